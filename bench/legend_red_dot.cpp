@@ -12,7 +12,7 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_LegendOffScreenEndOfTurn(benchmark::State& state) {
     player.inventory_memory[unique] = r;
     if (unique <= 15) attend += std::to_string(unique) + "_1*";
   }
-  PartOf<ProcessButtonWorldmapPart>(*stage.ui).legenddungeonUserInfo[1] = attend + "#0#0#0#0#0*0*0*0#1#0#0";
+  PartOf<ProcessButtonLegendDungeonPart>(*stage.ui).legenddungeonUserInfo[1] = attend + "#0#0#0#0#0*0*0*0#1#0#0";
   auto& legend = stage.world.create("BattleFieldLegendDungeon").add<BattleFieldLegendDungeon>();
   for (auto _ : state) benchmark::DoNotOptimize(legend.IsEndTurn(1, false));
   state.SetComplexityN(n);

@@ -45,7 +45,7 @@
 #include "game/shop/in_app_manager.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/screen_switch_hook.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_mode_part.h"
 
 namespace {
 
@@ -124,8 +124,8 @@ void ResetGameState() {
   // The controller's part statics, which outlive the controller.
   ProcessButtonGirlsPart::girlstateIndex = 0;
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
-  ProcessButtonWorldmapPart::adventureModType.assign(1, '1');
-  ProcessButtonWorldmapPart::adventureRecentState.clear();
+  ProcessButtonAdventureModePart::adventureModType.assign(1, '1');
+  ProcessButtonAdventureModePart::adventureRecentState.clear();
   ProcessButtonEventDataPart::dimentionReportURL.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/adventure/process_button_adventure_sweep_result_part.h"
 #include "game/battle/boss/process_button_crack_lobby_part.h"
 #include "game/battle/boss/process_button_one_punch_part.h"
 #include "game/battle/dirtyfight/process_button_dirty_fight_part.h"
@@ -12,6 +13,7 @@
 class ProcessButtonBattleParts
     : public ProcessButtonBattlePart,
       public ProcessButtonAdventurePart,
+      public ProcessButtonAdventureSweepResultPart,
       public ProcessButtonOnePunchPart,
       public ProcessButtonCrackLobbyPart,
       public ProcessButtonPvpBattlePart,
@@ -21,6 +23,7 @@ class ProcessButtonBattleParts
 #define GC_BATTLE_PROCESS_BUTTON_PARTS(X) \
   X(ProcessButtonBattlePart) \
   X(ProcessButtonAdventurePart) \
+  X(ProcessButtonAdventureSweepResultPart) \
   X(ProcessButtonOnePunchPart) \
   X(ProcessButtonCrackLobbyPart) \
   X(ProcessButtonPvpBattlePart) \

@@ -26,7 +26,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_tent_actions_part.h"
 
 namespace askcontent {
 
@@ -383,7 +383,7 @@ void PrivateItemYes(AskCall& a) {
 // 100: the egg-breaking tool, goods 277.
 void BreakEggYes(AskCall& a) {
   if (PartOf<ProcessButtonContentPart>(a.ui()).getintdatacountbygoodstype("277") > 0) {
-    return PartOf<ProcessButtonWorldmapPart>(a.ui()).OnClickBreakEgg(Totalpacket_type::breakTentEgg, a.Field(0),
+    return PartOf<ProcessButtonTentActionsPart>(a.ui()).OnClickBreakEgg(Totalpacket_type::breakTentEgg, a.Field(0),
                                                                      a.Field(1));
   }
   a.Refuse("GM_FAIL", "SVR_TEXT_0072");

@@ -11,7 +11,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/wait_kind_rules.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_total_packet_part.h"
 
 namespace waitkinds {
 
@@ -52,7 +52,7 @@ constexpr WaitRule kKinds[] = {
      .seconds = 1,
      .end =
          [](ProcessButton& ui, const std::string& param) {
-           PartOf<ProcessButtonWorldmapPart>(ui).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0),
+           PartOf<ProcessButtonTotalPacketPart>(ui).SendTotalPacketType(Totalpacket_type::chaoscubemake, Field(param, 0),
                                                                      Field(param, 1), Field(param, 2));
          }},
     {.kind = Wait::useGoodsAll, .text = "PB_TEXT_DOINGITEMALLUSE", .seconds = 1},

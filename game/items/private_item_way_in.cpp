@@ -16,7 +16,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/worldmap/special_girl_slots.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ bool ProcessButtonPrivateItemPart::ShowsGirlStateButton(int32_t pictureGirlId) c
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   if (game != nullptr) {
     const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
-    const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonWorldmapPart>(*this).GetContentsOpenTerms(
+    const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(*this).GetContentsOpenTerms(
         PlayerContentKinds::ContentsOpenTermCategories::PrivateItem));
     if (start && days && *start + *days * kDay <= devicetime::Now()) return true;
     if (!start || !days) {

@@ -26,7 +26,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_stored_choices_part.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
 }
 
 void ProcessButtonGoodsUsePart::RestoreSavedChoice() {
-  const int32_t saved = PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex;
+  const int32_t saved = PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex;
   if (std::find(boxNumbers.begin(), boxNumbers.end(), saved) == boxNumbers.end()) return;
   selectitem_selectindex = saved;
   updateselectitemstate();
@@ -309,14 +309,14 @@ void ProcessButtonGoodsUsePart::select_selectitem(int32_t n) {
 
 void ProcessButtonGoodsUsePart::select_selectitemGoodsSave(int32_t n) {
   selectitem_selectindex = n;
-  PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex = n;
+  PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex = n;
   updateselectitemstate();
 }
 
 void ProcessButtonGoodsUsePart::select_selectitemTotalSave(int32_t n, int32_t iSelectID) {
   SoundManager::Instance().Play(SoundType::Button12);
   selectitem_selectindex = n;
-  PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex = n;
+  PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex = n;
   selectitem_selectid = iSelectID;
   updateselectitemstate();
 }

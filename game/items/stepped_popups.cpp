@@ -17,7 +17,7 @@
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_request_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_stored_choices_part.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ void ProcessButtonGoodsUsePart::PowerUpUse() {
   if (powerUp.materialType == "1") count /= 10;
   // Counted in tens, a count below ten would go out as 0.
   count = std::max<int64_t>(count, 1);
-  PartOf<ProcessButtonWorldmapPart>(ui).useDimentionCrackCount = std::to_string(count);
+  PartOf<ProcessButtonStoredChoicesPart>(ui).useDimentionCrackCount = std::to_string(count);
   if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) popup->destroy();
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(
       powerUp.onePunch ? Totalpacket_type::OnePunchGirlPowerUp : Totalpacket_type::DimentionCrackGirlPowerUp,

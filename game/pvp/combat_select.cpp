@@ -30,7 +30,8 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_combat_red_point_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ bool ProcessButtonPvpPart::IsPvPTotalOpen() {
   }
   int32_t days = 0;
   const std::string terms =
-      PartOf<ProcessButtonWorldmapPart>(self).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::pvpTotal);
+      PartOf<ProcessButtonContentsOpenTermsPart>(self).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::pvpTotal);
   if (!terms.empty() && !codec::ParseInt32(terms, days)) {
     eng::log_warning("ProcessButton: opening term \"{}\" is not a number; the all-server PvP stays closed", terms);
     return false;
@@ -152,7 +153,7 @@ eng::Object* ProcessButtonPvpPart::Build_CombatSelect(std::string /*actionvalue*
   BackKeyManager::SetBackKeyAction(close);
   ui::ShowAt(screen, "Pvp/Panel/Dot", false);
   ui::ShowAt(screen, "Adventure/Dot", false);
-  PartOf<ProcessButtonWorldmapPart>(self).updatePvpRedPoint();
+  PartOf<ProcessButtonCombatRedPointPart>(self).updatePvpRedPoint();
   return screen;
 }
 

@@ -24,7 +24,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_world_map_screen_part.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void ProcessButtonDirtyFightLeaguePart::EnterDirtyFightTotal(std::string isEnter
   std::string first, last;
   GetDirtyFightTotalDate(enterDays, first, last);
   ui::SetLabelAt(screen, "EventSubject/EventEnterStartText",
-                 PartOf<ProcessButtonWorldmapPart>(ui).dirtyFightTotalOpenRemainTime);
+                 PartOf<ProcessButtonWorldMapScreenPart>(ui).dirtyFightTotalOpenRemainTime);
   ui::ShowAt(screen, "EventSubject/EventEnterFinishText", false);
   ui::SetLabelAt(screen, "EventSubject/EventDateStartText", first);
   ui::SetLabelAt(screen, "EventSubject/EventDateFinishText", last);

@@ -26,7 +26,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_total_packet_part.h"
 
 namespace askcontent {
 
@@ -280,7 +280,7 @@ void DirtyFightEntryYes(AskCall& a) {
 }
 
 void ReselectYes(AskCall& a, Totalpacket_type type) {
-  PartOf<ProcessButtonWorldmapPart>(a.ui()).SendTotalPacketType(type, a.Field(0), "", "");
+  PartOf<ProcessButtonTotalPacketPart>(a.ui()).SendTotalPacketType(type, a.Field(0), "", "");
 }
 
 // 56 and 75: the batches of 5 and of 10 fights, each with its own don't-ask-again option.

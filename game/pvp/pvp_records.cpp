@@ -10,7 +10,7 @@
 #include "game/pvp/pvp_links.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 
 RecordResult GameManagerPvpPart::Record_PvpRewardOn(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
@@ -56,7 +56,7 @@ RecordResult GameManagerPvpPart::Record_PvpRemainCount(const DataRecord& record)
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightRedPoint(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
     PartOf<ProcessButtonPvpPart>(*ui).dirtyfightPlayable.assign(record.ST);
-    PartOf<ProcessButtonWorldmapPart>(*ui).updateWorldMapRedPoint();
+    updateWorldMapRedPointOf(*ui);
   }
   return {};
 }

@@ -5,14 +5,14 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/wait_kind_rules.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_total_packet_part.h"
 
 namespace waitkinds {
 
 namespace {
 
 void Reselect(ProcessButton& ui, Totalpacket_type type, const std::string& param) {
-  PartOf<ProcessButtonWorldmapPart>(ui).SendTotalPacketType(type, Field(param, 0), "", "");
+  PartOf<ProcessButtonTotalPacketPart>(ui).SendTotalPacketType(type, Field(param, 0), "", "");
 }
 
 void LoadList(ProcessButton& ui, Totalpacket_type type) {

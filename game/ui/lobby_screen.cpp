@@ -50,7 +50,9 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
+#include "game/worldmap/process_button_killing_time_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->backgroundTween = true;
   PartOf<ProcessButtonPvpPart>(self).firstPVPTotalLobby = true;
   PartOf<ProcessButtonPvpPart>(self).firstPVPLobby = true;
-  PartOf<ProcessButtonWorldmapPart>(self).isFirstUpdateadventure = true;
+  PartOf<ProcessButtonAdventureBookPart>(self).isFirstUpdateadventure = true;
 
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::rankingeventChecktimeEnter, "0", "", false);
   PartOf<ProcessButtonVipStorePart>(self).VipStoreSalingList.clear();
@@ -214,7 +216,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
   }
 
   if (lobby != nullptr) SetActive(lobby->find("LobbyMenu_worldmap/tutorialeffect"), false);
-  PartOf<ProcessButtonWorldmapPart>(self).updategirldateprice();
+  PartOf<ProcessButtonKillingTimePart>(self).updategirldateprice();
   if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty())
     PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
   game->UpdateMySlotGirlInfo();
@@ -378,7 +380,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
     PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
     PartOf<ProcessButtonDailyChargePart>(self).GetDailyChargeContinuity();
-    PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();
+    GetPostboxRedPointOf(self);
     PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
     PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
     return false;
@@ -402,7 +404,7 @@ void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
     PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck = true;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
-  PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
+  updateWorldMapRedPointOf(self);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
       T::getrankingeventrank, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "Lobby", "1", false);
 

@@ -37,7 +37,7 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_state_cases.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void ProcessButtonNavigationPart::CloseEventGirl() {
 }
 
 void ProcessButtonNavigationPart::OnClickCloseToWorldMap() {
-  PartOf<ProcessButtonWorldmapPart>(*this).GetWorldMapForRedPoint();
+  GetWorldMapForRedPointOf(ControllerOf(*this));
   ChangeUIClick(UI_STATE::WorldMap);
 }
 

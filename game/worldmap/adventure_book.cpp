@@ -18,7 +18,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using Tutorial = GameDataManager::TutorialType_;
 
 }  // namespace
 
-eng::Object* ProcessButtonWorldmapPart::Build_adventure(std::string actionvalue) {
+eng::Object* ProcessButtonAdventureBookPart::Build_adventure(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = menus::Player("the adventure book");
   if (player == nullptr) return nullptr;

@@ -15,7 +15,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_request_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool AllCleared(std::string_view selection, int64_t limit) {
   return true;
 }
 
-void SendCheckedStages(ProcessButtonWorldmapPart& world, Totalpacket_type type) {
+void SendCheckedStages(ProcessButtonAdventureSweepPart& world, Totalpacket_type type) {
   ProcessButton& ui = ControllerOf(world);
   const playerinfo* player = menus::Player("the adventure selection");
   if (player == nullptr) return;
@@ -56,10 +56,10 @@ void SendCheckedStages(ProcessButtonWorldmapPart& world, Totalpacket_type type) 
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OnClickSweepAllAdventure() {
+void ProcessButtonAdventureSweepPart::OnClickSweepAllAdventure() {
   SendCheckedStages(*this, Totalpacket_type::AllSweepAdventure);
 }
 
-void ProcessButtonWorldmapPart::OnClickGetPieceAllSelectAdventure() {
+void ProcessButtonAdventureSweepPart::OnClickGetPieceAllSelectAdventure() {
   SendCheckedStages(*this, Totalpacket_type::GetPieceSelectAdventure);
 }

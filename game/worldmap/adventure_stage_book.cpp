@@ -35,10 +35,14 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/adventure_chapters.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
+#include "game/worldmap/process_button_adventure_mode_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 #include "game/worldmap/worldmap_links.h"
 
 namespace {
+
+using Mode = ProcessButtonAdventureModePart;
 
 using GDM = GameDataManager;
 using C = GameDataManager::adventure_;
@@ -117,7 +121,7 @@ void DrawIcePanel(ProcessButton& self, eng::Object* screen, const playerinfo& pl
   }
   ui::SetLabelAt(screen, "MyInfo/Number",
                  ProcessButtonHelpersPart::GetOverNumString(LinksAboveWorldmap().mytotalpoint(self), 0, ""));
-  ProcessButtonWorldmapPart& world = PartOf<ProcessButtonWorldmapPart>(self);
+  ProcessButtonAdventureBookPart& world = PartOf<ProcessButtonAdventureBookPart>(self);
   for (auto [slot, portrait] :
        {std::pair{Int::girlslot1, "1"}, std::pair{Int::girlslot2, "2"}, std::pair{Int::girlslot3, "3"}}) {
     world.adventureportrait(menus::Int32Or(player.Data_int[slot], 0), portrait);
@@ -139,10 +143,10 @@ void ShowStars(eng::Object* card, char state) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
+void ProcessButtonAdventureBookPart::updateadventureLobby(std::string type) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
-  adventureRecentState.clear();
+  Mode::adventureRecentState.clear();
   eng::Object* lobby = screens.adventureobj.get();
   const playerinfo* player = menus::Player("the adventure lobby");
   if (lobby == nullptr || player == nullptr) return;
@@ -163,7 +167,7 @@ void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
     eng::Object* card = core.GetPrefabsBase("Adventure/AdventureStage_Item", grid, false);
     if (card == nullptr) continue;
     ui::ShowAt(card, "stage", true);
-    adventureModType = type;
+    Mode::adventureModType = type;
     if (GDM::adventure(chapter.row, C::maplevel) == "2") TintAt(card, "stage", kRedMap);
     const char state = adventure_book::ChapterState(chapter, limit, pieces, forday);
     ShowStars(card, state);
@@ -187,14 +191,14 @@ void ProcessButtonWorldmapPart::updateadventureLobby(std::string type) {
     eng::Object* tab = ui::FindAt(lobby, path);
     girl_screens::ClearClicks(tab);
     click.AddOnClickEvent(tab, "updateadventureLobby", std::string(mode));
-    if (adventureModType == mode) ui::ShowAt(lobby, std::string(path) + "/Select", true);
+    if (Mode::adventureModType == mode) ui::ShowAt(lobby, std::string(path) + "/Select", true);
   }
   girl_screens::Reposition(grid);
   DrawIcePanel(self, lobby, *player, true);
   BackKeyManager::SetBackKeyAction(lobby->find("Close"));
 }
 
-void ProcessButtonWorldmapPart::enteradventureStageLobby(std::string page, std::string type) {
+void ProcessButtonAdventureBookPart::enteradventureStageLobby(std::string page, std::string type) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (!screens.adventureStageobj)
@@ -213,26 +217,26 @@ void ProcessButtonWorldmapPart::enteradventureStageLobby(std::string page, std::
   updateadventure(page, type);
 }
 
-void ProcessButtonWorldmapPart::adventureupdatePage(int32_t setpage, std::string stageNum, std::string type) {
+void ProcessButtonAdventureBookPart::adventureupdatePage(int32_t setpage, std::string stageNum, std::string type) {
   adventurepage = setpage;
   if (adventurepage == -1) {
     adventurepage =
         GamePlatform::settings != nullptr ? GamePlatform::settings->get_int(Key("LastEnterAdventurePage"), 1) : 1;
     isChageAdventurePage = true;
   }
-  if (!stageNum.empty()) adventureRecentState = stageNum;
-  if (!type.empty()) adventureModType = type;
+  if (!stageNum.empty()) Mode::adventureRecentState = stageNum;
+  if (!type.empty()) Mode::adventureModType = type;
   const int32_t pages = adventure_book::PageCount();
-  const int32_t recent = net::Int32Or(adventureRecentState, 1);
-  if (recent < 1) adventureRecentState = "1";
-  if (recent > pages) adventureRecentState = std::to_string(pages);
+  const int32_t recent = net::Int32Or(Mode::adventureRecentState, 1);
+  if (recent < 1) Mode::adventureRecentState = "1";
+  if (recent > pages) Mode::adventureRecentState = std::to_string(pages);
   if (adventurepage < 1 || adventurepage > pages) {
     adventurepage = adventurepage < 1 ? 1 : pages;
     isChageAdventurePage = false;
   }
   ProcessButton& self = ControllerOf(*this);
   ui::SetLabelAt(PartOf<ProcessButtonScreensPart>(self).adventureStageobj.get(), "PageNumber",
-                 adventureRecentState + " / " + std::to_string(pages));
+                 Mode::adventureRecentState + " / " + std::to_string(pages));
   if (isFirstUpdateadventure) {
     const playerinfo* player = menus::Player("the adventure book");
     if (player != nullptr && player->Data_int[Int::guidemission_curid] == 7 &&
@@ -242,22 +246,22 @@ void ProcessButtonWorldmapPart::adventureupdatePage(int32_t setpage, std::string
     isFirstUpdateadventure = false;
   }
   if (GamePlatform::settings != nullptr) GamePlatform::settings->set_int(Key("LastEnterAdventurePage"), adventurepage);
-  updateadventure(adventureRecentState, adventureModType);
+  updateadventure(Mode::adventureRecentState, Mode::adventureModType);
 }
 
-void ProcessButtonWorldmapPart::adventureupdatePageR(std::string, std::string, std::string) {
+void ProcessButtonAdventureBookPart::adventureupdatePageR(std::string, std::string, std::string) {
   SoundManager::Instance().Play(SoundType::paper01);
   isChageAdventurePage = true;
-  adventureupdatePage(adventurepage + 1, std::to_string(net::Int32Or(adventureRecentState) + 1), adventureModType);
+  adventureupdatePage(adventurepage + 1, std::to_string(net::Int32Or(Mode::adventureRecentState) + 1), Mode::adventureModType);
 }
 
-void ProcessButtonWorldmapPart::adventureupdatePageL(std::string, std::string, std::string) {
+void ProcessButtonAdventureBookPart::adventureupdatePageL(std::string, std::string, std::string) {
   SoundManager::Instance().Play(SoundType::paper01);
   isChageAdventurePage = true;
-  adventureupdatePage(adventurepage - 1, std::to_string(net::Int32Or(adventureRecentState) - 1), adventureModType);
+  adventureupdatePage(adventurepage - 1, std::to_string(net::Int32Or(Mode::adventureRecentState) - 1), Mode::adventureModType);
 }
 
-void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::string difficulty) {
+void ProcessButtonAdventureBookPart::updateadventure(std::string stageNum, std::string difficulty) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   eng::Object* lobby = screens.adventureobj.get();
@@ -271,16 +275,16 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
   if (book == nullptr) return;
   eng::Object* grid = ui::FindAt(book, "Scroll/Grid");
   girl_screens::ClearGrid(grid);
-  AdventureItemObjList.clear();
-  if (adventureRecentState.empty()) adventureRecentState = stageNum;
-  if (stageNum == "1" && adventureRecentState != "1") stageNum = adventureRecentState;
+  PartOf<ProcessButtonAdventureSweepPart>(*this).AdventureItemObjList.clear();
+  if (Mode::adventureRecentState.empty()) Mode::adventureRecentState = stageNum;
+  if (stageNum == "1" && Mode::adventureRecentState != "1") stageNum = Mode::adventureRecentState;
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* rule = ui::FindAt(book, "BtnRule");
   girl_screens::ClearClicks(rule);
   click.AddOnClickEvent(rule, "OpenAdventureRule");
-  AllClearAdventure =
+  PartOf<ProcessButtonAdventureSweepPart>(*this).AllClearAdventure =
       GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(Key("AllClearAdventure")) : "";
-  std::vector<std::string_view> selection = net::SplitView(AllClearAdventure, '#');
+  std::vector<std::string_view> selection = net::SplitView(PartOf<ProcessButtonAdventureSweepPart>(*this).AllClearAdventure, '#');
   if (!selection.empty()) selection.pop_back();
 
   const int32_t limit = menus::Int32Or(player->Data_int[Int::adventurelimitstage], 0);
@@ -353,19 +357,19 @@ void ProcessButtonWorldmapPart::updateadventure(std::string stageNum, std::strin
     eng::Object* enter = ui::FindAt(item, "GetGirl");
     girl_screens::ClearClicks(enter);
     click.AddOnClickEvent(enter, "OnClickEnterAdventure", std::string(index));
-    AdventureItemObjList.emplace_back(item);
+    PartOf<ProcessButtonAdventureSweepPart>(*this).AdventureItemObjList.emplace_back(item);
   }
   girl_screens::Reposition(grid);
   isChageAdventurePage = false;
   DrawIcePanel(self, book, *player, false);
   eng::Object* close = ui::FindAt(book, "Close");
   girl_screens::ClearClicks(close);
-  click.AddOnClickEvent(close, "updateadventureLobby", adventureModType);
+  click.AddOnClickEvent(close, "updateadventureLobby", Mode::adventureModType);
   BackKeyManager::SetBackKeyAction(close);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::adventure);
 }
 
-void ProcessButtonWorldmapPart::adventureportrait(int32_t girlindex, std::string portrait) {
+void ProcessButtonAdventureBookPart::adventureportrait(int32_t girlindex, std::string portrait) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   eng::Object* root = screens.adventureobj.get();
@@ -393,7 +397,7 @@ void ProcessButtonWorldmapPart::adventureportrait(int32_t girlindex, std::string
   if (level > 1) ui::SetLabelAt(root, path + "/Girl/level", "+" + std::to_string(level));
 }
 
-void ProcessButtonWorldmapPart::OpenAdventureRule() {
+void ProcessButtonAdventureBookPart::OpenAdventureRule() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* rule = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Rule/AdventureRule");
@@ -402,7 +406,7 @@ void ProcessButtonWorldmapPart::OpenAdventureRule() {
                                                        eng::ui::ObjectRef(rule), eng::ui::ObjectRef(), true);
 }
 
-void ProcessButtonWorldmapPart::SendAdventureBox(std::string index) {
+void ProcessButtonAdventureBookPart::SendAdventureBox(std::string index) {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::adventurebox, std::move(index), "", false);

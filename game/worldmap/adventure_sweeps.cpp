@@ -11,8 +11,9 @@
 #include "engine/core/routine.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/adventure/process_button_adventure_sweep_result_part.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
@@ -32,7 +33,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void IceRow(eng::Object* row, int64_t amount) {
 
 // Opens a result template into the one result slot, the previous popup gone at once.
 eng::Object* OpenResult(ProcessButton& ui, const char* path) {
-  auto& world = PartOf<ProcessButtonWorldmapPart>(ui);
+  auto& world = PartOf<ProcessButtonAdventureSweepPart>(ui);
   if (eng::Object* old = world.SweepResultObj.get()) old->destroy();
   world.SweepResultObj = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
   return world.SweepResultObj.get();
@@ -116,7 +117,7 @@ std::vector<std::string_view> ListOf(std::string_view field) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::setAdventureCheck(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonAdventureSweepPart::setAdventureCheck(eng::ui::ObjectRef obj, int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* item = obj.get();
@@ -159,12 +160,12 @@ void ProcessButtonWorldmapPart::setAdventureCheck(eng::ui::ObjectRef obj, int32_
   StoreSelection(AllClearAdventure);
 }
 
-void ProcessButtonWorldmapPart::resetAdventureCheck() {
+void ProcessButtonAdventureSweepPart::resetAdventureCheck() {
   AllClearAdventure.clear();
   StoreSelection(AllClearAdventure);
 }
 
-void ProcessButtonWorldmapPart::OnClickSweepAdventure(eng::ui::ObjectRef obj, int32_t adventureIndex) {
+void ProcessButtonAdventureSweepPart::OnClickSweepAdventure(eng::ui::ObjectRef obj, int32_t adventureIndex) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* button = obj.get()) {
     std::vector<eng::ui::ParticlePlayer*> particles;
@@ -176,7 +177,7 @@ void ProcessButtonWorldmapPart::OnClickSweepAdventure(eng::ui::ObjectRef obj, in
   PartOf<ProcessButtonConfirmPart>(self).askpopup({}, Ask::sweepAdventure, std::to_string(adventureIndex), true, 0.2f);
 }
 
-eng::Routine ProcessButtonWorldmapPart::delaysetactiveAdventure(eng::Handle<eng::Object> bar, eng::Handle<eng::Object> obj,
+eng::Routine ProcessButtonAdventureSweepPart::delaysetactiveAdventure(eng::Handle<eng::Object> bar, eng::Handle<eng::Object> obj,
                                                                 bool flag, int32_t number, int32_t count) {
   co_await eng::seconds(0.1f * static_cast<float>(number));
   eng::Object* row = obj.get();
@@ -189,7 +190,7 @@ eng::Routine ProcessButtonWorldmapPart::delaysetactiveAdventure(eng::Handle<eng:
   if (number + 1 == count) scroll->set_value(1.0f);
 }
 
-void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
+void ProcessButtonAdventureSweepResultPart::ShowAdventureSweepResult(std::string result) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string_view> f = net::SplitView(result, '#');
   if (f.size() < 6) {
@@ -213,7 +214,7 @@ void ProcessButtonAdventurePart::ShowAdventureSweepResult(std::string result) {
   FinishResult(self, popup, grid, f[4]);
 }
 
-void ProcessButtonAdventurePart::ShowAdventureAllSweepResult(std::string result) {
+void ProcessButtonAdventureSweepResultPart::ShowAdventureAllSweepResult(std::string result) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string_view> f = net::SplitView(result, '#');
   if (f.size() < 6) {
@@ -246,7 +247,7 @@ void ProcessButtonAdventurePart::ShowAdventureAllSweepResult(std::string result)
   auto reveal = [&](eng::Object* row) {
     if (row == nullptr) return;
     row->set_active(false);
-    AsBehaviour(self).start_routine(PartOf<ProcessButtonWorldmapPart>(self).delaysetactiveAdventure(
+    AsBehaviour(self).start_routine(PartOf<ProcessButtonAdventureSweepPart>(self).delaysetactiveAdventure(
         bar != nullptr ? bar->handle() : eng::Handle<eng::Object>{}, row->handle(), true, number++, count));
   };
   for (const auto& [name, pieces] : owners) {
@@ -270,7 +271,7 @@ void ProcessButtonAdventurePart::ShowAdventureAllSweepResult(std::string result)
   FinishResult(self, popup, grid, f[4]);
 }
 
-void ProcessButtonAdventurePart::ShowAdventureAllGetResult(std::string result) {
+void ProcessButtonAdventureSweepResultPart::ShowAdventureAllGetResult(std::string result) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string_view> f = net::SplitView(result, '#');
   if (f.size() < 3) {
@@ -321,4 +322,10 @@ void ProcessButtonAdventurePart::ShowAdventureAllGetResult(std::string result) {
   girl_screens::ClearClicks(back);
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "Onclick_close");
   screens.messageBoxpopup = popup->handle();
+}
+
+void ProcessButtonAdventureSweepPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonAdventureSweepPart::setAdventureCheck>("setAdventureCheck");
+  t.add<&ProcessButtonAdventureSweepPart::resetAdventureCheck>("resetAdventureCheck");
+  t.add<&ProcessButtonAdventureSweepPart::OnClickSweepAdventure>("OnClickSweepAdventure");
 }

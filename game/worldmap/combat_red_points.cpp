@@ -15,7 +15,7 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_combat_red_point_part.h"
 #include "game/worldmap/worldmap_links.h"
 
 namespace {
@@ -37,7 +37,7 @@ int64_t AdventureStageCount() {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::updatePvpRedPoint() {
+void ProcessButtonCombatRedPointPart::updatePvpRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
   if (!dots.redpointinfo) dots.redpointinfo.emplace();
@@ -79,7 +79,7 @@ void ProcessButtonWorldmapPart::updatePvpRedPoint() {
   dots.OnOffRedPoint();
 }
 
-void ProcessButtonWorldmapPart::SetpvpReddot(ProcessButtonRedPointPart::CombatSelectType type, bool flag) {
+void ProcessButtonCombatRedPointPart::SetpvpReddot(ProcessButtonRedPointPart::CombatSelectType type, bool flag) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).combatSelectObj.get();
   if (screen == nullptr) return;
@@ -94,6 +94,6 @@ void ProcessButtonWorldmapPart::SetpvpReddot(ProcessButtonRedPointPart::CombatSe
   }
 }
 
-void ProcessButtonWorldmapPart::CheckCombatSelectRedPoint() {
+void ProcessButtonCombatRedPointPart::CheckCombatSelectRedPoint() {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::GetAllPvPForRedPoint, "", "", false);
 }

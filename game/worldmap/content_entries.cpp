@@ -22,6 +22,10 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
+#include "game/worldmap/process_button_legend_dungeon_menu_part.h"
+#include "game/worldmap/process_button_special_girl_event_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/worldmap_links.h"
 
@@ -36,7 +40,7 @@ void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
 
 eng::Object* ProcessButtonWorldmapPart::Build_DimentionCrack(std::string /*actionvalue*/) {
   Play(SoundType::BGM_EventLobby);
-  OpenDimentionCrack();
+  PartOf<ProcessButtonDimensionCrackPart>(*this).OpenDimentionCrack();
   return nullptr;
 }
 
@@ -46,7 +50,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   if (game != nullptr && game->CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
     PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
   }
-  OpenLegendGirlDungeonMenu();
+  PartOf<ProcessButtonLegendDungeonMenuPart>(*this).OpenLegendGirlDungeonMenu();
   return nullptr;
 }
 
@@ -77,12 +81,12 @@ eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actio
     }
     BackKeyManager::SetBackKeyAction(close);
   }
-  OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
+  PartOf<ProcessButtonSpecialGirlEventPart>(*this).OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
   return screen;
 }
 
 eng::Object* ProcessButtonWorldmapPart::Build_HanRiverPicnicMain(std::string /*actionvalue*/) {
-  OpenPicnicUI();
+  PartOf<ProcessButtonPicnicPagePart>(*this).OpenPicnicUI();
   return nullptr;
 }
 

@@ -6,9 +6,9 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
 
-std::string ProcessButtonWorldmapPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {
+std::string ProcessButtonContentsOpenTermsPart::GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories category) const {
   const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
   const std::string setting = game != nullptr ? game->admin_contentsOpenTerms : std::string();
   if (setting.empty()) {

@@ -32,7 +32,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
 #include "game/worldmap/ice_piece.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_daily_schedule_part.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool CrackTriesLeft(const playerinfo& p) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::SendDailyScheduleInfo() {
+void ProcessButtonDailySchedulePart::SendDailyScheduleInfo() {
   ProcessButton& self = ControllerOf(*this);
   const auto& content = PartOf<ProcessButtonContentPart>(self);
   if (content.userintdata(Int::vipTotalcrystallastgrade) > 4 || content.userintdata(Int::lv) >= 100) {
@@ -92,7 +92,7 @@ void ProcessButtonWorldmapPart::SendDailyScheduleInfo() {
   PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL16", "main");
 }
 
-void ProcessButtonWorldmapPart::OpenDailySchedule(std::string Data) {
+void ProcessButtonDailySchedulePart::OpenDailySchedule(std::string Data) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.DailyScheduleObj.get()) old->destroy();
@@ -107,13 +107,13 @@ void ProcessButtonWorldmapPart::OpenDailySchedule(std::string Data) {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonWorldmapPart::CloseDailySchedule() {
+void ProcessButtonDailySchedulePart::CloseDailySchedule() {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get()) popup->destroy();
   PartOf<ProcessButtonRedPointPart>(self).updateredpoint();
 }
 
-void ProcessButtonWorldmapPart::OnClickDailyScheduleMove(UI_STATE state) {
+void ProcessButtonDailySchedulePart::OnClickDailyScheduleMove(UI_STATE state) {
   ProcessButton& self = ControllerOf(*this);
   auto& sw = PartOf<ProcessButtonSwitchPart>(self);
   sw.ChangeUI(UI::WorldMap, "");
@@ -121,18 +121,18 @@ void ProcessButtonWorldmapPart::OnClickDailyScheduleMove(UI_STATE state) {
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get()) popup->destroy();
 }
 
-void ProcessButtonWorldmapPart::OnClickDailyScheduleTotalPvP() {
+void ProcessButtonDailySchedulePart::OnClickDailyScheduleTotalPvP() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::enterPvPTotal, "1", "", "", false);
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get()) popup->destroy();
 }
 
-eng::Routine ProcessButtonWorldmapPart::UpdateReActionDailySchedule(float fTime) {
+eng::Routine ProcessButtonDailySchedulePart::UpdateReActionDailySchedule(float fTime) {
   co_await eng::seconds(fTime);
   UpdateDailySchedule();
 }
 
-void ProcessButtonWorldmapPart::UpdateDailySchedule() {
+void ProcessButtonDailySchedulePart::UpdateDailySchedule() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get();
   const playerinfo* game = Player();
@@ -247,5 +247,5 @@ void ProcessButtonWorldmapPart::UpdateDailySchedule() {
 
 void GameManagerWorldmapHeaderPart::Header_VIPDailyScheduleInfo(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonWorldmapPart* world = LivePart<ProcessButtonWorldmapPart>()) world->OpenDailySchedule(header.field(3));
+  if (ProcessButtonDailySchedulePart* world = LivePart<ProcessButtonDailySchedulePart>()) world->OpenDailySchedule(header.field(3));
 }

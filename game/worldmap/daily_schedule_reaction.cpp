@@ -12,7 +12,7 @@
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_daily_schedule_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_access.h"
@@ -30,7 +30,7 @@ using ui::Text;
 
 eng::Routine RedrawScheduleLater(float seconds) {
   co_await eng::seconds(seconds);
-  if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) worldmap->UpdateDailySchedule();
+  if (auto* worldmap = LivePart<ProcessButtonDailySchedulePart>()) worldmap->UpdateDailySchedule();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ std::string Translated(int32_t row, Crack column) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OpenDimentionCrack() {
+void ProcessButtonDimensionCrackPart::OpenDimentionCrack() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (!screens.dimentionCrackObj)
@@ -113,7 +113,7 @@ void ProcessButtonWorldmapPart::OpenDimentionCrack() {
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::DimentionCrackRanking, id, "1", false);
 }
 
-void ProcessButtonWorldmapPart::StartBattleDimentionCrack() {
+void ProcessButtonDimensionCrackPart::StartBattleDimentionCrack() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   ProcessButtonMessagePart& message = PartOf<ProcessButtonMessagePart>(self);
@@ -146,7 +146,7 @@ void ProcessButtonWorldmapPart::StartBattleDimentionCrack() {
                      Util::FormatText(ui::Text("PB_TEXT_ATLEASTONEGIRLFORTYPE"), args), "main");
 }
 
-void ProcessButtonWorldmapPart::CloseDimentionCrack() {
+void ProcessButtonDimensionCrackPart::CloseDimentionCrack() {
   currentDimentionCrackEventIndex = 0;
   PartOf<ProcessButtonNavigationPart>(ControllerOf(*this)).ChangeUIClick(ProcessButtonCorePart::UI_STATE::WorldMap);
 }

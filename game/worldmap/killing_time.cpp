@@ -32,7 +32,7 @@
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/wait_kind_rules.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_killing_time_part.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ using Str = PlayerSlotKinds::ST_characterdata_string;
 using Wait = ProcessButtonWaitingPart::eWaitingType;
 using UI = ProcessButtonCorePart::UI_STATE;
 using Tab = ProcessButtonCorePart::eMenuTap;
-using Kind = ProcessButtonWorldmapPart::killingcontent_type;
+using Kind = ProcessButtonKillingTimePart::killingcontent_type;
 
 struct KindLook {
   const char* prefab;
@@ -80,18 +80,18 @@ void ShowReward(eng::Object* screen, std::string_view sprite, std::string_view l
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
+void ProcessButtonKillingTimePart::updatekillingtimecontent(eng::ui::ObjectRef /*obj*/, int32_t type) {
   playKillingLeg = false;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   AsBehaviour(ControllerOf(*this)).start_routine(Delayupdatekillingtimecontent(0.2f, type));
 }
 
-eng::Routine ProcessButtonWorldmapPart::Delayupdatekillingtimecontent(float time, int32_t type) {
+eng::Routine ProcessButtonKillingTimePart::Delayupdatekillingtimecontent(float time, int32_t type) {
   co_await eng::seconds(time);
   BuildKillingContent(type);
 }
 
-void ProcessButtonWorldmapPart::BuildKillingContent(int32_t type) {
+void ProcessButtonKillingTimePart::BuildKillingContent(int32_t type) {
   ProcessButton& self = ControllerOf(*this);
   const KindLook* look = LookOf(type);
   if (look == nullptr) {
@@ -161,7 +161,7 @@ void ProcessButtonWorldmapPart::BuildKillingContent(int32_t type) {
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonWorldmapPart::KillingLegWork(ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param) {
+void ProcessButtonKillingTimePart::KillingLegWork(ProcessButtonWaitingPart::eWaitingType waitingtype, std::string param) {
   if (playKillingLeg) return;
   ProcessButton& self = ControllerOf(*this);
   const int64_t count = PartOf<ProcessButtonContentPart>(self).userintdata(Int::killing_search);
@@ -173,7 +173,7 @@ void ProcessButtonWorldmapPart::KillingLegWork(ProcessButtonWaitingPart::eWaitin
   PartOf<ProcessButtonWaitingPart>(self).waitingpopup(waitingtype, std::move(param));
 }
 
-void ProcessButtonWorldmapPart::KillingFaceGram(ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
+void ProcessButtonKillingTimePart::KillingFaceGram(ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
                                                 std::string param) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string_view> fields = net::SplitView(param, ',');
@@ -189,7 +189,7 @@ void ProcessButtonWorldmapPart::KillingFaceGram(ProcessButtonWaitingPart::eWaiti
                                         std::string(fields[0]) + "," + std::to_string(*photo));
 }
 
-void ProcessButtonWorldmapPart::KillingProperty(ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
+void ProcessButtonKillingTimePart::KillingProperty(ProcessButtonWaitingPart::eWaitingType /*waitingtype*/,
                                                 std::string param) {
   if (!isOverKillingProperty) return;
   ProcessButton& self = ControllerOf(*this);
@@ -202,7 +202,7 @@ void ProcessButtonWorldmapPart::KillingProperty(ProcessButtonWaitingPart::eWaiti
   AsBehaviour(self).start_routine(Routine_KillingProperty(std::move(param)));
 }
 
-eng::Routine ProcessButtonWorldmapPart::Routine_KillingProperty(std::string param) {
+eng::Routine ProcessButtonKillingTimePart::Routine_KillingProperty(std::string param) {
   ProcessButton& self = ControllerOf(*this);
   isOverKillingProperty = false;
   const std::vector<std::string> fields = net::SplitCopy(param, ',');
@@ -222,11 +222,11 @@ eng::Routine ProcessButtonWorldmapPart::Routine_KillingProperty(std::string para
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_killingcontentcount, fields.empty() ? std::string() : fields[0]);
 }
 
-void ProcessButtonWorldmapPart::sendRewardKillingContent(int32_t type) {
+void ProcessButtonKillingTimePart::sendRewardKillingContent(int32_t type) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_killingcontentreward, type);
 }
 
-void ProcessButtonWorldmapPart::CloseKillingContent(int32_t type, bool isOver) {
+void ProcessButtonKillingTimePart::CloseKillingContent(int32_t type, bool isOver) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
@@ -255,7 +255,7 @@ void ProcessButtonWorldmapPart::CloseKillingContent(int32_t type, bool isOver) {
   }
 }
 
-eng::Routine ProcessButtonWorldmapPart::killingLegFootstep(int32_t count, std::string param) {
+eng::Routine ProcessButtonKillingTimePart::killingLegFootstep(int32_t count, std::string param) {
   ProcessButton& self = ControllerOf(*this);
   const std::string step = "Image/Footstep/0" + std::to_string(count);
   if (eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).KillingTimeContentObj.get()) {
@@ -273,7 +273,7 @@ eng::Routine ProcessButtonWorldmapPart::killingLegFootstep(int32_t count, std::s
   if (playKillingLeg && count <= 2) AsBehaviour(self).start_routine(killingLegFootstep(count + 1, std::move(param)));
 }
 
-void ProcessButtonWorldmapPart::stopLeg() {
+void ProcessButtonKillingTimePart::stopLeg() {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).KillingTimeContentObj.get();
   if (screen == nullptr) return;
   for (int32_t n = 1; n <= 5; ++n) ui::TryShowAt(screen, "Image/Footstep/0" + std::to_string(n), false);
@@ -281,4 +281,4 @@ void ProcessButtonWorldmapPart::stopLeg() {
 
 // The lobby's build calls it; date prices no longer change with the time of day, so it has
 // nothing to do.
-void ProcessButtonWorldmapPart::updategirldateprice() {}
+void ProcessButtonKillingTimePart::updategirldateprice() {}

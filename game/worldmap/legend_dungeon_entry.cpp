@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/tween.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
@@ -19,7 +20,8 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_legend_dungeon_menu_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ eng::Object* Child(eng::Object* parent, std::string_view name) {
 
 void GameManagerWorldmapHeaderPart::Header_PT_StartLegendGirlDungeon(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* world = LivePart<ProcessButtonWorldmapPart>()) world->EnterLegendGirlDungeon(header.field(2), true);
+  if (auto* world = LivePart<ProcessButtonLegendDungeonPart>()) world->EnterLegendGirlDungeon(header.field(2), true);
 }
 
-void ProcessButtonWorldmapPart::EnterLegendGirlDungeon(std::string type, bool IsEnterTime) {
+void ProcessButtonLegendDungeonPart::EnterLegendGirlDungeon(std::string type, bool IsEnterTime) {
   ProcessButton& self = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(self);
   const std::optional<int32_t> kind = net::ReadInt32(type);
@@ -95,11 +97,12 @@ void ProcessButtonWorldmapPart::EnterLegendGirlDungeon(std::string type, bool Is
   }
 }
 
-void ProcessButtonWorldmapPart::CloseLegendGirlDungeon() {
+void ProcessButtonLegendDungeonPart::CloseLegendGirlDungeon() {
   ProcessButton& self = ControllerOf(*this);
-  UpdateLegendDungeonAttackableRedPoint();
+  PartOf<ProcessButtonLegendDungeonMenuPart>(*this).UpdateLegendDungeonAttackableRedPoint();
   // The menu is rebuilt on its tab only once it was built; until then there is no tab.
-  if (const std::optional<int32_t> tab = net::ReadInt32(LegendDungeonTabType)) UpdateLegendDugeonMenu(*tab);
+  ProcessButtonLegendDungeonMenuPart& menuPart = PartOf<ProcessButtonLegendDungeonMenuPart>(*this);
+  if (const std::optional<int32_t> tab = net::ReadInt32(menuPart.LegendDungeonTabType)) menuPart.UpdateLegendDugeonMenu(*tab);
   SoundManager::Instance().Play(SoundType::BGM_Lobby);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* screen = LegendDungeonObj.get()) screen->destroy();
@@ -108,4 +111,9 @@ void ProcessButtonWorldmapPart::CloseLegendGirlDungeon() {
   eng::Object* menu = PartOf<ProcessButtonScreensPart>(self).LegendGirlDungeonMenuObj.get();
   ui::SetActive(menu, true);
   BackKeyManager::SetBackKeyAction(Child(menu, "MainNameTab/Close"));
+}
+
+void ProcessButtonLegendDungeonPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonLegendDungeonPart::EnterLegendGirlDungeon>("EnterLegendGirlDungeon");
+  t.add<&ProcessButtonLegendDungeonPart::CloseLegendGirlDungeon>("CloseLegendGirlDungeon");
 }

@@ -42,7 +42,9 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
 #include "game/worldmap/legend_menu_rules.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_legend_dungeon_menu_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace {
@@ -144,7 +146,7 @@ void Message(ProcessButton& self, const char* key) {
 
 // --- Opening and building ------------------------------------------------------------------
 
-void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
+void ProcessButtonLegendDungeonMenuPart::OpenLegendGirlDungeonMenu() {
   ProcessButton& self = ControllerOf(*this);
   if (playerinfo* p = Player()) {
     p->LegendAllUserData.clear();
@@ -153,7 +155,7 @@ void ProcessButtonWorldmapPart::OpenLegendGirlDungeonMenu() {
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::GetAllLegendDungeonUserData, "", "", false);
 }
 
-void ProcessButtonWorldmapPart::UpdateLegendDugeonMenu(int32_t tabType) {
+void ProcessButtonLegendDungeonMenuPart::UpdateLegendDugeonMenu(int32_t tabType) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.LegendGirlDungeonMenuObj.get()) old->destroy();
@@ -234,7 +236,7 @@ void ProcessButtonWorldmapPart::UpdateLegendDugeonMenu(int32_t tabType) {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-eng::Routine ProcessButtonWorldmapPart::Routine_UpdateLegendMenu(eng::Handle<eng::Object> tile, int32_t DungeonIndex,
+eng::Routine ProcessButtonLegendDungeonMenuPart::Routine_UpdateLegendMenu(eng::Handle<eng::Object> tile, int32_t DungeonIndex,
                                                                  std::string linkint) {
   const std::string entry = EventOf(DungeonIndex);
   const std::optional<Windows> windows = legendmenu::WindowsOf(entry);
@@ -312,7 +314,7 @@ eng::Routine ProcessButtonWorldmapPart::Routine_UpdateLegendMenu(eng::Handle<eng
   }
 }
 
-void ProcessButtonWorldmapPart::CloseLegendGirlDungeonMenu() {
+void ProcessButtonLegendDungeonMenuPart::CloseLegendGirlDungeonMenu() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::GetAllLegendDungeonUserData, "ForRedPoint", "",
                                                          false);
@@ -322,7 +324,7 @@ void ProcessButtonWorldmapPart::CloseLegendGirlDungeonMenu() {
 
 // --- The red-dot pass ----------------------------------------------------------------------
 
-void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
+void ProcessButtonLegendDungeonMenuPart::UpdateLegendDungeonAttackableRedPoint() {
   const int64_t now = worldmap::ServerNow();
   for (int32_t kind = 1; kind <= 9; ++kind) {
     const std::string entry = EventOf(kind);
@@ -337,15 +339,15 @@ void ProcessButtonWorldmapPart::UpdateLegendDungeonAttackableRedPoint() {
     if (!Joined(kind)) continue;
     BattleFieldLegendDungeon* battle = BattleFieldLegendDungeon::Ensure();
     if (battle == nullptr) return;
-    legenddungeonEndturn[kind] = battle->IsEndTurn(kind, kind == 4);
-    legenddungeonItemUseable[kind] = battle->IsUseableItemForRedPoint(kind);
+    PartOf<ProcessButtonLegendDungeonPart>(*this).legenddungeonEndturn[kind] = battle->IsEndTurn(kind, kind == 4);
+    PartOf<ProcessButtonLegendDungeonPart>(*this).legenddungeonItemUseable[kind] = battle->IsUseableItemForRedPoint(kind);
   }
-  updateWorldMapRedPoint();
+  updateWorldMapRedPointOf(ControllerOf(*this));
 }
 
 // --- A tile's taps -------------------------------------------------------------------------
 
-void ProcessButtonWorldmapPart::OnClickLegendDungeon(BattleColumns::LegendlDungeonType Type) {
+void ProcessButtonLegendDungeonMenuPart::OnClickLegendDungeon(BattleColumns::LegendlDungeonType Type) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   const int32_t k = Idx(Type);
@@ -381,17 +383,17 @@ void ProcessButtonWorldmapPart::OnClickLegendDungeon(BattleColumns::LegendlDunge
   }
 }
 
-void ProcessButtonWorldmapPart::OnClickLegendDungeonRareRewardOutside(BattleColumns::LegendlDungeonType Type) {
+void ProcessButtonLegendDungeonMenuPart::OnClickLegendDungeonRareRewardOutside(BattleColumns::LegendlDungeonType Type) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (BattleFieldLegendDungeon* battle = BattleFieldLegendDungeon::Ensure()) battle->OpenRankRewardWindowOutside(Idx(Type));
 }
 
-void ProcessButtonWorldmapPart::OnClickLegendDungeonStore(BattleColumns::LegendlDungeonType Type) {
+void ProcessButtonLegendDungeonMenuPart::OnClickLegendDungeonStore(BattleColumns::LegendlDungeonType Type) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (BattleFieldLegendDungeon* battle = BattleFieldLegendDungeon::Ensure()) battle->OpenItemStore(Idx(Type));
 }
 
-void ProcessButtonWorldmapPart::OnClickCloseExternalShop() {
+void ProcessButtonLegendDungeonMenuPart::OnClickCloseExternalShop() {
   if (BattleFieldLegendDungeon* battle = BattleFieldLegendDungeon::Instance.get()) {
     if (eng::Object* shop = battle->DungeonStoreObj.get()) shop->destroy();
     battle->DungeonStoreObj = eng::Handle<eng::Object>();
@@ -414,7 +416,7 @@ void GameManagerWorldmapHeaderPart::Header_GetAllLegendDungeonUserData(const Rep
   if (forRedPoint) {
     PartOf<ProcessButtonRequestPart>(*ui).sendtotalpacket(Totalpacket_type::UpdateLegendDungeonInfoRedPoint, "", "", false);
   } else {
-    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateLegendDugeonMenu(0);
+    PartOf<ProcessButtonLegendDungeonMenuPart>(*ui).UpdateLegendDugeonMenu(0);
   }
 }
 
@@ -426,7 +428,7 @@ void GameManagerWorldmapHeaderPart::Header_UpdateLegendDungeonInfoRedPoint(const
     eng::log_warning("the legend dungeon red-point reply holds {} of its 10 user data", parts.size());
     return;
   }
-  auto& world = PartOf<ProcessButtonWorldmapPart>(*ui);
+  auto& world = PartOf<ProcessButtonLegendDungeonPart>(*ui);
   for (int32_t k = 0; k < 10; ++k) world.legenddungeonUserInfo[k] = std::string(parts[static_cast<size_t>(k)]);
-  world.UpdateLegendDungeonAttackableRedPoint();
+  PartOf<ProcessButtonLegendDungeonMenuPart>(*ui).UpdateLegendDungeonAttackableRedPoint();
 }

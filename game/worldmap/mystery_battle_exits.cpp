@@ -5,9 +5,9 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_request_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_mystery_battle_exits_part.h"
 
-void ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj) {
+void ProcessButtonMysteryBattleExitsPart::OnClickCloseToMysteryMainPage(eng::ui::ObjectRef obj) {
   SoundManager::Instance().StopSE(SoundType::BladeImpack01);
   PartOf<ProcessButtonCorePart>(ControllerOf(*this)).playEffectSound = false;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
@@ -16,7 +16,7 @@ void ProcessButtonWorldmapPart::OnClickCloseToMysteryMainPage(eng::ui::ObjectRef
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::MysteryDungeonGetMainInfo, "", "", false);
 }
 
-void ProcessButtonWorldmapPart::OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj) {
+void ProcessButtonMysteryBattleExitsPart::OnExitMysteryDungeonBattleField(eng::ui::ObjectRef obj) {
   if (eng::Object* screen = obj.get()) screen->destroy();
   SoundManager::Instance().PlayBGM(SoundType::BGM_MysteryDungeonLobby);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::MysteryDungeonRequestSupportInfo, "", "",

@@ -35,7 +35,8 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
+#include "game/worldmap/process_button_special_girl_event_part.h"
 #include "game/worldmap/special_girl_slots.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool PrivateItemsOpen(const ProcessButton& ui) {
   if (settings == nullptr) return false;
   const std::optional<int64_t> start = devicetime::Parse(settings->admin_serverStartDate);
   const std::optional<int64_t> days = net::ReadInt64(
-      PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::PrivateItem));
+      PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::PrivateItem));
   return start && days && *start + *days * 86'400 <= devicetime::Now();
 }
 
@@ -93,7 +94,7 @@ bool Covered(const playerinfo& p, const std::string& group, int32_t slot, int32_
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OpenEventGirl(int32_t eventGirlIndex) {
+void ProcessButtonSpecialGirlEventPart::OpenEventGirl(int32_t eventGirlIndex) {
   if (eventGirlIndex < 1) return;
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex = eventGirlIndex;
@@ -121,13 +122,13 @@ void ProcessButtonWorldmapPart::OpenEventGirl(int32_t eventGirlIndex) {
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::none);
 }
 
-void ProcessButtonWorldmapPart::UpdateDarkGirl() {
+void ProcessButtonSpecialGirlEventPart::UpdateDarkGirl() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRedPointPart>(self).specialGirlSummonDotCheck();
   OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
 }
 
-void ProcessButtonWorldmapPart::UpdateLastSpecialGirlGroupBtnReposition(int32_t lastSpecialGirlGroup) {
+void ProcessButtonSpecialGirlEventPart::UpdateLastSpecialGirlGroupBtnReposition(int32_t lastSpecialGirlGroup) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).SpecialGirlEventObj.get();
   if (screen == nullptr) return;
@@ -147,7 +148,7 @@ void ProcessButtonWorldmapPart::UpdateLastSpecialGirlGroupBtnReposition(int32_t 
   girl_screens::Reposition(grid);
 }
 
-void ProcessButtonWorldmapPart::updatedarkgirl() {
+void ProcessButtonSpecialGirlEventPart::updatedarkgirl() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).SpecialGirlEventObj.get();
   const playerinfo* game = Player();
@@ -183,7 +184,7 @@ void ProcessButtonWorldmapPart::updatedarkgirl() {
   girl_screens::Reposition(list);
 }
 
-void ProcessButtonWorldmapPart::updatedarkgirlitem(std::string girlid, eng::Handle<eng::Object> list, std::string pricetype,
+void ProcessButtonSpecialGirlEventPart::updatedarkgirlitem(std::string girlid, eng::Handle<eng::Object> list, std::string pricetype,
                                                    std::string pricevalue, std::string desc, int32_t index,
                                                    std::string backImage, std::string prefab, bool bGetAllGirl,
                                                    int32_t allGirlCount) {

@@ -13,7 +13,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_world_map_hub_part.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ eng::Object* FindInGrid(eng::Object* grid, std::string_view child, std::string_v
 
 }  // namespace
 
-eng::Object* ProcessButtonWorldmapPart::GetMenu_WorldMap(ProcessButtonRedPointPart::worldMapType type) {
+eng::Object* ProcessButtonWorldMapHubPart::GetMenu_WorldMap(ProcessButtonRedPointPart::worldMapType type) {
   auto& screens = PartOf<ProcessButtonScreensPart>(ControllerOf(*this));
   eng::Object* map = screens.WorldMapMainObj.get();
   const auto under = [](eng::Object* root, std::string_view path) {
@@ -65,7 +65,7 @@ eng::Object* ProcessButtonWorldmapPart::GetMenu_WorldMap(ProcessButtonRedPointPa
   return nullptr;
 }
 
-void ProcessButtonWorldmapPart::SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType type, bool flag, bool isOn) {
+void ProcessButtonWorldMapHubPart::SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType type, bool flag, bool isOn) {
   eng::Object* spot = GetMenu_WorldMap(type);
   if (spot == nullptr) return;
   if (isOn) {
@@ -75,11 +75,11 @@ void ProcessButtonWorldmapPart::SetWorldMapReddot(ProcessButtonRedPointPart::wor
   }
 }
 
-void ProcessButtonWorldmapPart::SetDirtyFightRedBadge(ProcessButtonRedPointPart::worldMapType type, bool flag) {
+void ProcessButtonWorldMapHubPart::SetDirtyFightRedBadge(ProcessButtonRedPointPart::worldMapType type, bool flag) {
   SetWorldMapReddot(type, flag, true);
 }
 
-eng::Object* ProcessButtonWorldmapPart::GetMenu_Lobby(ProcessButtonRedPointPart::menulobbytype type) {
+eng::Object* ProcessButtonWorldMapHubPart::GetMenu_Lobby(ProcessButtonRedPointPart::menulobbytype type) {
   ProcessButton& ui = ControllerOf(*this);
   switch (type) {
     case Menu::charge: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
@@ -100,6 +100,6 @@ eng::Object* ProcessButtonWorldmapPart::GetMenu_Lobby(ProcessButtonRedPointPart:
   return FindInGrid(lobby->try_find("LobbyPackageItemGrid"), "IconText", label);
 }
 
-void ProcessButtonWorldmapPart::SetMenueffect(ProcessButtonRedPointPart::menulobbytype type, bool flag) {
+void ProcessButtonWorldMapHubPart::SetMenueffect(ProcessButtonRedPointPart::menulobbytype type, bool flag) {
   if (eng::Object* element = GetMenu_Lobby(type)) ui::TryShowAt(element, "tutorialeffect", flag);
 }

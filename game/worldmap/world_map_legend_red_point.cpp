@@ -16,7 +16,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_world_map_red_point_part.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace {
@@ -37,11 +37,11 @@ bool Joined(const playerinfo& player, int32_t kind) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::CheckLegendDungeonState() {
+void ProcessButtonWorldMapRedPointPart::CheckLegendDungeonState() {
   if (!legendDungeonState) legendDungeonState.emplace();
 }
 
-void ProcessButtonWorldmapPart::CheckLegendDungeonRedPoint() {
+void ProcessButtonWorldMapRedPointPart::CheckLegendDungeonRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
   CheckLegendDungeonState();

@@ -28,7 +28,10 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
+#include "game/worldmap/process_button_world_map_red_point_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 #include "game/worldmap/world_map_time.h"
 #include "game/worldmap/worldmap_links.h"
 
@@ -53,21 +56,21 @@ bool ListsWeekday(std::string_view days, char separator, int64_t now) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::GetWorldMapForRedPoint() {
+void ProcessButtonWorldMapRedPointPart::GetWorldMapForRedPoint() {
   auto& requests = PartOf<ProcessButtonRequestPart>(ControllerOf(*this));
   requests.sendtotalpacket(Totalpacket_type::FAQ_Reddot, "", "", false);
   requests.sendtotalpacket(Totalpacket_type::GetAllWorldMapForRedPoint, "", "", false);
   requests.sendtotalpacket(Totalpacket_type::UpdateCookieMarketRedPoint, "", "", false);
 }
 
-void ProcessButtonWorldmapPart::CheckWorldMapRedPoint() { GetWorldMapForRedPoint(); }
+void ProcessButtonWorldMapRedPointPart::CheckWorldMapRedPoint() { GetWorldMapForRedPoint(); }
 
 // The mail badge comes back as a reply record.
-void ProcessButtonWorldmapPart::GetPostboxRedPoint() {
+void ProcessButtonWorldMapRedPointPart::GetPostboxRedPoint() {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_UpdatePostboxRedPoint);
 }
 
-void ProcessButtonWorldmapPart::UpdateHallOfFameRedPoint() {
+void ProcessButtonWorldMapRedPointPart::UpdateHallOfFameRedPoint() {
   auto& dots = PartOf<ProcessButtonRedPointPart>(ControllerOf(*this));
   dots.SetRedPointInfo(RP::hallOfFame, false);
   const playerinfo* player = Player();
@@ -80,9 +83,10 @@ void ProcessButtonWorldmapPart::UpdateHallOfFameRedPoint() {
   }
 }
 
-void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
+void ProcessButtonWorldMapRedPointPart::updateWorldMapRedPoint() {
   ProcessButton& ui = ControllerOf(*this);
   auto& dots = PartOf<ProcessButtonRedPointPart>(ui);
+  bool& mysteryDot = PartOf<ProcessButtonMysteryMapDotPart>(ui).mysteryDungeonWorldMapReddot;
   if (!dots.redpointinfo) dots.redpointinfo.emplace();
   const auto set = [&dots](std::initializer_list<RP> kinds) {
     for (RP kind : kinds) dots.SetRedPointInfo(kind, true);
@@ -164,7 +168,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     // A content's open term: the server's start date plus its days; unreadable counts as closed.
     const auto opened = [&](Terms category) {
       const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
-      const std::optional<int64_t> days = net::ReadInt64(GetContentsOpenTerms(category));
+      const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(*this).GetContentsOpenTerms(category));
       return start && days && *start + *days * kDay <= now;
     };
     clear(RP::dirtyfightTotal);
@@ -184,12 +188,12 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
     const minigame::Window mystery =
         minigame::WindowOn(content.GetContentsOnOffData(OnOff::MysteryDungeon), now, {5, 68'400, "0"});
     if (!(mystery.start < now && now < mystery.end) || mystery.weekdays != "1") {
-      mysteryDungeonWorldMapReddot = false;
-    } else if (mysteryDungeonWorldMapReddot) {
+      mysteryDot = false;
+    } else if (mysteryDot) {
       set({RP::worldMap});
     }
   }
-  if (map != nullptr) ui::ShowAt(map, "Scroll/Texture/MysteryDungeon/Dot", mysteryDungeonWorldMapReddot);
+  if (map != nullptr) ui::ShowAt(map, "Scroll/Texture/MysteryDungeon/Dot", mysteryDot);
 
   if (dots.FAQReddot) {
     if (map != nullptr) ui::ShowAt(map, "TopIconPanel/SideIcon/FAQ/On", true);
@@ -204,3 +208,9 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
 
   dots.OnOffRedPoint();
 }
+
+void GetWorldMapForRedPointOf(ProcessButton& ui) { PartOf<ProcessButtonWorldMapRedPointPart>(ui).GetWorldMapForRedPoint(); }
+
+void updateWorldMapRedPointOf(ProcessButton& ui) { PartOf<ProcessButtonWorldMapRedPointPart>(ui).updateWorldMapRedPoint(); }
+
+void GetPostboxRedPointOf(ProcessButton& ui) { PartOf<ProcessButtonWorldMapRedPointPart>(ui).GetPostboxRedPoint(); }

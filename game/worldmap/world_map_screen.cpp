@@ -40,7 +40,10 @@
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
+#include "game/worldmap/process_button_world_map_screen_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace {
@@ -129,7 +132,7 @@ DailyWindow WindowOf(const std::string& setting, int64_t now, int64_t hour, int6
 
 }  // namespace
 
-eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonWorldMapScreenPart::Build_WorldMap(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::BGM_WorldMap);
   PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("WorldMap/WorldMap");
@@ -146,7 +149,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   const auto dayFromToday = [now](int64_t days) { return devicetime::DateText(now + days * kDay); };
 
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
-  PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
+  updateWorldMapRedPointOf(self);
 
   if (auto* bar = map->find<eng::ui::ScrollBar>("Scroll/ScrollBar")) {
     bar->set_value(GamePlatform::settings != nullptr
@@ -201,7 +204,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   // cannot be read (the content then stays closed).
   const auto openDate = [&](Terms category) -> std::optional<int64_t> {
     const auto start = devicetime::Parse(game->admin_serverStartDate);
-    const auto days = net::ReadInt64(PartOf<ProcessButtonWorldmapPart>(self).GetContentsOpenTerms(category));
+    const auto days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(self).GetContentsOpenTerms(category));
     if (!start || !days) {
       eng::log_warning("ProcessButton: the world map cannot read the opening of content {} (start \"{}\")",
                        Idx(category), game->admin_serverStartDate);
@@ -212,9 +215,9 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
   const auto openDateText = [](std::optional<int64_t> date) {
     return date ? devicetime::DateText(*date) : std::string();
   };
-  const auto startTimer = [&self](std::string name, void (ProcessButtonWorldmapPart::*method)()) {
+  const auto startTimer = [&self](std::string name, void (ProcessButtonWorldMapScreenPart::*method)()) {
     AsBehaviour(self).cancel_invoke(name);
-    ProcessButtonWorldmapPart& part = PartOf<ProcessButtonWorldmapPart>(self);
+    ProcessButtonWorldMapScreenPart& part = PartOf<ProcessButtonWorldMapScreenPart>(self);
     AsBehaviour(self).invoke_repeating(std::move(name), 0, 1, [&part, method] { (part.*method)(); });
   };
 
@@ -226,20 +229,20 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
     SetActive(map->find("Scroll/Texture/Legend/Cover"), !open);
     if (!open) {
       LegendDungeonOpenRemainTime = openDateText(date);
-      if (date) startTimer("UpdateLegendDungeonOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateLegendDungeonOpenTime_WillOpen);
+      if (date) startTimer("UpdateLegendDungeonOpenTime_WillOpen", &ProcessButtonWorldMapScreenPart::UpdateLegendDungeonOpenTime_WillOpen);
     }
   }
 
   // Mystery dungeon: its badge lives only strictly inside its daily window.
   {
     const DailyWindow w = WindowOf(PartOf<ProcessButtonContentPart>(self).GetContentsOnOffData(OnOff::MysteryDungeon), now, 5, 68'400, "0");
-    if (!(w.start < now && now < w.end && w.extra == "1")) mysteryDungeonWorldMapReddot = false;
+    if (!(w.start < now && now < w.end && w.extra == "1")) PartOf<ProcessButtonMysteryMapDotPart>(*this).mysteryDungeonWorldMapReddot = false;
     SetActive(map->find("Scroll/Texture/MysteryDungeon"), true);
     SetActive(map->find("Scroll/Texture/MysteryDungeon/Cover"), false);
-    SetActive(map->find("Scroll/Texture/MysteryDungeon/Dot"), mysteryDungeonWorldMapReddot);
+    SetActive(map->find("Scroll/Texture/MysteryDungeon/Dot"), PartOf<ProcessButtonMysteryMapDotPart>(*this).mysteryDungeonWorldMapReddot);
   }
 
-  startTimer("UpdateWorldMapTime", &ProcessButtonWorldmapPart::UpdateWorldMapTime);
+  startTimer("UpdateWorldMapTime", &ProcessButtonWorldMapScreenPart::UpdateWorldMapTime);
 
   // One-punch contest.
   if (eng::Object* punch = map->find("TopIconPanel/OnePunch")) {
@@ -264,7 +267,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
         ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", "");
         onePunchTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(days), today));
-        startTimer("UpdateOnePunchTotalOpenTime", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime);
+        startTimer("UpdateOnePunchTotalOpenTime", &ProcessButtonWorldMapScreenPart::UpdateOnePunchTotalOpenTime);
       }
     } else {
       ClearClicks(punch);
@@ -273,7 +276,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       SetActive(map->find("TopIconPanel/OnePunch/OnePunchoff"), true);
       ui::SetLabelAt(map, "TopIconPanel/OnePunch/OpenDate", Text("PB_TEXT_WILLOPEN"));
       onePunchTotalOpenRemainTime = openDateText(date);
-      if (date) startTimer("UpdateOnePunchTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime_WillOpen);
+      if (date) startTimer("UpdateOnePunchTotalOpenTime_WillOpen", &ProcessButtonWorldMapScreenPart::UpdateOnePunchTotalOpenTime_WillOpen);
     }
   }
 
@@ -310,7 +313,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
         offLook();
         ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", "");
         dirtyFightTotalOpenRemainTime = dayFromToday(DaysToNext(BaseDay(entry), today));
-        startTimer("UpdateDirtyFightTotalOpenTime", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime);
+        startTimer("UpdateDirtyFightTotalOpenTime", &ProcessButtonWorldMapScreenPart::UpdateDirtyFightTotalOpenTime);
       }
     } else {
       ClearClicks(dirty);
@@ -318,7 +321,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       offLook();
       ui::SetLabelAt(map, "TopIconPanel/DirtyFightTotal/OpenDate", Text("PB_TEXT_WILLOPEN"));
       DirtyFightTotalOpenRemainTime = openDateText(date);
-      if (date) startTimer("UpdateDirtyFightTotalOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime_WillOpen);
+      if (date) startTimer("UpdateDirtyFightTotalOpenTime_WillOpen", &ProcessButtonWorldMapScreenPart::UpdateDirtyFightTotalOpenTime_WillOpen);
     }
   }
 
@@ -338,7 +341,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       offLook();
       if (openDateLabel != nullptr) openDateLabel->set_text(Text("PB_TEXT_WILLOPEN"));
       serverDimentionOpenRemainTime = openDateText(date);
-      if (date) startTimer("UpdateServerDimentionOpenTime_WillOpen", &ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen);
+      if (date) startTimer("UpdateServerDimentionOpenTime_WillOpen", &ProcessButtonWorldMapScreenPart::UpdateServerDimentionOpenTime_WillOpen);
     } else {
       ui::SetLabelAt(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
       struct Event {
@@ -372,7 +375,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_WorldMap(std::string /*actionvalue
       const auto sunday = [&] {
         offLook();
         serverDimentionOpenRemainTime = dayFromToday(1);
-        startTimer("UpdateServerDimentionOpenTime", &ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime);
+        startTimer("UpdateServerDimentionOpenTime", &ProcessButtonWorldMapScreenPart::UpdateServerDimentionOpenTime);
       };
       const int32_t weekday = today - 1;
       if (now > devicetime::FromCivil(2019, 12, 22)) {

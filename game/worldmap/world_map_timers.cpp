@@ -21,7 +21,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/time_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_world_map_screen_part.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace worldmap {
@@ -55,7 +55,7 @@ enum class DayForm { willOpenAfter2, willOpenAfter, daysAgo, hoursOnly };
 struct Countdown {
   std::string_view timer;
   std::string_view label;
-  std::string ProcessButtonWorldmapPart::*target;
+  std::string ProcessButtonWorldMapScreenPart::*target;
   DayForm form;
   bool uncoversLegend = false;
 };
@@ -88,7 +88,7 @@ void Tick(ProcessButton& ui, const Countdown& c) {
     AsBehaviour(ui).cancel_invoke(c.timer);
     return;
   }
-  ProcessButtonWorldmapPart& part = PartOf<ProcessButtonWorldmapPart>(ui);
+  ProcessButtonWorldMapScreenPart& part = PartOf<ProcessButtonWorldMapScreenPart>(ui);
   const std::string& target = part.*(c.target);
   const auto end = devicetime::Parse(target);
   if (!end) {
@@ -109,9 +109,9 @@ void Tick(ProcessButton& ui, const Countdown& c) {
 
 }  // namespace
 
-using P = ProcessButtonWorldmapPart;
+using P = ProcessButtonWorldMapScreenPart;
 
-void ProcessButtonWorldmapPart::CloseWorldMap() {
+void ProcessButtonWorldMapScreenPart::CloseWorldMap() {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get()) {
     auto* bar = map->try_find<eng::ui::ScrollBar>("Scroll/ScrollBar");
@@ -123,7 +123,7 @@ void ProcessButtonWorldmapPart::CloseWorldMap() {
   PartOf<ProcessButtonNavigationPart>(self).ChangeUIClick(ProcessButtonCorePart::UI_STATE::lobby);
 }
 
-void ProcessButtonWorldmapPart::UpdateWorldMapTime() {
+void ProcessButtonWorldMapScreenPart::UpdateWorldMapTime() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) {
@@ -140,35 +140,35 @@ void ProcessButtonWorldmapPart::UpdateWorldMapTime() {
   }
 }
 
-void ProcessButtonWorldmapPart::UpdateLegendDungeonOpenTime_WillOpen() {
+void ProcessButtonWorldMapScreenPart::UpdateLegendDungeonOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateLegendDungeonOpenTime_WillOpen", "Scroll/Texture/Legend/Time",
                              &P::LegendDungeonOpenRemainTime, DayForm::willOpenAfter2, true});
 }
-void ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime() {
+void ProcessButtonWorldMapScreenPart::UpdateOnePunchTotalOpenTime() {
   Tick(ControllerOf(*this), {"UpdateOnePunchTotalOpenTime", "TopIconPanel/OnePunch/OpenDate",
                              &P::onePunchTotalOpenRemainTime, DayForm::daysAgo});
 }
-void ProcessButtonWorldmapPart::UpdateOnePunchTotalOpenTime_WillOpen() {
+void ProcessButtonWorldMapScreenPart::UpdateOnePunchTotalOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateOnePunchTotalOpenTime_WillOpen", "TopIconPanel/OnePunch/OpenDay",
                              &P::onePunchTotalOpenRemainTime, DayForm::willOpenAfter});
 }
-void ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime() {
+void ProcessButtonWorldMapScreenPart::UpdateDirtyFightTotalOpenTime() {
   Tick(ControllerOf(*this), {"UpdateDirtyFightTotalOpenTime", "TopIconPanel/DirtyFightTotal/OpenDate",
                              &P::dirtyFightTotalOpenRemainTime, DayForm::daysAgo});
 }
-void ProcessButtonWorldmapPart::UpdateDirtyFightTotalOpenTime_WillOpen() {
+void ProcessButtonWorldMapScreenPart::UpdateDirtyFightTotalOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateDirtyFightTotalOpenTime_WillOpen", "TopIconPanel/DirtyFightTotal/OpenDay",
                              &P::DirtyFightTotalOpenRemainTime, DayForm::willOpenAfter});
 }
-void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime() {
+void ProcessButtonWorldMapScreenPart::UpdateServerDimentionOpenTime() {
   Tick(ControllerOf(*this), {"UpdateServerDimentionOpenTime", "TopIconPanel/ServerDimention/OpenDate",
                              &P::serverDimentionOpenRemainTime, DayForm::hoursOnly});
 }
-void ProcessButtonWorldmapPart::UpdateServerDimentionOpenTime_WillOpen() {
+void ProcessButtonWorldMapScreenPart::UpdateServerDimentionOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateServerDimentionOpenTime_WillOpen", "TopIconPanel/ServerDimention/OpenDay",
                              &P::serverDimentionOpenRemainTime, DayForm::willOpenAfter});
 }
-void ProcessButtonWorldmapPart::UpdateMysteryDungeonOpenTime_WillOpen() {
+void ProcessButtonWorldMapScreenPart::UpdateMysteryDungeonOpenTime_WillOpen() {
   Tick(ControllerOf(*this), {"UpdateMysteryDungeonOpenTime_WillOpen", "Scroll/Texture/MysteryDungeon/Cover/Time",
                              &P::MysteryDungeonOpenRemainTime, DayForm::willOpenAfter});
 }

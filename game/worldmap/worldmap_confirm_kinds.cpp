@@ -11,7 +11,9 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
+#include "game/worldmap/picnic/process_button_tent_actions_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 
 namespace askcontent {
 
@@ -30,7 +32,8 @@ void VipFiveOnly(Ask& a) {
   a.Cancel();
 }
 
-ProcessButtonWorldmapPart& World(const AskCall& a) { return PartOf<ProcessButtonWorldmapPart>(a.ui()); }
+template <class Part>
+Part& World(const AskCall& a) { return PartOf<Part>(a.ui()); }
 
 // 134: the expulsion plays on the tent's user before it is sent.
 void ExpulsionYes(AskCall& a) {
@@ -53,19 +56,19 @@ constexpr KindRule kKinds[] = {
      .look = Look::price,
      .own = TentOpenPrice,
      .sound = true,
-     .yes = [](AskCall& a) { World(a).OnClickReady(a.Param()); }},
+     .yes = [](AskCall& a) { World<ProcessButtonPicnicPagePart>(a).OnClickReady(a.Param()); }},
     {.kind = Kind::TentSeatFight,
      .body = "PB_TEXT_WILLYOUTAKEHISSEAT",
      .args = [](Ask& a) -> Args {
        return {ui::EscapeMarkup(a.Field(2)), a.Field(3)};
      },
      .own = [](Ask& a) { a.content().title.clear(); },
-     .yes = [](AskCall& a) { World(a).OnClickSeatFight(a.Param()); }},
+     .yes = [](AskCall& a) { World<ProcessButtonTentActionsPart>(a).OnClickSeatFight(a.Param()); }},
     {.kind = Kind::TentUserGuardItem,
      .title = "PB_TEXT_WILLYOUUSEEGGITEM",
      .look = Look::price,
      .price = Pay(G::tentGuardItem),
-     .yes = [](AskCall& a) { World(a).OnClickUseTentGuardItem(a.Param()); }},
+     .yes = [](AskCall& a) { World<ProcessButtonTentActionsPart>(a).OnClickUseTentGuardItem(a.Param()); }},
     {.kind = Kind::sweepAdventure,
      .title = "PB_TEXT_SWEEPADVENTURE",
      .body = "PB_TEXT_SWEEPADVENTUREDESC",
@@ -75,13 +78,13 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_SWEEPADVENTUREALL_TITLE",
      .body = "PB_TEXT_SWEEPADVENTUREALL_DESC",
      .own = VipFiveOnly,
-     .yes = [](AskCall& a) { World(a).OnClickSweepAllAdventure(); },
+     .yes = [](AskCall& a) { World<ProcessButtonAdventureSweepPart>(a).OnClickSweepAllAdventure(); },
      .noAsk = 25},
     {.kind = Kind::GetPieceAllSelectAdventure,
      .title = "PB_TEXT_GETPIECEALLSELECTADVENTURE_TITLE",
      .body = "PB_TEXT_GETPIECEALLSELECTADVENTURE_DESC",
      .own = VipFiveOnly,
-     .yes = [](AskCall& a) { World(a).OnClickGetPieceAllSelectAdventure(); },
+     .yes = [](AskCall& a) { World<ProcessButtonAdventureSweepPart>(a).OnClickGetPieceAllSelectAdventure(); },
      .noAsk = 26},
     {.kind = Kind::TentTrap,
      .title = "PB_TEXT_TRAPQUESTION",
@@ -91,7 +94,7 @@ constexpr KindRule kKinds[] = {
        return {std::to_string(a.Data(Slot::trap)), ""};
      },
      .own = [](Ask& a) { a.Icon(a.GoodsSprite(Idx(G::trap))); },
-     .yes = [](AskCall& a) { World(a).SetTentTrap(a.Param()); },
+     .yes = [](AskCall& a) { World<ProcessButtonPicnicPagePart>(a).SetTentTrap(a.Param()); },
      .no =
          [](AskCall& a) {
            PartOf<ProcessButtonRequestPart>(a.ui()).sendtotalpacket(Totalpacket_type::PicnicOpenTent, a.Field(0),

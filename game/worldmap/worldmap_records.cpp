@@ -15,7 +15,11 @@
 #include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
+#include "game/worldmap/process_button_adventure_mode_part.h"
+#include "game/worldmap/process_button_daily_schedule_part.h"
+#include "game/worldmap/process_button_killing_time_part.h"
+#include "game/worldmap/process_button_special_girl_event_part.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ using LegendType = ::playerinfo::LegendDungeonKey;
 RecordResult GameManagerWorldmapPart::Record_updatekillingtimecontent(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the content type", record.ST);
-  return replies::Call(record, &ProcessButtonWorldmapPart::updatekillingtimecontent, eng::ui::ObjectRef{}, *type);
+  return replies::Call(record, &ProcessButtonKillingTimePart::updatekillingtimecontent, eng::ui::ObjectRef{}, *type);
 }
 
 RecordResult GameManagerWorldmapPart::Record_updateadventure(const DataRecord& record) {
@@ -34,14 +38,14 @@ RecordResult GameManagerWorldmapPart::Record_updateadventure(const DataRecord& r
   if (ui == nullptr) return {};
   if (eng::Object* adventure = PartOf<ProcessButtonScreensPart>(*ui).adventureobj.get()) {
     if (PartOf<ProcessButtonScreensPart>(*ui).adventureStageobj) {
-      PartOf<ProcessButtonWorldmapPart>(*ui).updateadventure(ProcessButtonWorldmapPart::adventureRecentState,
-                                                             ProcessButtonWorldmapPart::adventureModType);
+      PartOf<ProcessButtonAdventureBookPart>(*ui).updateadventure(ProcessButtonAdventureModePart::adventureRecentState,
+                                                             ProcessButtonAdventureModePart::adventureModType);
     } else if (adventure->active_in_hierarchy()) {
-      PartOf<ProcessButtonWorldmapPart>(*ui).updateadventureLobby("1");
+      PartOf<ProcessButtonAdventureBookPart>(*ui).updateadventureLobby("1");
     }
   } else if (replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).DailyScheduleObj,
                                  "the adventure screen or the daily schedule")) {
-    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateDailySchedule();
+    PartOf<ProcessButtonDailySchedulePart>(*ui).UpdateDailySchedule();
   }
   return {};
 }
@@ -68,13 +72,13 @@ RecordResult GameManagerWorldmapPart::Record_UpdateDailySchedule(const DataRecor
   ProcessButton* ui = replies::Controller(record);
   if (ui != nullptr &&
       replies::OpenScreen(record, PartOf<ProcessButtonScreensPart>(*ui).DailyScheduleObj, "the daily schedule")) {
-    PartOf<ProcessButtonWorldmapPart>(*ui).UpdateDailySchedule();
+    PartOf<ProcessButtonDailySchedulePart>(*ui).UpdateDailySchedule();
   }
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_updatedarkgirl(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonWorldmapPart::UpdateDarkGirl);
+  return replies::Call(record, &ProcessButtonSpecialGirlEventPart::UpdateDarkGirl);
 }
 
 RecordResult GameManagerWorldmapPart::Record_MysteryFailPopup(const DataRecord& record) {

@@ -10,12 +10,12 @@ void RegisterWorldmap(FeatureRegistry& registry) {
   using namespace ui::state_rows;
   // The states whose screens this feature builds.
   registry.uiStates.insert(registry.uiStates.end(), {
-    Case(S::adventure, &Run<&ProcessButtonWorldmapPart::Build_adventure>),
+    Case(S::adventure, &Run<&ProcessButtonAdventureBookPart::Build_adventure>),
     Case(S::DimentionCrack, &Run<&ProcessButtonWorldmapPart::Build_DimentionCrack>),
     Case(S::LegendGirlDungeonMenu, &Run<&ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu>),
     Case(S::SpecialGirlEvent, &Run<&ProcessButtonWorldmapPart::Build_SpecialGirlEvent>),
     Case(S::HanRiverPicnicMain, &Run<&ProcessButtonWorldmapPart::Build_HanRiverPicnicMain>),
-    Case(S::WorldMap, &Run<&ProcessButtonWorldmapPart::Build_WorldMap>),
+    Case(S::WorldMap, &Run<&ProcessButtonWorldMapScreenPart::Build_WorldMap>),
     Case(S::DirtyFightPvP, &Run<&ProcessButtonWorldmapPart::Build_DirtyFightPvP>),
     Case(S::mysteryDungeon, &Run<&ProcessButtonWorldmapPart::Build_mysteryDungeon>),
     Case(S::DirtyFightTotalEnter, &Run<&ProcessButtonWorldmapPart::Build_DirtyFightTotalEnter>, {},
@@ -27,25 +27,28 @@ void RegisterWorldmap(FeatureRegistry& registry) {
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {10, {"TickAdventure",
-            [](P& p, const Second& s) { PartOf<ProcessButtonWorldmapPart>(p).TickAdventure(s.now); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonAdventureBookPart>(p).TickAdventure(s.now); }}});
   registry.secondSections.push_back(
       {20, {"TickDailySchedule",
-            [](P& p, const Second& s) { PartOf<ProcessButtonWorldmapPart>(p).TickDailySchedule(s.now); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonDailySchedulePart>(p).TickDailySchedule(s.now); }}});
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonWorldmapPart::BindHandlers(table);
+    ProcessButtonPicnicPagePart::BindPicnicHandlers(table);
+    ProcessButtonAdventureSweepPart::BindHandlers(table);
+    ProcessButtonLegendDungeonPart::BindHandlers(table);
     ProcessButtonMysteryDungeonPart::BindHandlers(table);
   });
   using RedDot = ProcessButtonRedPointPart;
   registry.redDots.worldMapDot = [](P& p, int32_t spot, bool flag) {
-    PartOf<ProcessButtonWorldmapPart>(p).SetWorldMapReddot(static_cast<RedDot::worldMapType>(spot), flag, true);
+    PartOf<ProcessButtonWorldMapHubPart>(p).SetWorldMapReddot(static_cast<RedDot::worldMapType>(spot), flag, true);
   };
   registry.redDots.combatDot = [](P& p, int32_t kind, bool flag) {
-    PartOf<ProcessButtonWorldmapPart>(p).SetpvpReddot(static_cast<RedDot::CombatSelectType>(kind), flag);
+    PartOf<ProcessButtonCombatRedPointPart>(p).SetpvpReddot(static_cast<RedDot::CombatSelectType>(kind), flag);
   };
   registry.redDots.lobbyMenuEntry = [](P& p, int32_t menu) {
-    return PartOf<ProcessButtonWorldmapPart>(p).GetMenu_Lobby(static_cast<RedDot::menulobbytype>(menu));
+    return PartOf<ProcessButtonWorldMapHubPart>(p).GetMenu_Lobby(static_cast<RedDot::menulobbytype>(menu));
   };
-  registry.requests.picnicAttackEffect = [](P& p) { return &PartOf<ProcessButtonWorldmapPart>(p).picnicAttackEffectOn; };
+  registry.requests.picnicAttackEffect = [](P& p) { return &PartOf<ProcessButtonPicnicAttackPart>(p).picnicAttackEffectOn; };
   registry.requests.stopTentClocks = [] {
     if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   };

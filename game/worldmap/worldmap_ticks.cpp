@@ -21,7 +21,8 @@
 #include "game/ui/screen_parts.h"
 #include "game/ui/time_text.h"
 #include "game/worldmap/ice_piece.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
+#include "game/worldmap/process_button_daily_schedule_part.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ IcePiece IcePieceState(const ProcessButton& self, int64_t now) {
 
 }  // namespace worldmap
 
-void ProcessButtonWorldmapPart::TickAdventure(int64_t now) {
+void ProcessButtonAdventureBookPart::TickAdventure(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
   // A closed screen forgets its pending expiry, so opening it again asks once more.
   if (!PartOf<ProcessButtonScreensPart>(self).adventureobj.alive() && !PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.alive()) icePieceReset.Clear();
@@ -112,7 +113,7 @@ void ProcessButtonWorldmapPart::TickAdventure(int64_t now) {
   }
 }
 
-void ProcessButtonWorldmapPart::TickDailySchedule(int64_t now) {
+void ProcessButtonDailySchedulePart::TickDailySchedule(int64_t now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).DailyScheduleObj.get();
   eng::Object* grid = screen != nullptr ? screen->find("DailyScheduleScrollView/Grid") : nullptr;
@@ -121,7 +122,7 @@ void ProcessButtonWorldmapPart::TickDailySchedule(int64_t now) {
     const IcePiece ice = IcePieceState(self, now);
     if (ice.allTaken && ice.elapsed < ice.limit) {
       SetText(row->find<Label>("BtnStat"), timetext::Format(ice.limit - ice.elapsed, Form::padded));
-    } else if (ice.allTaken && icePieceReset.Due(std::to_string(ice.lastReset))) {
+    } else if (ice.allTaken && PartOf<ProcessButtonAdventureBookPart>(*this).icePieceReset.Due(std::to_string(ice.lastReset))) {
       PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::initAdventureIcePiece, "", "", false);
     }
   }

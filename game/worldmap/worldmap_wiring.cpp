@@ -11,7 +11,13 @@
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
+#include "game/worldmap/process_button_contents_open_terms_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
+#include "game/worldmap/process_button_legend_dungeon_menu_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
+#include "game/worldmap/process_button_mystery_battle_exits_part.h"
+#include "game/worldmap/process_button_stored_choices_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
 #include "game/worldmap/world_map_time.h"
 
@@ -23,40 +29,40 @@ void WireWorldmapLinks() {
   lobby.ServerNow = [] { return worldmap::ServerNow(); };
   BattleLinks& battle = LinksAboveBattle();
   battle.legenddungeonUserInfo = [](ProcessButton& ui) -> std::map<int32_t, std::string>& {
-    return PartOf<ProcessButtonWorldmapPart>(ui).legenddungeonUserInfo;
+    return PartOf<ProcessButtonLegendDungeonPart>(ui).legenddungeonUserInfo;
   };
   battle.liveLegenddungeonUserInfo = []() -> const std::map<int32_t, std::string>* {
-    const auto* world = LivePart<ProcessButtonWorldmapPart>();
+    const auto* world = LivePart<ProcessButtonLegendDungeonPart>();
     return world != nullptr ? &world->legenddungeonUserInfo : nullptr;
   };
-  battle.CloseLegendGirlDungeon = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).CloseLegendGirlDungeon(); };
+  battle.CloseLegendGirlDungeon = [](ProcessButton& ui) { PartOf<ProcessButtonLegendDungeonPart>(ui).CloseLegendGirlDungeon(); };
   battle.OnClickCloseExternalShop = [](ProcessButton& ui) {
-    PartOf<ProcessButtonWorldmapPart>(ui).OnClickCloseExternalShop();
+    PartOf<ProcessButtonLegendDungeonMenuPart>(ui).OnClickCloseExternalShop();
   };
   battle.IsCollectDimentionCrackTime = [](ProcessButton& ui) -> bool& {
-    return PartOf<ProcessButtonWorldmapPart>(ui).IsCollectDimentionCrackTime;
+    return PartOf<ProcessButtonDimensionCrackPart>(ui).IsCollectDimentionCrackTime;
   };
   battle.currentDimentionCrackEventIndex = [](ProcessButton& ui) -> int32_t& {
-    return PartOf<ProcessButtonWorldmapPart>(ui).currentDimentionCrackEventIndex;
+    return PartOf<ProcessButtonDimensionCrackPart>(ui).currentDimentionCrackEventIndex;
   };
   battle.liveUseDimentionCrackCount = []() -> std::string* {
-    auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
+    auto* worldmap = LivePart<ProcessButtonStoredChoicesPart>();
     return worldmap != nullptr ? &worldmap->useDimentionCrackCount : nullptr;
   };
   battle.OpenLiveDimentionCrack = [] {
-    if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) worldmap->OpenDimentionCrack();
+    if (auto* worldmap = LivePart<ProcessButtonDimensionCrackPart>()) worldmap->OpenDimentionCrack();
   };
   battle.OnClickMysteryDungeonEventStore = [](ProcessButton& ui, bool playsound, bool isWarpBuy) {
-    PartOf<ProcessButtonMysteryDungeonPart>(ui).OnClickMysteryDungeonEventStore(playsound, isWarpBuy);
+    PartOf<ProcessButtonMysteryActionsPart>(ui).OnClickMysteryDungeonEventStore(playsound, isWarpBuy);
   };
   battle.OnExitLiveMysteryDungeonBattleField = [](eng::ui::ObjectRef obj) {
-    if (auto* worldmap = LivePart<ProcessButtonWorldmapPart>()) worldmap->OnExitMysteryDungeonBattleField(obj);
+    if (auto* worldmap = LivePart<ProcessButtonMysteryBattleExitsPart>()) worldmap->OnExitMysteryDungeonBattleField(obj);
   };
   using Category = PlayerContentKinds::ContentsOpenTermCategories;
   LinksAboveGirls().GetContentsOpenTerms = [](ProcessButton& ui, Category category) {
-    return PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(category);
+    return PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(category);
   };
   LinksAboveEvents().GetContentsOpenTerms = [](const ProcessButton& ui, Category category) {
-    return PartOf<ProcessButtonWorldmapPart>(ui).GetContentsOpenTerms(category);
+    return PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(category);
   };
 }

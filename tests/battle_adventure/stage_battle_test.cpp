@@ -14,7 +14,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 #include "tests/support/grid_rows.h"
@@ -209,7 +209,7 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
 }
 
 TEST_F(AdventureStageTest, SweepRepliesGoToTheStageBook) {
-  auto& world = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& world = PartOf<ProcessButtonAdventureSweepPart>(ui());
   test_support::ReceiveDataHeader(game(), "40,True,57,0#1#0#0#1#1");
   EXPECT_NE(world.SweepResultObj.get(), nullptr) << "the sweep's result";
   test_support::ReceiveDataHeader(game(), "40,True,173,1#0#0#0#1#");

@@ -13,7 +13,6 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
 #include "game/worldmap/adventure_chapters.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/support/game_stage_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST_F(CrackLobbyDisplayTest, TheLobbyShowsItsTermAndCountsDownOnceItIsOpen) {
   // The count-down follows the rotation: on Tuesday Monday's crack still runs.
   devicetime::SetSource([] { return Civil(2026, 12, 29, 22); });
   ASSERT_TRUE(run_until([&] { return LabelAt("time") == "end 02:00:00"; }));
-  auto& world = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& world = PartOf<ProcessButtonDimensionCrackPart>(ui());
   EXPECT_EQ(world.currentDimentionCrackEventIndex,
             std::stoi(PartOf<ProcessButtonContentPart>(ui()).GetCurrentDimentionCrack()));
   EXPECT_TRUE(world.IsCollectDimentionCrackTime);
@@ -212,7 +212,7 @@ TEST_F(CrackLobbyDisplayTest, TheStartRefreshesTheCachesThePowerFormulaReads) {
   Open();
   playerinfo& p = Player(game());
   p.groupstatup.group6girl_statup = 777;  // left over from an older inventory
-  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  PartOf<ProcessButtonDimensionCrackPart>(ui()).StartBattleDimentionCrack();
   EXPECT_EQ(p.groupstatup.group6girl_statup, 0);
 }
 

@@ -16,7 +16,8 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
+#include "game/worldmap/process_button_world_map_red_point_part.h"
 #include "tests/battle_boss/boss_stage.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(CrackLobbyTest, TheLobbyShowsTheRunningCrackAndAsksForItsRanking) {
   const size_t from = SentTotalpackets().size();
   Open();
   ASSERT_NE(Screen(), nullptr);
-  auto& world = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& world = PartOf<ProcessButtonDimensionCrackPart>(ui());
   EXPECT_EQ(world.currentDimentionCrackEventIndex, std::stoi(crack_));
   EXPECT_TRUE(world.IsCollectDimentionCrackTime);
   EXPECT_TRUE(Shown("MyInfo"));
@@ -108,7 +109,7 @@ TEST_F(CrackLobbyTest, TheWorldMapDotStaysWhileAnAttackIsLeft) {
   using RP = ProcessButtonRedPointPart::redpointtype_;
   for (const Case& c : cases) {
     Player(game()).Data_DimentionCrackUser[2] = c.attacks;
-    PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint();
+    PartOf<ProcessButtonWorldMapRedPointPart>(ui()).updateWorldMapRedPoint();
     EXPECT_EQ(dots.GetRedPointInfo(RP::dimentionCrack), c.dot) << c.name;
   }
 }
@@ -128,7 +129,7 @@ TEST_F(CrackLobbyTest, TheStartNeedsAGirlOfTheWeakType) {
 
   const std::string running = CracksWeakAgainst("0");
   // The message box covers the lobby; the button's handler directly.
-  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  PartOf<ProcessButtonDimensionCrackPart>(ui()).StartBattleDimentionCrack();
   EXPECT_EQ(SentData(50, from), std::vector<std::string>{running});
   // The start reply opens the battle over the lobby, which it hides.
   ASSERT_TRUE(run_until([&] { return BattleFieldDimentionCrack::Instance != nullptr && BattleFieldDimentionCrack::Instance->PVPFieldObj.alive(); }));
@@ -148,12 +149,12 @@ TEST_F(CrackLobbyTest, AWeakTypeOutsideTheGirlTypesAsksForMannerGirls) {
   const std::string running = CracksWeakAgainst("5");
   Open();
   const size_t from = RequestCount();
-  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  PartOf<ProcessButtonDimensionCrackPart>(ui()).StartBattleDimentionCrack();
   EXPECT_EQ(SentData(50, from), std::vector<std::string>{running}) << "a manner girl may start, as the label says";
 
   girlTypes("2");
   CracksWeakAgainst("x");
-  PartOf<ProcessButtonWorldmapPart>(ui()).StartBattleDimentionCrack();
+  PartOf<ProcessButtonDimensionCrackPart>(ui()).StartBattleDimentionCrack();
   EXPECT_EQ(SentData(50, from).size(), 1u) << "no number reads as manner too, not as every type";
   EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/events/process_button_event_data_part.h"
+#include "game/worldmap/process_button_dimension_crack_part.h"
 #include "tests/battle_boss/legend_stage.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(DungeonRankingRecordsTest, LegendRankingsFillTheListAndTheOwnEntry) {
 }
 
 TEST_F(DungeonRankingRecordsTest, CrackRankingRowsFollowTheTabAndItsOwnEntryItsOwnRule) {
-  auto& world = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& world = PartOf<ProcessButtonDimensionCrackPart>(ui());
   world.OpenDimentionCrack();
   eng::Object* lobby = PartOf<ProcessButtonScreensPart>(ui()).dimentionCrackObj.get();
   ASSERT_NE(lobby, nullptr);

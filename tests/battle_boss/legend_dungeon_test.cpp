@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/worldmap/process_button_legend_dungeon_part.h"
 #include "tests/battle_boss/legend_stage.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(LegendDungeonTest, TheClassTypeAdmitsByClassAndGivesOneAttack) {
   Records(true, UserData("51_1*52_1"), "0#1000#1000");
   EXPECT_TRUE(b.MyTeam.IsEndTurnTotal());
   // Off-screen the same counts are held against each girl's level.
-  PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo[4] = UserData("51_1*52_1");
+  PartOf<ProcessButtonLegendDungeonPart>(ui()).legenddungeonUserInfo[4] = UserData("51_1*52_1");
   EXPECT_TRUE(b.IsEndTurn(4, true));
   Player(game()).inventory_memory[51].set(Mem::level, "2");
   EXPECT_FALSE(b.IsEndTurn(4, true)) << "level 2 allows two attacks off-screen";
@@ -374,7 +375,7 @@ TEST_F(LegendDungeonTest, TheCountDownRunsToTheCloseAndStopsAtZero) {
 TEST_F(LegendDungeonTest, OffScreenChecksFollowTheListTheCapAndTheInventory) {
   Own({{40, 40, "7", "3", "0", "1", "100", "2"}, {44, 44, "7", "9"}});
   Legend& b = *Legend::Instance.get();
-  auto& stored = PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo;
+  auto& stored = PartOf<ProcessButtonLegendDungeonPart>(ui()).legenddungeonUserInfo;
   struct Case {
     const char* name;
     int32_t type;
@@ -459,7 +460,7 @@ TEST_F(LegendDungeonTest, OutsideTheEntryWindowThePaneWaitsWithTheTimerRunning) 
   Player(game()).LegendEventData = {"", "1*2026-12-20*00:00*23:00*2030-12-28*0:00*23:59"};
   TextManager::Instance().stringTable["BTF_TEXT_0029"] = {"opens in {0}", "opens in {0}", "opens in {0}", "opens in {0}"};
   Own({{40, 40, "7", "2"}});
-  PartOf<ProcessButtonWorldmapPart>(ui()).EnterLegendGirlDungeon("1", false);
+  PartOf<ProcessButtonLegendDungeonPart>(ui()).EnterLegendGirlDungeon("1", false);
   step(2);
   for (const char* hidden : {"PvpMain/AttackButton", "PvpMain/Girl", "PvpMain/Arrows", "PvpMain/ScrollView",
                              "PvpMain/MonsterName", "PvpMain/Buff", "PvpMain/ButtonAuto", "Button/Sprite",

@@ -20,7 +20,6 @@
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"

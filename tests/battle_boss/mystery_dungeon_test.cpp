@@ -19,7 +19,7 @@
 #include "game/net/file_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 #include "tests/combat/table_writer.h"
@@ -382,7 +382,7 @@ TEST_F(MysteryDungeonTest, BackToTheDungeonClosesTheFightAndSwitchesToItsScreen)
 }
 
 TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) {
-  auto& worldmap = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& worldmap = PartOf<ProcessButtonMysteryMapDotPart>(ui());
   for (const char* data : {"0", "1"}) {
     worldmap.mysteryDungeonWorldMapReddot = true;
     test_support::ReceiveDataST(game(), std::string("257,,") + data);
@@ -392,7 +392,7 @@ TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) 
 }
 
 TEST_F(MysteryDungeonTest, AnEveningWindowKeepsTheRedDotPastMidnight) {
-  auto& worldmap = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& worldmap = PartOf<ProcessButtonMysteryMapDotPart>(ui());
   // The dungeon from 20:00 for eight hours, switched on.
   PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "0#0#0#0#0#0#20#28800#1";
   struct Case {

@@ -6,7 +6,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_stored_choices_part.h"
 #include "items/goods_use_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ class SelectBoxes : public GoodsUseStage {
     player().Data_int[Int::maingirlindex] = 0;
     player().Data_studyRoom.clear();
   }
-  int32_t& saveIndex() { return PartOf<ProcessButtonWorldmapPart>(ui()).saveIndex; }
+  int32_t& saveIndex() { return PartOf<ProcessButtonStoredChoicesPart>(ui()).saveIndex; }
   void Card(int32_t index, int32_t girlId) {
     playerinfo::MemoryRecord r{};
     r.set(Mem::id, std::to_string(girlId));

@@ -5,7 +5,7 @@
 
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_stored_choices_part.h"
 #include "items/goods_use_fixture.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(SteppedPopups, PowerUpCounts) {
     EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
     EXPECT_EQ(CountPopup(), nullptr);
   }
-  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).useDimentionCrackCount, "1");
+  EXPECT_EQ(PartOf<ProcessButtonStoredChoicesPart>(ui()).useDimentionCrackCount, "1");
 }
 
 }  // namespace

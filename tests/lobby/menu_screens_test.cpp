@@ -21,7 +21,7 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_mode_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -363,9 +363,9 @@ TEST_F(MenuScreens, TheStageBookDrawsTheModeOfTheLastStageOrTypeOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
     Player().Data_int[Int::adventurelimitstage] = c.limit;
-    ProcessButtonWorldmapPart::adventureModType.clear();
+    ProcessButtonAdventureModePart::adventureModType.clear();
     Enter(UI::adventure, UI::lobby);
-    EXPECT_EQ(ProcessButtonWorldmapPart::adventureModType, c.drawn);
+    EXPECT_EQ(ProcessButtonAdventureModePart::adventureModType, c.drawn);
   }
 }
 

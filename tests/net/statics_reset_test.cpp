@@ -17,7 +17,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/request_hand_over.h"
 #include "game/ui/screen_switch_hook.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_mode_part.h"
 #include "support/clean_statics_fixture.h"
 
 namespace {
@@ -61,10 +61,10 @@ TEST_F(StaticsReset, EveryStaticSetByATestIsBackToItsFirstUseState) {
        [] { return !BattleFieldLegendDungeon::Instance; }},
       {"the girl list's state", [] { ProcessButtonGirlsPart::girlstateIndex = 3; },
        [] { return ProcessButtonGirlsPart::girlstateIndex == 0; }},
-      {"the adventure mode", [] { ProcessButtonWorldmapPart::adventureModType = "2"; },
-       [] { return ProcessButtonWorldmapPart::adventureModType == "1"; }},
-      {"the adventure's last state", [] { ProcessButtonWorldmapPart::adventureRecentState = "5"; },
-       [] { return ProcessButtonWorldmapPart::adventureRecentState.empty(); }},
+      {"the adventure mode", [] { ProcessButtonAdventureModePart::adventureModType = "2"; },
+       [] { return ProcessButtonAdventureModePart::adventureModType == "1"; }},
+      {"the adventure's last state", [] { ProcessButtonAdventureModePart::adventureRecentState = "5"; },
+       [] { return ProcessButtonAdventureModePart::adventureRecentState.empty(); }},
       {"the dimension report address", [] { ProcessButtonEventDataPart::dimentionReportURL = "https://x"; },
        [] { return ProcessButtonEventDataPart::dimentionReportURL.empty(); }},
       {"the request observer", [] { net::onRequestHandOver = [](const net::RequestHandOver&) {}; },

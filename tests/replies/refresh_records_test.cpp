@@ -24,7 +24,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
 #include "replies/replies_fixture.h"
 
 namespace {
@@ -179,7 +179,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   // Without the legend dungeon controller the data is kept and its screen work skipped.
   EXPECT_EQ(Apply("54,,user"), R::completed);
   EXPECT_EQ(player().LegendDungeonUserDatas, "user");
-  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonLegendDungeonPart>(ui()).legenddungeonUserInfo.empty());
 
   auto& legend = world().create("LegendDungeon").add<BattleFieldLegendDungeon>();
   legend.DungeonType = Legend::Dark;
@@ -190,7 +190,7 @@ TEST_F(RefreshRecords, BattleContentData) {
   const std::size_t from = log_lines().size();
   EXPECT_EQ(Apply("54,,u2$54,x,u3$58,,4$58,,x"), R::failed);
   BattleFieldLegendDungeon::Instance = nullptr;
-  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
+  EXPECT_EQ(PartOf<ProcessButtonLegendDungeonPart>(ui()).legenddungeonUserInfo.at(Idx(Legend::Dark)), "u3");
   EXPECT_FALSE(dungeon.find("Button/Sprite")->active_self()) << "the user data redrawn: no attack item held";
   EXPECT_EQ(SeamsSince(from), Lines{}) << "store type 4 names no panel: nothing is drawn";
 }

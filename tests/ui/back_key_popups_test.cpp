@@ -19,8 +19,11 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
+#include "game/worldmap/mystery/process_button_mystery_popups_part.h"
+#include "game/worldmap/picnic/process_button_picnic_rule_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -60,8 +63,6 @@ class BackKeyPopups : public GameStageFixture {
 // is bound, and the screen's close waits for the second.
 TEST_F(BackKeyPopups, APopupWithoutItsOwnKeyClosesBeforeTheScreenUnderIt) {
   ProcessButton& ui = this->ui();
-  auto& worldmap = PartOf<ProcessButtonWorldmapPart>(ui);
-  auto& mystery = PartOf<ProcessButtonMysteryDungeonPart>(ui);
   Player(game()).Data_int[Slot::vipTotalcrystallastgrade] = 5;
   Player(game()).Data_int[Slot::lv] = 60;
   struct Case {
@@ -69,19 +70,19 @@ TEST_F(BackKeyPopups, APopupWithoutItsOwnKeyClosesBeforeTheScreenUnderIt) {
     const char* popup;
     std::function<void()> open;
   } cases[] = {
-      {"adventure rule", "UI Root/base/AdventureRule", [&] { worldmap.OpenAdventureRule(); }},
+      {"adventure rule", "UI Root/base/AdventureRule", [&] { PartOf<ProcessButtonAdventureBookPart>(ui).OpenAdventureRule(); }},
       {"picnic rule", "UI Root/base/PicnicRule",
        [&] {
-         if (!worldmap.HanRiverPicnicRuleObj) {
-           worldmap.HanRiverPicnicRuleObj = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("PicnicEvent/PicnicRule");
+         if (!PartOf<ProcessButtonPicnicRulePart>(ui).HanRiverPicnicRuleObj) {
+           PartOf<ProcessButtonPicnicRulePart>(ui).HanRiverPicnicRuleObj = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("PicnicEvent/PicnicRule");
          }
-         worldmap.OnClickPicnicRule();
+         PartOf<ProcessButtonPicnicRulePart>(ui).OnClickPicnicRule();
        }},
       {"ten-fight tickets", "UI Root/base/PvpTicketUsePopUp", [&] { PartOf<ProcessButtonPvpPart>(ui).OpenStartPVP10Popup(); }},
-      {"mystery ranking", "UI Root/base/MysteryDungeonRanking", [&] { mystery.OnClickMysteryRank(); }},
+      {"mystery ranking", "UI Root/base/MysteryDungeonRanking", [&] { PartOf<ProcessButtonMysteryPopupsPart>(ui).OnClickMysteryRank(); }},
       {"mystery support window", "UI Root/base/MysteryDungeonSingularity",
-       [&] { mystery.OnClickMysteryDungeonOpenSupportWindow(); }},
-      {"tent skills", "UI Root/base/PicnicSpecialSkill", [&] { worldmap.OnClickSpecialSkill(); }},
+       [&] { PartOf<ProcessButtonMysteryActionsPart>(ui).OnClickMysteryDungeonOpenSupportWindow(); }},
+      {"tent skills", "UI Root/base/PicnicSpecialSkill", [&] { PartOf<ProcessButtonPicnicSkillPart>(ui).OnClickSpecialSkill(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

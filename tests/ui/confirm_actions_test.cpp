@@ -25,7 +25,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
 #include "ui/confirm_fixture.h"
 
 namespace confirm_test {
@@ -525,7 +525,7 @@ TEST_F(ConfirmActions, TheExpulsionPlaysOnTheTentsUser) {
   PartOf<ProcessButtonConfirmPart>(ui()).searchaskYesNo({}, true, Kind::useExpulsion, "1,2", false);
   advance(0.5f);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).CountDownObj.alive());
-  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).picnicAttackEffectOn, "2");
+  EXPECT_EQ(PartOf<ProcessButtonPicnicAttackPart>(ui()).picnicAttackEffectOn, "2");
   advance(3.4f);
   EXPECT_TRUE(tent.find("Panel/User2/HitFx")->active_self());
   EXPECT_EQ(Outcome(), V{});

@@ -24,7 +24,7 @@
 #include "game/ui/process_button_request_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -296,7 +296,7 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui).CountDownObj.alive());
   auto* label = PartOf<ProcessButtonScreensPart>(ui).CountDownObj.get()->find<eng::ui::Label>("Label");
   EXPECT_EQ(label->text(), "3");
-  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn, "2");
+  EXPECT_EQ(PartOf<ProcessButtonPicnicAttackPart>(ui).picnicAttackEffectOn, "2");
   advance(1.2f);
   EXPECT_EQ(label->text(), "2");
   advance(1.2f);
@@ -311,7 +311,7 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   const Log sent = Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.front(), "293,3,2");
-  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonPicnicAttackPart>(ui).picnicAttackEffectOn.empty());
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).CountDownObj.alive());
 
   // A screen switch closes the count-down: the attack is dropped.
@@ -321,7 +321,7 @@ TEST_F(RequestHelpers, ThePicnicAttackCountsDownThenSendsThreeFields) {
   peer().clear_requests();
   advance(5);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(PartOf<ProcessButtonWorldmapPart>(ui).picnicAttackEffectOn.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonPicnicAttackPart>(ui).picnicAttackEffectOn.empty());
 }
 
 TEST_F(RequestHelpers, TheDuelAttackHandsOverToTheBattleWhileItsScreenLives) {

@@ -16,7 +16,7 @@
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 #include "worldmap/message_box_text.h"
@@ -88,12 +88,12 @@ TEST_F(AdventureSelection, TheTickedStagesGoInOneRequestOnlyWhenAllAreCleared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<ProcessButtonWorldmapPart>(ui()).AllClearAdventure = c.inMemory;
+    PartOf<ProcessButtonAdventureSweepPart>(ui()).AllClearAdventure = c.inMemory;
     Store(c.stored);
     EXPECT_EQ(AnswerYes(c.kind), c.sent);
     EXPECT_EQ(TakeBox(), c.box);
     if (c.inMemory.empty() && !c.stored.empty() && !c.sent.empty()) {
-      EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).AllClearAdventure, c.stored) << "kept for the next question";
+      EXPECT_EQ(PartOf<ProcessButtonAdventureSweepPart>(ui()).AllClearAdventure, c.stored) << "kept for the next question";
     }
   }
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/adventure/process_button_adventure_sweep_result_part.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
@@ -21,7 +21,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_adventure_sweep_part.h"
 #include "combat/table_writer.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
@@ -49,8 +49,8 @@ class AdventureSweep : public NoScreenStage {
     Player(game()).Data_int[Int::adventurelimitstage] = 6;
     wm().AllClearAdventure.clear();
   }
-  ProcessButtonWorldmapPart& wm() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
-  ProcessButtonAdventurePart& adventure() { return PartOf<ProcessButtonAdventurePart>(ui()); }
+  ProcessButtonAdventureSweepPart& wm() { return PartOf<ProcessButtonAdventureSweepPart>(ui()); }
+  ProcessButtonAdventureSweepResultPart& adventure() { return PartOf<ProcessButtonAdventureSweepResultPart>(ui()); }
   std::string Stored() {
     return GamePlatform::settings->get_text(FileManager::ServerID + "_" + FileManager::id + "_AllClearAdventure");
   }

@@ -14,7 +14,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_daily_schedule_part.h"
 #include "combat/table_writer.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
@@ -128,7 +128,7 @@ TEST_F(DailySchedule, OnlyAHighEnoughGradeOrLevelAsksForTheList) {
     P().Data_int[Int::vipTotalcrystallastgrade] = c.grade;
     P().Data_int[Int::lv] = c.level;
     const size_t from = RequestCount();
-    PartOf<ProcessButtonWorldmapPart>(ui()).SendDailyScheduleInfo();
+    PartOf<ProcessButtonDailySchedulePart>(ui()).SendDailyScheduleInfo();
     EXPECT_EQ(SentTotalpackets(from), c.sent);
     EXPECT_EQ(worldmap_test::TakeMessageBox(ui()), c.box);
     step();

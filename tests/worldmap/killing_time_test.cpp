@@ -15,7 +15,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_killing_time_part.h"
 #include "combat/table_writer.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
@@ -49,7 +49,7 @@ class KillingTime : public NoScreenStage {
     m_tables.Cell(GDM::Killingtimetemplate, 3, K::maxcount, punish);
     m_tables.Apply();
   }
-  ProcessButtonWorldmapPart& wm() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
+  ProcessButtonKillingTimePart& wm() { return PartOf<ProcessButtonKillingTimePart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).KillingTimeContentObj.get(); }
   bool Shown(const char* path) { return Screen()->find(path)->active_self(); }
   // Opens (or refreshes) the content as its record does, and lets the 0.2 s pass.

@@ -21,7 +21,8 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/worldmap/legend_menu_rules.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_legend_dungeon_menu_part.h"
+#include "game/worldmap/process_button_legend_dungeon_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
@@ -73,7 +74,8 @@ class LegendMenuTest : public GameStageFixture {
   }
 
   playerinfo& player() { return Player(game()); }
-  ProcessButtonWorldmapPart& map() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
+  template <class Part>
+  Part& map() { return PartOf<Part>(ui()); }
   eng::Object* Menu() { return PartOf<ProcessButtonScreensPart>(ui()).LegendGirlDungeonMenuObj.get(); }
   eng::Object* Tile(size_t n) { return Menu()->find("NormalScroll/Grid")->child(n); }
 
@@ -148,7 +150,7 @@ TEST_F(LegendMenuTest, EachTileFollowsItsWindowsTheRecordsAndTheTickets) {
     test_support::ReceiveDataHeader(game(), "40,True,84," + Only(1, c.schedule));
     step(2);
     ASSERT_NE(Menu(), nullptr);
-    EXPECT_EQ(map().LegendDungeonTabType, "0");
+    EXPECT_EQ(map<ProcessButtonLegendDungeonMenuPart>().LegendDungeonTabType, "0");
     EXPECT_EQ(Menu()->find("NormalScroll/Grid")->child_count(), 6u);
     EXPECT_EQ(State(Tile(0)), c.state);
   }
@@ -164,7 +166,7 @@ TEST_F(LegendMenuTest, EachTileFollowsItsWindowsTheRecordsAndTheTickets) {
 
 TEST_F(LegendMenuTest, TheTabsBuildTheirTilesAndTheCloseAsksForTheRedPoints) {
   test_support::ReceiveDataHeader(game(), "40,True,84," + Only(9, "1*2026-01-04*10:00*14:00*2026-01-05*10:00*22:00*1"));
-  map().UpdateLegendDugeonMenu(1);
+  map<ProcessButtonLegendDungeonMenuPart>().UpdateLegendDugeonMenu(1);
   step(1);
   ASSERT_EQ(Menu()->find("NormalScroll/Grid")->child_count(), 3u);
   EXPECT_TRUE(Tile(0)->find("RareItem")->active_self());
@@ -172,22 +174,22 @@ TEST_F(LegendMenuTest, TheTabsBuildTheirTilesAndTheCloseAsksForTheRedPoints) {
   EXPECT_TRUE(Menu()->find("Tab/TabSpecial/TabSpecialOn")->active_self());
   EXPECT_FALSE(Menu()->find("Tab/TabNormal/TabNormalOn")->active_self());
   EXPECT_FLOAT_EQ(Tile(2)->find("Image/Girl")->position().x, -10) << "kind 9's girl stands apart";
-  map().UpdateLegendDugeonMenu(2);
+  map<ProcessButtonLegendDungeonMenuPart>().UpdateLegendDugeonMenu(2);
   step(1);
   EXPECT_EQ(Menu()->find("NormalScroll/Grid")->child_count(), 0u) << "any other tab builds no tiles";
-  EXPECT_EQ(map().LegendDungeonTabType, "2");
+  EXPECT_EQ(map<ProcessButtonLegendDungeonMenuPart>().LegendDungeonTabType, "2");
 
   const size_t from = RequestCount();
-  map().CloseLegendGirlDungeonMenu();
+  map<ProcessButtonLegendDungeonMenuPart>().CloseLegendGirlDungeonMenu();
   ASSERT_FALSE(SentTotalpackets(from).empty());
   EXPECT_EQ(SentTotalpackets(from).front(), "84,ForRedPoint,,");
   test_support::ReceiveDataHeader(game(), "40,True,84,ForRedPoint," + Only(1, "1*x"));
   EXPECT_EQ(SentTotalpackets(from).back(), "269,,,");
   EXPECT_EQ(player().LegendEventData.size(), 10u);
   test_support::ReceiveDataHeader(game(), "40,True,269,a`b`c`d`e`f`g`h`i`j");
-  EXPECT_EQ(map().legenddungeonUserInfo.at(9), "j");
+  EXPECT_EQ(map<ProcessButtonLegendDungeonPart>().legenddungeonUserInfo.at(9), "j");
   test_support::ReceiveDataHeader(game(), "40,True,269,a`b");
-  EXPECT_EQ(map().legenddungeonUserInfo.at(1), "b") << "a short reply changes nothing";
+  EXPECT_EQ(map<ProcessButtonLegendDungeonPart>().legenddungeonUserInfo.at(1), "b") << "a short reply changes nothing";
   EXPECT_TRUE(logged(eng::LogLevel::warning, "holds 2 of its 10"));
 }
 
@@ -228,7 +230,7 @@ TEST_F(LegendMenuTest, ATapClaimsJoinsEntersOrExplains) {
     player().LegendDungeonRewardRedDot = {{c.kind, c.reward}};
     SettleRequests();
     const size_t from = RequestCount();
-    map().OnClickLegendDungeon(c.kind);
+    map<ProcessButtonLegendDungeonMenuPart>().OnClickLegendDungeon(c.kind);
     const std::vector<std::string> sent = SentTotalpackets(from);
     step(2);
     const std::string box = worldmap_test::TakeMessageBox(ui());
@@ -243,24 +245,24 @@ TEST_F(LegendMenuTest, ATapClaimsJoinsEntersOrExplains) {
 }
 
 TEST_F(LegendMenuTest, AKindWithoutABattleGetsNoScreenAndTheCloseRebuildsTheTab) {
-  map().EnterLegendGirlDungeon("5", true);
-  EXPECT_FALSE(map().LegendDungeonObj.alive());
+  map<ProcessButtonLegendDungeonPart>().EnterLegendGirlDungeon("5", true);
+  EXPECT_FALSE(map<ProcessButtonLegendDungeonPart>().LegendDungeonObj.alive());
   EXPECT_TRUE(logged(eng::LogLevel::warning, "kind 5, which has no battle"));
-  map().EnterLegendGirlDungeon("12", true);
-  EXPECT_FALSE(map().LegendDungeonObj.alive());
+  map<ProcessButtonLegendDungeonPart>().EnterLegendGirlDungeon("12", true);
+  EXPECT_FALSE(map<ProcessButtonLegendDungeonPart>().LegendDungeonObj.alive());
 
   // Closing before the menu was ever built does not build it.
-  map().EnterLegendGirlDungeon("1", true);
-  ASSERT_TRUE(map().LegendDungeonObj.alive());
-  map().CloseLegendGirlDungeon();
+  map<ProcessButtonLegendDungeonPart>().EnterLegendGirlDungeon("1", true);
+  ASSERT_TRUE(map<ProcessButtonLegendDungeonPart>().LegendDungeonObj.alive());
+  map<ProcessButtonLegendDungeonPart>().CloseLegendGirlDungeon();
   step(1);
   EXPECT_EQ(Menu(), nullptr);
 
-  map().UpdateLegendDugeonMenu(1);
-  map().EnterLegendGirlDungeon("8", true);
+  map<ProcessButtonLegendDungeonMenuPart>().UpdateLegendDugeonMenu(1);
+  map<ProcessButtonLegendDungeonPart>().EnterLegendGirlDungeon("8", true);
   step(1);
   EXPECT_FALSE(Menu()->active_self()) << "the menu hides behind the dungeon";
-  map().CloseLegendGirlDungeon();
+  map<ProcessButtonLegendDungeonPart>().CloseLegendGirlDungeon();
   step(1);
   ASSERT_NE(Menu(), nullptr);
   EXPECT_TRUE(Menu()->active_self());

@@ -24,7 +24,13 @@
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stage_info.h"
 #include "game/worldmap/mystery/mystery_stages.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
+#include "game/worldmap/mystery/process_button_mystery_close_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_popups_part.h"
+#include "game/worldmap/mystery/process_button_mystery_rules_part.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
 #include "support/no_screen_fixture.h"
@@ -77,7 +83,8 @@ class MysteryPages : public NoScreenStage {
   }
   void SetWarp(const std::string& end) { Player(game()).Data_string[Str::mysterydungeonBuff_Warp] = end; }
   ReplyBodyResult Records(const std::string& body) { return test_support::ReceiveDataST(game(), body); }
-  ProcessButtonMysteryDungeonPart& Dungeon() { return PartOf<ProcessButtonMysteryDungeonPart>(ui()); }
+  template <class Part>
+  Part& Dungeon() { return PartOf<Part>(ui()); }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   battlefieldMysteryDungeon& Battle() { return *battlefieldMysteryDungeon::Ensure(); }
   void Act(const std::string& act) { Battle().SetMysteryDungeonActInfo(act); }
@@ -85,9 +92,9 @@ class MysteryPages : public NoScreenStage {
   eng::Object* Floor(const std::string& act, bool warp) {
     Act(act);
     SetWarp("2099-01-01 00:00:00");
-    if (!Screens().MysteryDungeonOpenFloorObj) Dungeon().OnClickMysteryDungeonOpenFloor();
+    if (!Screens().MysteryDungeonOpenFloorObj) Dungeon<ProcessButtonMysteryFloorPart>().OnClickMysteryDungeonOpenFloor();
     SetWarp(warp ? "2099-01-01 00:00:00" : "");
-    Dungeon().ShowMysteryDungeonFloorData();
+    Dungeon<ProcessButtonMysteryFloorPart>().ShowMysteryDungeonFloorData();
     return Screens().MysteryDungeonOpenFloorObj.get();
   }
   // Per row: "L" when locked, then "open ..." / "select ..." with the button's binding.
@@ -170,7 +177,7 @@ TEST_F(MysteryPages, AWarpEndingNowStillRunsAndItsClockStopsASecondLater) {
 TEST_F(MysteryPages, AClosedDungeonSendsThePlayerBackWithoutReportingTheGuide) {
   PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "######9#3600#0";
   const size_t from = RequestCount();
-  Dungeon().OpenMysteryDungeonLobby();
+  Dungeon<ProcessButtonMysteryDungeonPart>().OpenMysteryDungeonLobby();
   step(2);
   for (const std::string& r : SentTotalpackets(from)) {
     EXPECT_NE(r.rfind("127,", 0), 0u) << "no tutorialClear: " << r;
@@ -186,7 +193,7 @@ TEST_F(MysteryPages, AClosedDungeonSendsThePlayerBackWithoutReportingTheGuide) {
 TEST_F(MysteryPages, TheLobbyAndMainPageFillFromTheirRecords) {
   SetWarp("2099-01-01 00:00:00");
   const size_t from = RequestCount();
-  Dungeon().OpenMysteryDungeonLobby();
+  Dungeon<ProcessButtonMysteryDungeonPart>().OpenMysteryDungeonLobby();
   SettleRequests();
   eng::Object* lobby = Screens().MysteryDungeonLobbyObj.get();
   ASSERT_NE(lobby, nullptr);
@@ -202,15 +209,15 @@ TEST_F(MysteryPages, TheLobbyAndMainPageFillFromTheirRecords) {
   EXPECT_TRUE(Shown(act1, "BossAppear /Grid/BossIcon")) << "the golem found on stage 3";
   EXPECT_FALSE(Shown(act2, "BossAppear ")) << "the act boss and chief stand nowhere";
   EXPECT_EQ(Label(lobby, "BtnSearch/ActBossCount"), "5/10");
-  EXPECT_EQ(Dungeon().userselectedStage, 2);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage, 2);
 
   act1->get<eng::ui::Button>()->click();
   SettleRequests();
   eng::Object* page = Screens().MysteryDungeonMainObj.get();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(lobby->active_self()) << "the main page hides the lobby";
-  EXPECT_EQ(Dungeon().mysteryDungeonTotalSearchCount, 5);
-  EXPECT_EQ(Dungeon().mysteryDungeonFloorSearchCount, 4);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryDungeonPart>().mysteryDungeonTotalSearchCount, 5);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryDungeonPart>().mysteryDungeonFloorSearchCount, 4);
   EXPECT_EQ(Bindings(page->find("BtnRank")), "OnClickMysteryRank()");
   EXPECT_EQ(Bindings(page->find("BtnTest")), "") << "the count reset is not on the page";
   EXPECT_EQ(Bindings(page->find("BtnMonsterReward")), "OnClickMysteryDungeonMonsterReward(int32 2, bool true)");
@@ -222,14 +229,14 @@ TEST_F(MysteryPages, TheLobbyAndMainPageFillFromTheirRecords) {
 // --- The floor window -------------------------------------------------------------------------
 
 TEST_F(MysteryPages, TheFloorWindowOpensOnlyWhileTheWarpRuns) {
-  Dungeon().OnClickMysteryDungeonOpenFloor();
+  Dungeon<ProcessButtonMysteryFloorPart>().OnClickMysteryDungeonOpenFloor();
   advance(0.3f);
   EXPECT_FALSE(Screens().MysteryDungeonOpenFloorObj);
   ASSERT_NE(Screens().askpopupobj.get(), nullptr) << "the shop question instead";
   Screens().askpopupobj.get()->destroy();
   step();
   SetWarp("2027-01-15 12:00:00");
-  Dungeon().OnClickMysteryDungeonOpenFloor();
+  Dungeon<ProcessButtonMysteryFloorPart>().OnClickMysteryDungeonOpenFloor();
   eng::Object* floor = Screens().MysteryDungeonOpenFloorObj.get();
   ASSERT_NE(floor, nullptr) << "a warp ending now still runs";
   EXPECT_EQ(Bindings(floor->find("BtnBack")), "DestroyMysteryDungeonObj_Lobby(object)");
@@ -278,10 +285,10 @@ TEST_F(MysteryPages, TheCurrentStageShowsItsKillConditionAndTheCoinRefreshUpdate
   const std::string below = mysterydungeon::KillConditionText(1, 2);
   EXPECT_EQ(met, "[81C060]2[-]/[81C060]2[-]");
   EXPECT_EQ(below, "[A80000]1[-]/[D7D7D7]2[-]");
-  Dungeon().ModifyMysteryDungeonFloorData("3#3#2");
+  Dungeon<ProcessButtonMysteryFloorPart>().ModifyMysteryDungeonFloorData("3#3#2");
   EXPECT_EQ(Label(entry, "EnemyKill/MonsterNumb"), met);
   EXPECT_FALSE(Shown(entry, "Floor/BtnCoin"));
-  Dungeon().ModifyMysteryDungeonFloorData("3#99#2") ;  // no such entry: nothing happens
+  Dungeon<ProcessButtonMysteryFloorPart>().ModifyMysteryDungeonFloorData("3#99#2") ;  // no such entry: nothing happens
 }
 
 TEST_F(MysteryPages, BossMarkersTakeEveryStandingActBossAndTheChiefOnItsOwn) {
@@ -344,13 +351,13 @@ TEST_F(MysteryPages, StageRewardsComeOutByKindAndValueFromTheStagesMonsters) {
 }
 
 TEST_F(MysteryPages, StageInfoFillsTheFloorPanelAndRemembersTheStage) {
-  Dungeon().OnClickStageInfo(3);
-  EXPECT_EQ(Dungeon().LastSelectStage, 0) << "nothing while the window is closed";
+  Dungeon<ProcessButtonMysteryFloorPart>().OnClickStageInfo(3);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryFloorPart>().LastSelectStage, 0) << "nothing while the window is closed";
   eng::Object* floor = Floor("3#3#0", false);
-  EXPECT_EQ(Dungeon().LastSelectStage, 3) << "the builder shows the current stage";
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryFloorPart>().LastSelectStage, 3) << "the builder shows the current stage";
   floor->find<eng::ui::Button>("FloorScrollView/Grid/2")->click();
   step();
-  EXPECT_EQ(Dungeon().LastSelectStage, 2);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryFloorPart>().LastSelectStage, 2);
   EXPECT_EQ(floor->find("monsterListScrollView/Grid")->child_count(), 1u) << "the golem";
   EXPECT_EQ(floor->find("RewardListScrollView/Grid")->child_count(), 3u) << "items 1005 and 1001, and goods 1";
   floor->find<eng::ui::Button>("FloorScrollView/Grid/3")->click();
@@ -371,7 +378,7 @@ TEST_F(MysteryPages, StageInfoFillsTheFloorPanelAndRemembersTheStage) {
 
 TEST_F(MysteryPages, ArrowsMovesAndActChoicesEndInARequestOrAQuestion) {
   const std::string warp = "2099-01-01 00:00:00";
-  using P = ProcessButtonMysteryDungeonPart;
+  using P = ProcessButtonMysteryMovesPart;
   struct Case {
     const char* what;
     const char* act;
@@ -410,9 +417,9 @@ TEST_F(MysteryPages, ArrowsMovesAndActChoicesEndInARequestOrAQuestion) {
     if (!Screens().MysteryDungeonMainObj) {
       ASSERT_EQ(Records("158,1,10#5*6#4"), ReplyBodyResult::completed);
     }
-    Dungeon().userselectedStage = c.selected;
+    Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage = c.selected;
     const size_t from = RequestCount();
-    for (auto tap : c.taps) tap(Dungeon());
+    for (auto tap : c.taps) tap(Dungeon<P>());
     V out = Outcome(from);
     std::erase_if(out, [](const std::string& r) { return r.rfind("290,", 0) == 0; });
     if (eng::Object* box = Screens().messageBoxpopup.get()) {
@@ -428,21 +435,21 @@ TEST_F(MysteryPages, TheSelectorLabelsLockedAndOpenedStages) {
   Act("3#2#0");
   ASSERT_EQ(Records("158,1,10#5*6#4"), ReplyBodyResult::completed);
   eng::Object* page = Screens().MysteryDungeonMainObj.get();
-  Dungeon().userselectedStage = 3;
-  Dungeon().OnClickMysteryDungeonOpenFloor_Right();
-  EXPECT_EQ(Dungeon().userselectedStage, 4);
+  Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage = 3;
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Right();
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage, 4);
   EXPECT_TRUE(Shown(page, "BgMainText/ActLock"));
   EXPECT_EQ(Label(page, "BgMainText/BtnMove/Label"), mysterydungeon::T("PB_TEXT_OPENFLOOR"));
   EXPECT_FALSE(Shown(page, "BgMainText/BtnRight")) << "hidden while locked";
-  Dungeon().OnClickMysteryDungeonOpenFloor_Left();
-  EXPECT_EQ(Dungeon().userselectedStage, 3);
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Left();
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage, 3);
   EXPECT_FALSE(Shown(page, "BgMainText/ActLock"));
   EXPECT_EQ(Label(page, "BgMainText/BtnMove/Label"), mysterydungeon::T("PB_TEXT_MOVE"));
   EXPECT_EQ(Bindings(page->find("BtnMonsterReward")), "OnClickMysteryDungeonMonsterReward(int32 3, bool true)")
       << "bound once, with the selected stage";
-  Dungeon().OnClickMysteryDungeonOpenFloor_Left();
-  Dungeon().OnClickMysteryDungeonOpenFloor_Left();
-  EXPECT_EQ(Dungeon().userselectedStage, 2) << "stage 1 of act 1 is the left end";
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Left();
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Left();
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage, 2) << "stage 1 of act 1 is the left end";
 }
 
 TEST_F(MysteryPages, BossFlagsAreWorkedOutAfreshForEachStageExamined) {
@@ -451,10 +458,10 @@ TEST_F(MysteryPages, BossFlagsAreWorkedOutAfreshForEachStageExamined) {
   auto& b = Battle();
   EXPECT_TRUE(b.bBossAppear);
   EXPECT_FALSE(b.bUserInBossStage);
-  Dungeon().userselectedStage = 2;
-  Dungeon().OnClickMysteryDungeonOpenFloor_Right();
+  Dungeon<ProcessButtonMysteryMovesPart>().userselectedStage = 2;
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Right();
   EXPECT_TRUE(b.bUserInBossStage) << "the boss stands on stage 3";
-  Dungeon().OnClickMysteryDungeonOpenFloor_Right();
+  Dungeon<ProcessButtonMysteryMovesPart>().OnClickMysteryDungeonOpenFloor_Right();
   EXPECT_FALSE(b.bUserInBossStage) << "stage 4 holds none";
   EXPECT_TRUE(b.bBossAppear);
 }
@@ -488,7 +495,7 @@ TEST_F(MysteryPages, StageEffectsStoreTheActEvenWhenTheWindowGoes) {
 
 TEST_F(MysteryPages, OneChatPollRunsWhileTheMainPageIsOpen) {
   for (int i = 0; i < 5; ++i) {
-    Dungeon().DestroyMysteryDungeonObj({});
+    Dungeon<ProcessButtonMysteryClosePart>().DestroyMysteryDungeonObj({});
     SettleRequests();
   }
   ASSERT_NE(Screens().MysteryDungeonMainObj.get(), nullptr);
@@ -504,7 +511,7 @@ TEST_F(MysteryPages, OneChatPollRunsWhileTheMainPageIsOpen) {
   from = RequestCount();
   advance(5.5f);
   EXPECT_EQ(polls(from), 1u);
-  Dungeon().OnClickCloseMysteryDungeonMainObj();
+  Dungeon<ProcessButtonMysteryDungeonPart>().OnClickCloseMysteryDungeonMainObj();
   SettleRequests();
   from = RequestCount();
   advance(12.0f);
@@ -527,12 +534,12 @@ TEST_F(MysteryPages, TheActListHoldsNoMoreActsThanTheStageTable) {
 // --- Treasure ---------------------------------------------------------------------------------
 
 TEST_F(MysteryPages, OnlyABoxOpensTheTreasurePopupAndANewOneReplacesTheOld) {
-  Dungeon().OnClickMysteryDungeonTreasureOpen("9001", "4");
+  Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonTreasureOpen("9001", "4");
   EXPECT_FALSE(Screens().MysteryDungeonSelectTreasure) << "the golem is no box";
-  Dungeon().OnClickMysteryDungeonTreasureOpen("9002", "5");
+  Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonTreasureOpen("9002", "5");
   eng::Object* first = Screens().MysteryDungeonSelectTreasure.get();
   ASSERT_NE(first, nullptr);
-  Dungeon().OnClickMysteryDungeonTreasureOpen("9003", "5");
+  Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonTreasureOpen("9003", "5");
   eng::Object* second = Screens().MysteryDungeonSelectTreasure.get();
   EXPECT_FALSE(first->alive());
   EXPECT_EQ(Bindings(second->find("Button")),
@@ -553,9 +560,9 @@ TEST_F(MysteryPages, TheSearchScreenBindsAFightOrAChestAndItsStoneDragStopsWhenL
   EXPECT_EQ(Bindings(screen->find("Btnhelp")), "OnClickMysteryDungeonRequestSupport(text \"7001\")");
   EXPECT_FALSE(Shown(screen, "MonsterScreen/BtnSummonBoss")) << "stage 2 summons no act boss";
   EXPECT_EQ(screen->find("RewardList/RewardListScrollView/Grid")->child_count(), 3u);
-  EXPECT_TRUE(Dungeon().playEffectSoundStoneDrag01);
+  EXPECT_TRUE(Dungeon<ProcessButtonMysteryActionsPart>().playEffectSoundStoneDrag01);
   RecordSounds();
-  Dungeon().OnClickMysteryDungeonWithDraw();
+  Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonWithDraw();
   advance(2.0f);
   for (int32_t s : Sounds()) EXPECT_NE(s, 145) << "no stone drag after leaving";
 
@@ -595,12 +602,12 @@ TEST_F(MysteryPages, AFightStartsAtOnceOnTheOwnStageOrFindAndAsksOtherwise) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
     const size_t from = RequestCount();
-    Dungeon().OnClickMysteryDungeonStart(c.data, c.stage);
+    Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonStart(c.data, c.stage);
     EXPECT_EQ(Outcome(from), c.outcome);
   }
-  Dungeon().mysteryDungeonTotalSearchCount = 0;
-  Dungeon().mysteryDungeonFloorSearchCount = 1;
-  Dungeon().OnClickMysteryDungeonSearch();
+  Dungeon<ProcessButtonMysteryDungeonPart>().mysteryDungeonTotalSearchCount = 0;
+  Dungeon<ProcessButtonMysteryDungeonPart>().mysteryDungeonFloorSearchCount = 1;
+  Dungeon<ProcessButtonMysteryActionsPart>().OnClickMysteryDungeonSearch();
   EXPECT_NE(Screens().waitingpopupobj.get(), nullptr) << "the act's searches are enough";
 }
 
@@ -647,9 +654,9 @@ TEST_F(MysteryPages, StorePricesRiseWithPurchasesUpToTheirCapInSinglePrecision) 
 
 TEST_F(MysteryPages, TheRankingFillsItsRowsAndTheOwnRank) {
   const size_t from = RequestCount();
-  Dungeon().OnClickMysteryRank();
+  Dungeon<ProcessButtonMysteryPopupsPart>().OnClickMysteryRank();
   SettleRequests();
-  Dungeon().OnClickMysteryRank();
+  Dungeon<ProcessButtonMysteryPopupsPart>().OnClickMysteryRank();
   EXPECT_EQ(SentTotalpackets(from), (V{"148,1,,", "148,1,,"})) << "the first request stores tab 1";
   ASSERT_EQ(Records("166,0,$166,1,[b]Ann#1#900$166,11,$166,2,me#15#900"), ReplyBodyResult::completed);
   eng::Object* popup = Screens().MysteryDungeonRankingObj.get();
@@ -701,7 +708,7 @@ TEST_F(MysteryPages, TheSupportListsBuildTheirTabsAndRefuseBrokenEntries) {
 // --- Monster rewards and rules ----------------------------------------------------------------
 
 TEST_F(MysteryPages, TheMonsterRewardPopupStepsOverActRowsAndKeepsItsArrowsBoundOnce) {
-  Dungeon().OnClickMysteryDungeonMonsterReward(2, true);
+  Dungeon<ProcessButtonMysteryPopupsPart>().OnClickMysteryDungeonMonsterReward(2, true);
   eng::Object* popup = Screens().MysteryDungeonRewardObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(Shown(popup, "BtnLeft")) << "act 1, stage 1";
@@ -712,27 +719,27 @@ TEST_F(MysteryPages, TheMonsterRewardPopupStepsOverActRowsAndKeepsItsArrowsBound
   popup->find<eng::ui::Button>("BtnRight")->click();
   step();
   EXPECT_EQ(Screens().MysteryDungeonRewardObj.get(), popup) << "refilled, not replaced";
-  EXPECT_EQ(Dungeon().MonsterRewardInfoStage, 6) << "row 5 is the act's title";
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryPopupsPart>().MonsterRewardInfoStage, 6) << "row 5 is the act's title";
   EXPECT_EQ(Label(popup, "NameTitle/FloorNumb"), "Act 2-1");
   EXPECT_EQ(Bindings(popup->find("BtnRight")), "moveMysteryDungeonMonsterReward(int32 1)");
   EXPECT_EQ(Bindings(popup->find("BtnBack")), "DestroyMysteryDungeonObj(object)");
-  Dungeon().OnClickMysteryDungeonMonsterReward(8, true);
+  Dungeon<ProcessButtonMysteryPopupsPart>().OnClickMysteryDungeonMonsterReward(8, true);
   EXPECT_FALSE(popup->alive());
   EXPECT_FALSE(Shown(Screens().MysteryDungeonRewardObj.get(), "BtnRight")) << "the last stage";
 }
 
 TEST_F(MysteryPages, ARulePopupIsReusedAndItsCloseGivesTheBackKeyToTheMainPage) {
-  Dungeon().OnClickMysteryRule();
+  Dungeon<ProcessButtonMysteryRulesPart>().OnClickMysteryRule();
   eng::Object* rule = Screens().MysteryDungeonRuleObj.get();
   ASSERT_NE(rule, nullptr);
-  Dungeon().OnClickMysteryRule();
+  Dungeon<ProcessButtonMysteryRulesPart>().OnClickMysteryRule();
   EXPECT_EQ(Screens().MysteryDungeonRuleObj.get(), rule);
   EXPECT_EQ(Bindings(rule->find("Back")), "DestroyMysteryDungeonRule(object)");
   rule->find<eng::ui::Button>("Back")->click();
   step();
   EXPECT_FALSE(Screens().MysteryDungeonRuleObj);
   const size_t from = RequestCount();
-  Dungeon().OnClickInitMystery();
+  Dungeon<ProcessButtonMysteryPopupsPart>().OnClickInitMystery();
   EXPECT_EQ(SentTotalpackets(from), V{"152,,,"});
 }
 
@@ -743,7 +750,7 @@ TEST_F(MysteryPages, ARulePopupIsReusedAndItsCloseGivesTheBackKeyToTheMainPage) 
 TEST_F(MysteryPages, TheEventCoinCountsOnThePlayScreenAndSaysWhetherCoinsCame) {
   // Nothing happens without the play screen.
   ASSERT_EQ(Records("188,5,$"), ReplyBodyResult::completed);
-  EXPECT_EQ(Dungeon().TotalCoin, 0);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryDungeonPart>().TotalCoin, 0);
 
   eng::Object& play = world().create("Play");
   eng::Object& point = world().create("Point", &play);
@@ -755,7 +762,7 @@ TEST_F(MysteryPages, TheEventCoinCountsOnThePlayScreenAndSaysWhetherCoinsCame) {
   auto& screens = Screens();
 
   ASSERT_EQ(Records("188,3#0,$"), ReplyBodyResult::completed);
-  EXPECT_EQ(Dungeon().TotalCoin, 3);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryDungeonPart>().TotalCoin, 3);
   EXPECT_FALSE(shown("Point/Cover"));
   EXPECT_TRUE(shown("Point/GetEffect") && shown("Point/RedDot") && shown("Point/RewardButton/CoinNumb"));
   EXPECT_EQ(Label(&play, "Point/RewardButton/CoinNumb"), "x3");
@@ -766,7 +773,7 @@ TEST_F(MysteryPages, TheEventCoinCountsOnThePlayScreenAndSaysWhetherCoinsCame) {
 
   // A plain count shows no message; an empty one reads 0 and covers the counter.
   ASSERT_EQ(Records("188,,$"), ReplyBodyResult::completed);
-  EXPECT_EQ(Dungeon().TotalCoin, 0);
+  EXPECT_EQ(Dungeon<ProcessButtonMysteryDungeonPart>().TotalCoin, 0);
   EXPECT_TRUE(shown("Point/Cover"));
   EXPECT_FALSE(shown("Point/GetEffect") || shown("Point/RedDot") || shown("Point/RewardButton/CoinNumb"));
   EXPECT_EQ(screens.messageBoxpopup.get(), nullptr);

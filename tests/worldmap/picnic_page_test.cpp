@@ -19,7 +19,7 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_page.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
 #include "support/no_screen_fixture.h"
@@ -60,7 +60,7 @@ class PicnicPage : public NoScreenStage {
     m_rows.Fill(GDM::systemdataTemplate, rows);
     Player(game()).Data_int[Int::currentTentIndex] = 0;
     // The local server's page answers the opening; each test's records start after it.
-    PartOf<ProcessButtonWorldmapPart>(ui()).OpenPicnicUI();
+    PartOf<ProcessButtonPicnicPagePart>(ui()).OpenPicnicUI();
     SettleRequests();
   }
   void TearDown() override {
@@ -93,7 +93,7 @@ class PicnicPage : public NoScreenStage {
   }
   ReplyBodyResult Records(const std::string& body) { return test_support::ReceiveDataST(game(), body); }
   GameManagerWorldmapPart& Clocks() { return PartOf<GameManagerWorldmapPart>(game()); }
-  ProcessButtonWorldmapPart& Picnic() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
+  ProcessButtonPicnicPagePart& Picnic() { return PartOf<ProcessButtonPicnicPagePart>(ui()); }
 
   int64_t m_now = kNow;
   test_support::GridRows m_rows;
@@ -234,7 +234,7 @@ TEST_F(PicnicPage, APlayerInATentGoesStraightToIt) {
 TEST_F(PicnicPage, TheTrapChoiceAllowsTwoSeatsAndNoMoreThanTheTrapItems) {
   Player(game()).Data_int[Int::tentOpenItem] = 1;
   Player(game()).Data_int[Int::trap] = 1;
-  ProcessButtonWorldmapPart& p = Picnic();
+  ProcessButtonPicnicPagePart& p = Picnic();
   p.SetTentTrap("7,0");
   eng::Object* popup = p.TentTrapPopupObj.get();
   ASSERT_NE(popup, nullptr);

@@ -21,7 +21,10 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_tent.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/picnic/process_button_picnic_tent_part.h"
+#include "game/worldmap/picnic/process_button_tent_actions_part.h"
 #include "support/grid_rows.h"
 #include "support/harness/reply_entry.h"
 #include "support/no_screen_fixture.h"
@@ -131,7 +134,8 @@ class PicnicTent : public NoScreenStage {
     step();
     return text;
   }
-  ProcessButtonWorldmapPart& Picnic() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
+  template <class Part>
+  Part& Picnic() { return PartOf<Part>(ui()); }
   GameManagerWorldmapPart& Clocks() { return PartOf<GameManagerWorldmapPart>(game()); }
   bool Ticking(const char* clock) { return AsBehaviour(game()).is_invoking(clock); }
 
@@ -176,7 +180,7 @@ TEST_F(PicnicTent, TentsOfBothMasterSizesShowMasterAndSeats) {
   EXPECT_EQ(Clocks().TentTime, EndAt(3600 + 65));
   EXPECT_EQ(Clocks().tentIndexForExp, "7");
   EXPECT_EQ(Clocks().stareTentIndex, "7");
-  EXPECT_EQ(Picnic().TentinUser, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(Picnic<ProcessButtonPicnicTentPart>().TentinUser, (std::array<bool, 3>{true, false, true}));
 
   // Seat 2 is free: its sit icon joins; seat 1 can be fought, seat 3 (stronger) cannot.
   EXPECT_TRUE(Shown("Panel/User2/SitIcon"));
@@ -194,7 +198,7 @@ TEST_F(PicnicTent, TentsOfBothMasterSizesShowMasterAndSeats) {
   EXPECT_EQ(Screen()->name(), "SocialEvent2");
   EXPECT_EQ(Label("ExpInfo"), "x1");
   EXPECT_EQ(Label("Panel/Master/Exp"), "E1,200+10%");
-  EXPECT_EQ(Picnic().TentTrapInfo, (std::array<int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(Picnic<ProcessButtonPicnicTentPart>().TentTrapInfo, (std::array<int32_t, 3>{0, 0, 0}));
 }
 
 TEST_F(PicnicTent, ABadRecordShowsNothingOrFails) {
@@ -233,7 +237,7 @@ TEST_F(PicnicTent, TrapsShowOnlyToTheMasterAndTheSeated) {
     EXPECT_EQ(Shown("Panel/User3/Stun"), c.stun3) << c.viewer;
     EXPECT_FALSE(Shown("Panel/User3/Trap")) << c.viewer;
     EXPECT_EQ(Label("Panel/User1/Girl/Exp"), "T300+0%") << c.viewer;
-    EXPECT_EQ(Picnic().canSeeTrap, std::string(c.viewer) != "visitor") << c.viewer;
+    EXPECT_EQ(Picnic<ProcessButtonPicnicTentPart>().canSeeTrap, std::string(c.viewer) != "visitor") << c.viewer;
   }
 }
 
@@ -368,7 +372,7 @@ TEST_F(PicnicTent, ARecordDuringTheAttackIsIgnoredAndTheClocksRestartAfterTheNex
                          {SeatRec("B", "b1", 10), SeatRec("C", "c1", 10), SeatRec("D", "d1", 10)})),
             ReplyBodyResult::completed);
   ASSERT_EQ(Records("137,0,4#2#"), ReplyBodyResult::completed);
-  EXPECT_EQ(Picnic().picnicAttackEffectOn, "2");
+  EXPECT_EQ(Picnic<ProcessButtonPicnicAttackPart>().picnicAttackEffectOn, "2");
   EXPECT_EQ(Clocks().TentAttackFailTime, "0");
   EXPECT_FALSE(Ticking("UpdateTentTime") || Ticking("UpdateTentTrap") || Ticking("UpdateTentExpInfo"));
   ASSERT_EQ(Records(Tent("4", Master("Other", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
@@ -386,7 +390,7 @@ TEST_F(PicnicTent, ARecordDuringTheAttackIsIgnoredAndTheClocksRestartAfterTheNex
   const size_t from = RequestCount();
   advance(4.9f);
   EXPECT_EQ(SentTotalpackets(from), V{"69,4,2"});
-  EXPECT_TRUE(Picnic().picnicAttackEffectOn.empty());
+  EXPECT_TRUE(Picnic<ProcessButtonPicnicAttackPart>().picnicAttackEffectOn.empty());
   ASSERT_EQ(Records(Tent("4", Master("Other", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
   EXPECT_EQ(Label("Panel/Master/Name"), "Other");
   EXPECT_TRUE(Ticking("UpdateTentTime") && Ticking("UpdateTentTrap") && Ticking("UpdateTentExpInfo"));
@@ -451,12 +455,12 @@ TEST_F(PicnicTent, SeatActionsTakeOnlySeatsOfTheTent) {
   ASSERT_EQ(Records(Tent("4", Master("A", "me", 50000, 0), {SeatRec("B", "b1", 10, EndAt(60)), "0", "0"})),
             ReplyBodyResult::completed);
   size_t from = RequestCount();
-  Picnic().OnClickUseTentGuardItem("4,1");
-  Picnic().OnClickSeatFight("4,../x,B,10");
-  Picnic().OnClickTentJoin("4");
+  Picnic<ProcessButtonTentActionsPart>().OnClickUseTentGuardItem("4,1");
+  Picnic<ProcessButtonTentActionsPart>().OnClickSeatFight("4,../x,B,10");
+  Picnic<ProcessButtonTentActionsPart>().OnClickTentJoin("4");
   EXPECT_EQ(SentTotalpackets(from), V{"78,4,1,"});
   from = RequestCount();
-  Picnic().OnClickBreakEgg(Totalpacket_type::breakTentEgg, "4", "1");
+  Picnic<ProcessButtonTentActionsPart>().OnClickBreakEgg(Totalpacket_type::breakTentEgg, "4", "1");
   advance(4.9f);
   EXPECT_EQ(SentTotalpackets(from), V{"236,4,1"});
 
@@ -465,10 +469,10 @@ TEST_F(PicnicTent, SeatActionsTakeOnlySeatsOfTheTent) {
 TEST_F(PicnicTent, LeavingGoesToThePageOrTheWorldMap) {
   ASSERT_EQ(Records(Tent("4", Master("A", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
   size_t from = RequestCount();
-  Picnic().picnicFirstInput = false;
+  Picnic<ProcessButtonPicnicTentPart>().picnicFirstInput = false;
   Tap("Close");
   EXPECT_EQ(Screen(), nullptr);
-  EXPECT_TRUE(Picnic().picnicFirstInput);
+  EXPECT_TRUE(Picnic<ProcessButtonPicnicTentPart>().picnicFirstInput);
   EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).HanRiverPicnicMainObj.get(), nullptr);
   EXPECT_EQ(SentTotalpackets(from).front().substr(0, 3), "67,");
   // The tent's clocks end with it; the 10 s one after its last seat refresh.
@@ -485,7 +489,7 @@ TEST_F(PicnicTent, LeavingGoesToThePageOrTheWorldMap) {
   Player(game()).Data_int[Int::currentTentIndex] = 4;
   ASSERT_EQ(Records(Tent("4", Master("A", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
   from = RequestCount();
-  Picnic().ClosePicnicTent();
+  Picnic<ProcessButtonPicnicTentPart>().ClosePicnicTent();
   // The world map's red points are asked for on the way back.
   const V sent = SentTotalpackets(from);
   EXPECT_EQ(V(sent.begin(), sent.begin() + std::min<size_t>(sent.size(), 3)), (V{"312,,,", "101,,,", "242,,,"}));
@@ -556,7 +560,7 @@ TEST_F(PicnicSkill, OnlyTheNextLevelIsOpenAndLearnedOnesAreFinished) {
   // The open level asks to learn it, whatever the experience; the server decides.
   Player(game()).Data_int[Int::currentPicnicSkillIndex] = 2;
   Player(game()).Data_int[Int::picnicExperience] = 0;
-  Picnic().OnClickSpecialSkill();
+  Picnic<ProcessButtonPicnicSkillPart>().OnClickSpecialSkill();
   Popup()->find<eng::ui::Button>("Scroll/Grid/SpecialSkill_item3/GetButton")->click();
   advance(0.5f);
   EXPECT_NE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), nullptr);
@@ -567,11 +571,11 @@ TEST_F(PicnicSkill, TheRedDotShowsOnThePageAndTheTent) {
   ASSERT_EQ(Records(Tent("4", Master("A", "m1", 50000, 0), {"0", "0", "0"})), ReplyBodyResult::completed);
   Player(game()).Data_int[Int::currentPicnicSkillIndex] = 1;
   Player(game()).Data_int[Int::picnicExperience] = 200;
-  Picnic().UpdatePicnicSkillRedPoint();
+  Picnic<ProcessButtonPicnicSkillPart>().UpdatePicnicSkillRedPoint();
   EXPECT_TRUE(Shown("Skill/Dot"));
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::picnic));
   Player(game()).Data_int[Int::picnicExperience] = 199;
-  Picnic().UpdatePicnicSkillRedPoint();
+  Picnic<ProcessButtonPicnicSkillPart>().UpdatePicnicSkillRedPoint();
   EXPECT_FALSE(Shown("Skill/Dot"));
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::picnicSkill2));
 }

@@ -16,7 +16,7 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_special_girl_event_part.h"
 #include "support/no_screen_fixture.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST_F(SpecialGirlEvent, ACompleteGroupSellsItsItemsWithOnlyTheFirstUncovered) {
   // The first item bought moves the uncovered slot to the second.
   Player(game()).Data_string[Str::GirlPrivateItemInfo] =
       std::string(GDM::somegirlTemplate(7, GDM::somegirlTemplate_::group)) + "_1*";
-  PartOf<ProcessButtonWorldmapPart>(ui()).UpdateDarkGirl();
+  PartOf<ProcessButtonSpecialGirlEventPart>(ui()).UpdateDarkGirl();
   step();
   const V sells = Sells();
   ASSERT_EQ(sells.size(), 6u);

@@ -13,7 +13,7 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_world_map_hub_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -31,7 +31,7 @@ class WorldMapHub : public GameStageFixture {
     GameStageFixture::SetUp();
     SettleRequests();
   }
-  ProcessButtonWorldmapPart& hub() { return PartOf<ProcessButtonWorldmapPart>(ui()); }
+  ProcessButtonWorldMapHubPart& hub() { return PartOf<ProcessButtonWorldMapHubPart>(ui()); }
   eng::Object* Map() { return PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get(); }
   eng::Object* Lobby() { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
 

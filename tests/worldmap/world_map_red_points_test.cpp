@@ -23,7 +23,9 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_combat_red_point_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
+#include "game/worldmap/process_button_world_map_red_point_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 
@@ -72,7 +74,7 @@ class WorldMapRedPoints : public GameStageFixture {
   playerinfo& player() { return Player(game()); }
   ProcessButtonRedPointPart& dots() { return PartOf<ProcessButtonRedPointPart>(ui()); }
   ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
-  void Refresh() { PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint(); }
+  void Refresh() { PartOf<ProcessButtonWorldMapRedPointPart>(ui()).updateWorldMapRedPoint(); }
   eng::Object* Map() { return PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get(); }
   bool MapShows(const char* path) {
     eng::Object* o = Map() != nullptr ? Map()->find(path) : nullptr;
@@ -178,7 +180,7 @@ TEST_F(WorldMapRedPoints, TheLegendDotAsksTheFirstOpenDungeonForItsTicket) {
       {"no player records", {"", open}, {}, 1, 1, false, false},
       {"no schedule", {}, {{Kind::Diemntion, notJoined}}, 1, 1, false, false},
   };
-  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& map = PartOf<ProcessButtonWorldMapRedPointPart>(ui());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     player().LegendEventData = c.events;
@@ -207,7 +209,7 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
   };
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::WorldMap, "");
   ASSERT_NE(Map(), nullptr);
-  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& map = PartOf<ProcessButtonMysteryMapDotPart>(ui());
   dots().FAQReddot = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -355,7 +357,7 @@ TEST_F(WorldMapRedPoints, TheCombatRefreshDecisionTable) {
   m_rows.Fill(GDM::adventure, {GridRows::Row("1", Adv::max, {}), GridRows::Row("2", Adv::max, {}),
                                GridRows::Row("3", Adv::max, {})});
   auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
-  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& map = PartOf<ProcessButtonCombatRedPointPart>(ui());
   const auto quiet = [&] {
     pvp.pvpReward = pvp.pvpTotalReward = "0";
     pvp.isOpenPvPTotal = false;
@@ -438,7 +440,7 @@ TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
     screen->find("Pvp/Panel/Dot")->set_active(false);
     screen->find("Pvp/Panel/SeverPVP")->set_active(c.serverPanel);
     pvp.pvpReward = "1";
-    PartOf<ProcessButtonWorldmapPart>(ui()).updatePvpRedPoint();
+    PartOf<ProcessButtonCombatRedPointPart>(ui()).updatePvpRedPoint();
     EXPECT_EQ(dots().GetRedPointInfo(RP::pvpRemain), c.entry29);
     EXPECT_EQ(dots().GetRedPointInfo(RP::pvpRemain_new), c.entry50);
     EXPECT_EQ(shown("Pvp/Panel/Dot"), c.dot);
@@ -447,13 +449,13 @@ TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
 }
 
 TEST_F(WorldMapRedPoints, TheRedPointRequestsGoInOrder) {
-  auto& map = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& map = PartOf<ProcessButtonWorldMapRedPointPart>(ui());
   size_t from = RequestCount();
   map.GetWorldMapForRedPoint();
   map.CheckWorldMapRedPoint();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"312,,,", "101,,,", "242,,,", "312,,,", "101,,,", "242,,,"}));
   from = RequestCount();
-  map.CheckCombatSelectRedPoint();
+  PartOf<ProcessButtonCombatRedPointPart>(ui()).CheckCombatSelectRedPoint();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"156,,,"}));
 }
 

@@ -29,7 +29,8 @@
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
+#include "game/worldmap/process_button_world_map_screen_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
 #include "support/ui_recorder.h"
@@ -213,19 +214,19 @@ TEST_F(WorldMap, SpotLooksFollowTheClockAndTheSettings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    PartOf<ProcessButtonWorldmapPart>(ui()).mysteryDungeonWorldMapReddot = c.mysteryDot;
-    PartOf<ProcessButtonWorldmapPart>(ui()).dirtyFightTotalOpenRemainTime.clear();
+    PartOf<ProcessButtonMysteryMapDotPart>(ui()).mysteryDungeonWorldMapReddot = c.mysteryDot;
+    PartOf<ProcessButtonWorldMapScreenPart>(ui()).dirtyFightTotalOpenRemainTime.clear();
     eng::Object& map = Open(c.at, c.settings);
     step();
     for (const auto& [path, shown] : c.shown) EXPECT_EQ(Shown(map, path), shown) << path;
     for (const auto& [path, text] : c.labels) EXPECT_EQ(LabelOf(map, path), text) << path;
     for (const auto& [path, bound] : c.bound) EXPECT_EQ(Bound(map, path), bound) << path;
-    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).onePunchTotalOpenRemainTime, c.onePunchDate);
+    EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).onePunchTotalOpenRemainTime, c.onePunchDate);
     if (!c.dirtyFightDate.empty()) {
-      EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).dirtyFightTotalOpenRemainTime, c.dirtyFightDate);
+      EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).dirtyFightTotalOpenRemainTime, c.dirtyFightDate);
     }
     if (!c.dimentionDate.empty()) {
-      EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.dimentionDate);
+      EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).serverDimentionOpenRemainTime, c.dimentionDate);
     }
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::WorldMap);
   }
@@ -269,13 +270,13 @@ TEST_F(WorldMap, TheDimensionEventFollowsTheWeek) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime.clear();
+    PartOf<ProcessButtonWorldMapScreenPart>(ui()).serverDimentionOpenRemainTime.clear();
     MarkRankingEventFields(ui());
     const size_t from = RequestCount();
     eng::Object& map = Open(c.at);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
     EXPECT_EQ(Bound(map, "TopIconPanel/ServerDimention"), !c.schedule.empty());
-    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.remain);
+    EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).serverDimentionOpenRemainTime, c.remain);
     const RankingEventAsk asked = AskedRankingEvent(ui());
     EXPECT_EQ(asked.event, c.schedule);
     EXPECT_EQ(asked.number, c.schedule);
@@ -311,13 +312,13 @@ TEST_F(WorldMap, TheDimensionEventsFirstWeeksEndEachDayAt22) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime.clear();
+    PartOf<ProcessButtonWorldMapScreenPart>(ui()).serverDimentionOpenRemainTime.clear();
     Settings s = With();
     s.start = "2019-01-01";
     MarkRankingEventFields(ui());
     eng::Object& map = Open(c.at, s);
     EXPECT_EQ(Shown(map, "TopIconPanel/ServerDimention/ServerDimentionFX"), c.fx);
-    EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).serverDimentionOpenRemainTime, c.remain);
+    EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).serverDimentionOpenRemainTime, c.remain);
     auto* date = map.find<eng::ui::Label>("TopIconPanel/ServerDimention/OpenDate");
     if (!c.dateKey.empty()) {
       EXPECT_EQ(date->key(), c.dateKey);
@@ -338,7 +339,7 @@ TEST_F(WorldMap, SpotsGoByTheServerClock) {
   eng::Object& map = Open(FromCivil(2026, 1, 6, 0, 30), With("x*2", "", "22#7200#2"));
   EXPECT_TRUE(Shown(map, "Scroll/Texture/Sweetstore"));
   EXPECT_EQ(LabelOf(map, "TopIconPanel/OnePunch/OpenDate"), "live");
-  EXPECT_EQ(PartOf<ProcessButtonWorldmapPart>(ui()).onePunchTotalOpenRemainTime, "2026-01-05");
+  EXPECT_EQ(PartOf<ProcessButtonWorldMapScreenPart>(ui()).onePunchTotalOpenRemainTime, "2026-01-05");
   step();
   EXPECT_EQ(LabelOf(map, "TopIconPanel/Time/TimeText"), "Monday 23h30m");
 }
@@ -448,7 +449,7 @@ TEST_F(WorldMap, TheTimersCountDownAndUncoverAtTheirBoundary) {
 // device clock: the day forms above 24 hours (the days rounded up), hours below, and nothing
 // negative.
 TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
-  using P = ProcessButtonWorldmapPart;
+  using P = ProcessButtonWorldMapScreenPart;
   struct Member {
     const char* name;
     void (P::*tick)();
@@ -471,7 +472,7 @@ TEST_F(WorldMap, EachCountdownFormatsItsSpan) {
   eng::Object& map = Open(target - 3 * 86'400);
   // The server clock is ten hours behind: the count-downs do not follow it.
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = int64_t{10} * 3600 * eng::k_micros_per_second;
-  auto& part = PartOf<ProcessButtonWorldmapPart>(ui());
+  auto& part = PartOf<ProcessButtonWorldMapScreenPart>(ui());
   for (const Member& m : members) {
     SCOPED_TRACE(m.label);
     part.*(m.target) = "2026-01-10";

@@ -5,6 +5,7 @@
 #include "game/battle/adventure/adventure_panel.h"
 #include "game/battle/adventure/game_manager_adventure_headers_part.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/adventure/process_button_adventure_sweep_result_part.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
@@ -45,17 +46,17 @@ void GameManagerAdventureHeadersPart::Header_PT_finishadventure(const ReplyHeade
 // sweep shows nothing.
 void GameManagerAdventureHeadersPart::Header_SweepAdventure(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureSweepResult(header.field(3));
+  if (auto* part = LivePart<ProcessButtonAdventureSweepResultPart>()) part->ShowAdventureSweepResult(header.field(3));
 }
 
 void GameManagerAdventureHeadersPart::Header_AllSweepAdventure(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) {
+  if (ProcessButtonAdventureSweepResultPart* part = LivePart<ProcessButtonAdventureSweepResultPart>()) {
     part->ShowAdventureAllSweepResult(header.field(3));
   }
 }
 
 void GameManagerAdventureHeadersPart::Header_GetPieceSelectAdventure(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonAdventurePart* part = LivePart<ProcessButtonAdventurePart>()) part->ShowAdventureAllGetResult(header.field(3));
+  if (auto* part = LivePart<ProcessButtonAdventureSweepResultPart>()) part->ShowAdventureAllGetResult(header.field(3));
 }

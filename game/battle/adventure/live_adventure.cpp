@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/adventure/adventure_panel.h"
+#include "game/battle/adventure/adventure_queries.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/battle/battle_links.h"
 #include "game/battle/game_manager_battle_part.h"
@@ -309,3 +310,5 @@ void LiveAdventure::ShowBreakerIcon(std::string_view name, std::string_view spri
 }
 
 }  // namespace adventure
+
+adventure::LiveAdventure* LiveAdventureOf(ProcessButton& ui) { return PartOf<ProcessButtonAdventurePart>(ui).Live(); }

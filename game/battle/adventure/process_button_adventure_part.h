@@ -48,12 +48,6 @@ class ProcessButtonAdventurePart {
   // The stage screen's enter button: the start request of `stage`.
   void OnClickEnterAdventure(std::string stage);
 
-  // The stage book's sweep, sweep-all and piece-choice results (worldmap/adventure_sweeps.cpp);
-  // `result` is the reply header's field 3.
-  void ShowAdventureSweepResult(std::string result);
-  void ShowAdventureAllSweepResult(std::string result);
-  void ShowAdventureAllGetResult(std::string result);
-
   // The tutorial gate's held report.
   bool isTutorial_adventure = false;
   int32_t adventureIndex = 0;

@@ -5,7 +5,7 @@
 #include "engine/ui/tween.h"
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/adventure/live_adventure.h"
-#include "game/battle/adventure/process_button_adventure_part.h"
+#include "game/battle/adventure/adventure_queries.h"
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/battle/team/process_button_pvp_battle_part.h"
 #include "game/client/sound/sound_manager.h"
@@ -33,7 +33,7 @@ battlefieldPVP* ShownBattle() {
 
 // The adventure battle with its screen, or null.
 battlefieldadventure* ShownAdventure(ProcessButtonPvpBattlePart& part) {
-  adventure::LiveAdventure* live = PartOf<ProcessButtonAdventurePart>(part).Live();
+  adventure::LiveAdventure* live = LiveAdventureOf(ControllerOf(part));
   return live != nullptr && live->ScreenAlive() ? live->Battle() : nullptr;
 }
 
@@ -125,7 +125,7 @@ void ProcessButtonPvpBattlePart::pvpTostrong(std::string value) {
     click.AddOnClickEvent(popup->find("ToLobby"), "ClosePvPToStrong", ProcessButtonCorePart::UI_STATE::pvplobby);
   }
   if (value.find("adventure") != std::string::npos) {
-    if (adventure::LiveAdventure* live = PartOf<ProcessButtonAdventurePart>(self).Live()) live->Close();
+    if (adventure::LiveAdventure* live = LiveAdventureOf(self)) live->Close();
     click.AddOnClickEvent(popup->find("ToLobby"), "ClosePvPToStrong", ProcessButtonCorePart::UI_STATE::adventure);
   }
 }

@@ -24,6 +24,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/worldmap/mystery/mystery_stages.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 
 namespace {
@@ -32,11 +33,11 @@ using GDM = GameDataManager;
 using MCol = GDM::MysteryDungeonMonsterTemplate_;
 using T = Totalpacket_type;
 
-ProcessButtonRequestPart& Requests(ProcessButtonMysteryDungeonPart& part) {
+ProcessButtonRequestPart& Requests(ProcessButtonMysteryActionsPart& part) {
   return PartOf<ProcessButtonRequestPart>(ControllerOf(part));
 }
 
-void StopStoneDrag(ProcessButtonMysteryDungeonPart& part) {
+void StopStoneDrag(ProcessButtonMysteryActionsPart& part) {
   SoundManager::Instance().StopSE(SoundType::StoneDrag01);
   part.playEffectSoundStoneDrag01 = false;
 }
@@ -57,10 +58,11 @@ void OpenSupportList(ProcessButton& ui) {
 
 }  // namespace
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonSearch() {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonSearch() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
-  if (mysteryDungeonTotalSearchCount > 0 || mysteryDungeonFloorSearchCount > 0) {
+  const ProcessButtonMysteryDungeonPart& dungeon = PartOf<ProcessButtonMysteryDungeonPart>(*this);
+  if (dungeon.mysteryDungeonTotalSearchCount > 0 || dungeon.mysteryDungeonFloorSearchCount > 0) {
     PartOf<ProcessButtonWaitingPart>(self).waitingpopup(ProcessButtonWaitingPart::eWaitingType::mysteryDungeonSearch, "");
     return;
   }
@@ -68,7 +70,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonSearch() {
                                                             "main");
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonWithDraw() {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonWithDraw() {
   StopStoneDrag(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(ControllerOf(*this));
@@ -77,7 +79,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonWithDraw() {
   Requests(*this).sendtotalpacket(T::MysteryDungeonGetMainInfo, "", "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonStart(std::string monsterData, std::string monsterAct) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonStart(std::string monsterData, std::string monsterAct) {
   StopStoneDrag(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   const std::vector<std::string_view> f = net::SplitView(monsterData, '#');
@@ -95,15 +97,15 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonStart(std::string mon
                 true, 0.2f);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonMonsterAttack(std::string monsterIndex) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonMonsterAttack(std::string monsterIndex) {
   Requests(*this).sendtotalpacket(T::MysteryDungeonStartFight, std::move(monsterIndex), "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonRequestSupport(std::string monsterIndex) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonRequestSupport(std::string monsterIndex) {
   Requests(*this).sendtotalpacket(T::MysteryDungeonRequestSupport, std::move(monsterIndex), "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonTreasureOpen(std::string monsterIndex, std::string monsterID) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonTreasureOpen(std::string monsterIndex, std::string monsterID) {
   ProcessButton& self = ControllerOf(*this);
   StopStoneDrag(*this);
   const std::string_view type = MonsterCell(monsterID, MCol::MonsterType);
@@ -125,13 +127,13 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonTreasureOpen(std::str
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenSupportWindow() {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonOpenSupportWindow() {
   SoundManager::Instance().Play(SoundType::Button12);
   OpenSupportList(ControllerOf(*this));
   Requests(*this).sendtotalpacket(T::MysteryDungeonRequestSupportInfo, "", "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMonsterList() {
+void ProcessButtonMysteryActionsPart::OnClickMonsterList() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::paper01);
   if (battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance; battle != nullptr && battle->DungeonObj) {
@@ -141,18 +143,18 @@ void ProcessButtonMysteryDungeonPart::OnClickMonsterList() {
   Requests(*this).sendtotalpacket(T::MysteryDungeonRequestSupportInfo, "", "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMonsterSigularityList() {
+void ProcessButtonMysteryActionsPart::OnClickMonsterSigularityList() {
   SoundManager::Instance().Play(SoundType::paper01);
   OpenSupportList(ControllerOf(*this));
   Requests(*this).sendtotalpacket(T::MysteryDungeonSigularityList, "", "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonEventStore(bool playsound, bool isWarpBuy) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonEventStore(bool playsound, bool isWarpBuy) {
   if (playsound) SoundManager::Instance().Play(SoundType::Button12);
   OpenMysteryDungeonEventStore(isWarpBuy);
 }
 
-void ProcessButtonMysteryDungeonPart::OpenMysteryDungeonEventStore(bool isWarpBuy) {
+void ProcessButtonMysteryActionsPart::OpenMysteryDungeonEventStore(bool isWarpBuy) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* old = screens.MysteryDungeonEventStore.get()) old->destroy();
@@ -167,7 +169,7 @@ void ProcessButtonMysteryDungeonPart::OpenMysteryDungeonEventStore(bool isWarpBu
   Requests(*this).sendtotalpacket(T::MysteryDungeonGetEventStoreInfo, "", "", false);
 }
 
-eng::Routine ProcessButtonMysteryDungeonPart::delayedPlaySound(SoundType soundType, float time) {
+eng::Routine ProcessButtonMysteryActionsPart::delayedPlaySound(SoundType soundType, float time) {
   co_await eng::seconds(time);
   if (soundType != SoundType::StoneDrag01 || playEffectSoundStoneDrag01) {
     SoundManager::Instance().Play(soundType);

@@ -23,8 +23,9 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_state.h"
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
+#include "game/worldmap/process_button_mystery_map_dot_part.h"
 #include "game/worldmap/world_map_time.h"
 
 namespace {
@@ -137,12 +138,12 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonMoveStage(const DataRec
 RecordResult GameManagerBattlePart::Record_MysteryUseStageCoin(const DataRecord& record) {
   if (record.ST != "0") return {};
   if (battlefieldMysteryDungeon* battle = Battle()) battle->SetMysteryDungeonActInfo(std::string(record.Data));
-  if (auto* dungeon = LivePart<ProcessButtonMysteryDungeonPart>()) dungeon->ModifyMysteryDungeonFloorData(std::string(record.Data));
+  if (auto* dungeon = LivePart<ProcessButtonMysteryFloorPart>()) dungeon->ModifyMysteryDungeonFloorData(std::string(record.Data));
   return {};
 }
 
 RecordResult GameManagerBattlePart::Record_MysteryDungeonWorldMapReddot(const DataRecord& record) {
-  auto* worldmap = LivePart<ProcessButtonWorldmapPart>();
+  auto* worldmap = LivePart<ProcessButtonMysteryMapDotPart>();
   const auto* content = LivePart<ProcessButtonContentPart>();
   const playerinfo* p = Player();
   if (worldmap == nullptr) return RecordResult::EndedEarly();
@@ -169,7 +170,7 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonWorldMapReddot(const Da
 }
 
 RecordResult GameManagerBattlePart::Record_ShowMysteryDungeonSummonActBossPopUp(const DataRecord& record) {
-  if (auto* worldmap = LivePart<ProcessButtonMysteryDungeonPart>()) {
+  if (auto* worldmap = LivePart<ProcessButtonMysteryMovesPart>()) {
     worldmap->ShowMysteryDungeonActBossPopUp(std::string(record.Data));
   }
   return {};

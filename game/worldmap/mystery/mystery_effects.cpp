@@ -17,7 +17,7 @@
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ eng::Object* FloorWindow() {
 
 void Refresh(const std::string& st) {
   if (st != "1" && st != "2") return;
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonMysteryDungeonPart>(*ui).RefreshMysteryDungeonFloorWindow();
+  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonMysteryFloorPart>(*ui).RefreshMysteryDungeonFloorWindow();
 }
 
 // The grid's entries as handles, so a window destroyed during a wait is noticed.

@@ -22,6 +22,7 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/mystery_stages.h"
+#include "game/worldmap/mystery/process_button_mystery_close_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 
 namespace {
@@ -33,7 +34,8 @@ void Destroy(eng::Handle<eng::Object>& obj) {
   obj.reset();
 }
 
-bool Open(ProcessButtonMysteryDungeonPart& part) {
+template <class Part>
+bool Open(Part& part) {
   const std::string data = PartOf<ProcessButtonContentPart>(ControllerOf(part))
                                .GetContentsOnOffData(PlayerContentKinds::ContentsOnOffCategories::MysteryDungeon);
   return mysterydungeon::DungeonOpen(data, devicetime::Now());
@@ -41,7 +43,8 @@ bool Open(ProcessButtonMysteryDungeonPart& part) {
 
 // Back to the world map with the refusal's reason. The guide mission is not reported done:
 // the player has not been inside.
-void Refuse(ProcessButtonMysteryDungeonPart& part, const char* descKey) {
+template <class Part>
+void Refuse(Part& part, const char* descKey) {
   ProcessButton& self = ControllerOf(part);
   PartOf<ProcessButtonMessagePart>(self).MessageBoxMysteryDungeon(false, "", ui::Text("SVR_TEXT_MYSTERY_POPUP_TITLE"),
                                                                   ui::Text(descKey), "");
@@ -102,17 +105,17 @@ void ProcessButtonMysteryDungeonPart::OnClickCloseMysteryDungeonMainObj() {
   OpenMysteryDungeonLobby();
 }
 
-void ProcessButtonMysteryDungeonPart::DestroyMysteryDungeonObj(eng::ui::ObjectRef obj) {
+void ProcessButtonMysteryClosePart::DestroyMysteryDungeonObj(eng::ui::ObjectRef obj) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* o = obj.get()) o->destroy();
   NewMainPage(self);
 }
 
-void ProcessButtonMysteryDungeonPart::DestroyMysteryDungeonObj_Lobby(eng::ui::ObjectRef obj) {
+void ProcessButtonMysteryClosePart::DestroyMysteryDungeonObj_Lobby(eng::ui::ObjectRef obj) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* o = obj.get()) o->destroy();
-  OpenMysteryDungeonLobby();
+  PartOf<ProcessButtonMysteryDungeonPart>(*this).OpenMysteryDungeonLobby();
 }
 
 void ProcessButtonMysteryDungeonPart::OnClickMysteryBossInfo(std::string descKey) {

@@ -25,7 +25,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void MarkBoss(eng::Object* entry, eng::Object* body, const BossMark& mark) {
 
 }  // namespace
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor() {
+void ProcessButtonMysteryFloorPart::OnClickMysteryDungeonOpenFloor() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   if (!WarpActive(devicetime::Now())) {
@@ -82,7 +82,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor() {
   ShowMysteryDungeonFloorData();
 }
 
-void ProcessButtonMysteryDungeonPart::ShowMysteryDungeonFloorData() {
+void ProcessButtonMysteryFloorPart::ShowMysteryDungeonFloorData() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* floor = PartOf<ProcessButtonScreensPart>(self).MysteryDungeonOpenFloorObj.get();
   if (floor == nullptr) return;
@@ -178,11 +178,11 @@ void ProcessButtonMysteryDungeonPart::ShowMysteryDungeonFloorData() {
   }
 }
 
-void ProcessButtonMysteryDungeonPart::RefreshMysteryDungeonFloorWindow() {
+void ProcessButtonMysteryFloorPart::RefreshMysteryDungeonFloorWindow() {
   if (PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonOpenFloorObj) ShowMysteryDungeonFloorData();
 }
 
-void ProcessButtonMysteryDungeonPart::ModifyMysteryDungeonFloorData(std::string data) {
+void ProcessButtonMysteryFloorPart::ModifyMysteryDungeonFloorData(std::string data) {
   eng::Object* floor = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonOpenFloorObj.get();
   if (floor == nullptr) return;
   const ActRecord a = ReadAct(data);
@@ -196,7 +196,7 @@ void ProcessButtonMysteryDungeonPart::ModifyMysteryDungeonFloorData(std::string 
   ui::SetLabelAt(entry, "EnemyKill/MonsterNumb", KillConditionText(a.killCount, condition));
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickCloseMysteryDungeonFloor() {
+void ProcessButtonMysteryFloorPart::OnClickCloseMysteryDungeonFloor() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* main = screens.MysteryDungeonMainObj.get()) {

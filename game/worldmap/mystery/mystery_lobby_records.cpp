@@ -30,6 +30,7 @@
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 #include "game/worldmap/worldmap_links.h"
 
@@ -133,7 +134,7 @@ void LobbyHeader(ProcessButton& ui, GameManager& game, eng::Object* lobby, std::
   const int32_t stage = ReadAct(StoredActInfo()).currentStage;
   dungeon.mysteryDungeonAct = Number(stage, StageCol::Act);
   dungeon.mysteryDungeonStage = stage;
-  dungeon.userselectedStage = stage;
+  PartOf<ProcessButtonMysteryMovesPart>(ui).userselectedStage = stage;
 }
 
 RecordResult LobbyActs(ProcessButton& ui, eng::Object* lobby, std::string_view data) {

@@ -32,6 +32,7 @@
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
 #include "game/worldmap/mystery/process_button_mystery_part.h"
 
 namespace {
@@ -89,7 +90,7 @@ void MainHeader(ProcessButton& ui, eng::Object* page, std::string_view data) {
   click.AddOnClickEvent(reward, "OnClickMysteryDungeonMonsterReward", stage, true);
   dungeon.mysteryDungeonAct = act;
   dungeon.mysteryDungeonStage = stage;
-  dungeon.userselectedStage = stage;
+  PartOf<ProcessButtonMysteryMovesPart>(ui).userselectedStage = stage;
 
   eng::Object* actBoss = ui::FindAt(page, "BtnActBoss");
   if (act >= 1 && act <= 5) {
@@ -159,7 +160,7 @@ RecordResult GameManagerMysteryDungeonPart::Record_GetMysteryDungeonMainInfo(con
   eng::Object* page = screens.MysteryDungeonMainObj.get();
   if (page == nullptr) return RecordResult::EndedEarly();
   if (!page->active_self()) page->set_active(true);
-  auto& dungeon = PartOf<ProcessButtonMysteryDungeonPart>(*ui);
+  auto& dungeon = PartOf<ProcessButtonMysteryMovesPart>(*ui);
   battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Ensure();
   const std::string_view st = record.ST;
   if (st == "0") {

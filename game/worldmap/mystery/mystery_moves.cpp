@@ -29,7 +29,7 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stages.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_moves_part.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void WhiteBackground(eng::Object* page) {
 
 // --- The selector -------------------------------------------------------------------------
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor_Left() {
+void ProcessButtonMysteryMovesPart::OnClickMysteryDungeonOpenFloor_Left() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = PartOf<ProcessButtonScreensPart>(self).MysteryDungeonMainObj.get();
   if (page == nullptr) return;
@@ -96,7 +96,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor_Left() {
   SelectorTail(N, locked, false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor_Right() {
+void ProcessButtonMysteryMovesPart::OnClickMysteryDungeonOpenFloor_Right() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = PartOf<ProcessButtonScreensPart>(self).MysteryDungeonMainObj.get();
   if (page == nullptr) return;
@@ -110,7 +110,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonOpenFloor_Right() {
   SelectorTail(N, !Warp() && a.maxStage < N, true);
 }
 
-void ProcessButtonMysteryDungeonPart::SelectorTail(int32_t N, bool locked, bool rightArrow) {
+void ProcessButtonMysteryMovesPart::SelectorTail(int32_t N, bool locked, bool rightArrow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* page = PartOf<ProcessButtonScreensPart>(self).MysteryDungeonMainObj.get();
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -140,7 +140,7 @@ void ProcessButtonMysteryDungeonPart::SelectorTail(int32_t N, bool locked, bool 
 
 // --- Boss checks --------------------------------------------------------------------------
 
-void ProcessButtonMysteryDungeonPart::checkBossStage() {
+void ProcessButtonMysteryMovesPart::checkBossStage() {
   battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
   eng::Object* page = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonMainObj.get();
   if (battle == nullptr) return;
@@ -163,7 +163,7 @@ void ProcessButtonMysteryDungeonPart::checkBossStage() {
   EnableBackground(page, battle->bUserInBossStage);
 }
 
-void ProcessButtonMysteryDungeonPart::checkActBossStage() {
+void ProcessButtonMysteryMovesPart::checkActBossStage() {
   battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
   eng::Object* page = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonMainObj.get();
   if (battle == nullptr) return;
@@ -194,7 +194,7 @@ void ProcessButtonMysteryDungeonPart::checkActBossStage() {
   }
 }
 
-void ProcessButtonMysteryDungeonPart::checkCheifBossStage() {
+void ProcessButtonMysteryMovesPart::checkCheifBossStage() {
   battlefieldMysteryDungeon* battle = battlefieldMysteryDungeon::Instance;
   eng::Object* page = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonMainObj.get();
   if (battle == nullptr || battle->CheifBossData.empty()) return;
@@ -223,7 +223,7 @@ void ProcessButtonMysteryDungeonPart::checkCheifBossStage() {
 
 // --- Moves --------------------------------------------------------------------------------
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonActItem(int32_t selectAct) {
+void ProcessButtonMysteryMovesPart::OnClickMysteryDungeonActItem(int32_t selectAct) {
   const ActRecord a = ReadAct(StoredActInfo());
   const int32_t B = Number(a.currentStage, StageCol::Act);
   const bool warp = Warp();
@@ -246,7 +246,7 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonActItem(int32_t selec
   OnClickMysteryDungeonMoveFloor();
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonMoveFloor() {
+void ProcessButtonMysteryMovesPart::OnClickMysteryDungeonMoveFloor() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (!screens.MysteryDungeonMainObj && !screens.MysteryDungeonLobbyObj) return;
@@ -281,21 +281,21 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonMoveFloor() {
   }
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickSelectStage(std::string userCurrentStage, int32_t stage) {
+void ProcessButtonMysteryMovesPart::OnClickSelectStage(std::string userCurrentStage, int32_t stage) {
   ProcessButton& self = ControllerOf(*this);
   if (Warp()) return SendStage(self, Totalpacket_type::MysteryDungeonMoveStage, stage);
   PartOf<ProcessButtonConfirmPart>(self).askpopup({}, Ask::mysteryDungeonMoveStage,
                                                   userCurrentStage + "," + std::to_string(stage), true, 0.2f);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickSelectOtherActStage(std::string userCurrentStage, int32_t stage) {
+void ProcessButtonMysteryMovesPart::OnClickSelectOtherActStage(std::string userCurrentStage, int32_t stage) {
   ProcessButton& self = ControllerOf(*this);
   if (Warp()) return SendStage(self, Totalpacket_type::MysteryDungeonMoveStage, stage);
   PartOf<ProcessButtonConfirmPart>(self).askpopup({}, Ask::mysteryDungeonMoveOtherActStage,
                                                   userCurrentStage + "," + std::to_string(stage), true, 0.2f);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickOpenStage(int32_t stage) {
+void ProcessButtonMysteryMovesPart::OnClickOpenStage(int32_t stage) {
   ProcessButton& self = ControllerOf(*this);
   if (Warp()) return SendStage(self, Totalpacket_type::MysteryDungeonOpenStage, stage);
   PartOf<ProcessButtonConfirmPart>(self).askpopup({}, Ask::mysteryDungeonOpenStage, std::to_string(stage), true, 0.2f);
@@ -303,7 +303,7 @@ void ProcessButtonMysteryDungeonPart::OnClickOpenStage(int32_t stage) {
 
 // --- The act-boss popup -------------------------------------------------------------------
 
-void ProcessButtonMysteryDungeonPart::ShowMysteryDungeonActBossPopUp(std::string bossIndex) {
+void ProcessButtonMysteryMovesPart::ShowMysteryDungeonActBossPopUp(std::string bossIndex) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   const std::optional<int32_t> id = net::ReadInt32(bossIndex);
@@ -335,7 +335,7 @@ void ProcessButtonMysteryDungeonPart::ShowMysteryDungeonActBossPopUp(std::string
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickDestroyMysteryDungeonSummonActBossPopUpObj() {
+void ProcessButtonMysteryMovesPart::OnClickDestroyMysteryDungeonSummonActBossPopUpObj() {
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(ControllerOf(*this));
   if (eng::Object* popup = screens.MysteryDungeonSummonActBossPopUpObj.get()) popup->destroy();
   screens.MysteryDungeonSummonActBossPopUpObj.reset();

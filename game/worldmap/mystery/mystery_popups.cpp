@@ -19,7 +19,8 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/mystery/mystery_stage_info.h"
 #include "game/worldmap/mystery/mystery_stages.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_popups_part.h"
+#include "game/worldmap/mystery/process_button_mystery_rules_part.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void OpenRule(ProcessButton& ui, eng::Handle<eng::Object>& field, const char* pa
 
 }  // namespace
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonMonsterReward(int32_t stage, bool refresh) {
+void ProcessButtonMysteryPopupsPart::OnClickMysteryDungeonMonsterReward(int32_t stage, bool refresh) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (screens.MysteryDungeonRewardObj && refresh) {
@@ -67,14 +68,14 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonMonsterReward(int32_t
   FillStageRewards(self, groups, ui::FindAt(popup, "RewardListScrollView/Grid"));
 }
 
-void ProcessButtonMysteryDungeonPart::moveMysteryDungeonMonsterReward(int32_t move) {
+void ProcessButtonMysteryPopupsPart::moveMysteryDungeonMonsterReward(int32_t move) {
   int32_t stage = MonsterRewardInfoStage + move;
   if (Cell(stage, StageCol::Stage) == "0") stage += move;
   MonsterRewardInfoStage = stage;
   OnClickMysteryDungeonMonsterReward(stage, false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonStoreItem(int32_t storeIndex, eng::ui::ObjectRef particle) {
+void ProcessButtonMysteryPopupsPart::OnClickMysteryDungeonStoreItem(int32_t storeIndex, eng::ui::ObjectRef particle) {
   if (eng::Object* effect = particle.get()) {
     effect->set_active(true);
     Util::PlayParticle(*effect);
@@ -83,11 +84,11 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonStoreItem(int32_t sto
                                                                         "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickInitMystery() {
+void ProcessButtonMysteryPopupsPart::OnClickInitMystery() {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(T::MysteryDungeonInitCount, "", "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryRank() {
+void ProcessButtonMysteryPopupsPart::OnClickMysteryRank() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (!screens.MysteryDungeonRankingObj) {
@@ -102,17 +103,17 @@ void ProcessButtonMysteryDungeonPart::OnClickMysteryRank() {
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::MysteryDungeonGetRank, std::to_string(tab), "", false);
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryRule() {
+void ProcessButtonMysteryRulesPart::OnClickMysteryRule() {
   ProcessButton& self = ControllerOf(*this);
   OpenRule(self, PartOf<ProcessButtonScreensPart>(self).MysteryDungeonRuleObj, "MysteryDungeon/MysteryDungeonRule");
 }
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryRuleSearch() {
+void ProcessButtonMysteryRulesPart::OnClickMysteryRuleSearch() {
   ProcessButton& self = ControllerOf(*this);
   OpenRule(self, PartOf<ProcessButtonScreensPart>(self).MysteryDungeonRuleSearchObj, "MysteryDungeon/MysteryDungeonRule1");
 }
 
-void ProcessButtonMysteryDungeonPart::DestroyMysteryDungeonRule(eng::ui::ObjectRef obj) {
+void ProcessButtonMysteryRulesPart::DestroyMysteryDungeonRule(eng::ui::ObjectRef obj) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* popup = obj.get()) popup->destroy();
   if (eng::Object* main = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MysteryDungeonMainObj.get()) {

@@ -33,7 +33,7 @@
 #include "game/worldmap/mystery/mystery_page_kit.h"
 #include "game/worldmap/mystery/mystery_stage_info.h"
 #include "game/worldmap/mystery/mystery_stages.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_actions_part.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ std::vector<std::pair<int32_t, std::string>> SearchRewards(std::string_view main
 
 }  // namespace mysterydungeon
 
-void ProcessButtonMysteryDungeonPart::OnClickMysteryDungeonActBossInMain(std::string goodstype) {
+void ProcessButtonMysteryActionsPart::OnClickMysteryDungeonActBossInMain(std::string goodstype) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::usegoods, std::move(goodstype), "MysteryDungeon", false);
 }
@@ -154,7 +154,7 @@ RecordResult GameManagerMysteryDungeonPart::Record_GetMysteryDungeonMonsterSearc
   }
   auto cell = [&](MCol col) { return std::string(GDM::MysteryDungeonMonsterTemplate(*id, col)); };
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
-  auto& dungeon = PartOf<ProcessButtonMysteryDungeonPart>(*ui);
+  auto& dungeon = PartOf<ProcessButtonMysteryActionsPart>(*ui);
   if (eng::Object* old = screens.MysteryDungeonSearchObj.get()) old->destroy();
   screens.MysteryDungeonSearchObj = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs("MysteryDungeon/MysteryDungeonSearch");
   eng::Object* screen = screens.MysteryDungeonSearchObj.get();

@@ -19,7 +19,7 @@
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/mystery/process_button_mystery_part.h"
+#include "game/worldmap/mystery/process_button_mystery_floor_part.h"
 
 namespace mysterydungeon {
 
@@ -140,7 +140,7 @@ size_t FillStageRewards(ProcessButton& ui, const std::vector<std::string>& group
 
 }  // namespace mysterydungeon
 
-void ProcessButtonMysteryDungeonPart::OnClickStageInfo(int32_t stage) {
+void ProcessButtonMysteryFloorPart::OnClickStageInfo(int32_t stage) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* floor = PartOf<ProcessButtonScreensPart>(self).MysteryDungeonOpenFloorObj.get();
   if (floor == nullptr) return;

@@ -41,7 +41,10 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_page.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
+#include "game/worldmap/picnic/process_button_picnic_rule_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/picnic/process_button_picnic_tent_part.h"
 
 namespace {
 
@@ -51,7 +54,8 @@ using T = Totalpacket_type;
 
 constexpr std::array<const char*, 3> kSeats{"FirstTent", "SecondTent", "ThirdTent"};
 
-ProcessButtonScreensPart& Screens(ProcessButtonWorldmapPart& part) {
+template <class Part>
+ProcessButtonScreensPart& Screens(Part& part) {
   return PartOf<ProcessButtonScreensPart>(ControllerOf(part));
 }
 
@@ -60,7 +64,8 @@ int64_t PlayerSlot(Int slot) {
   return player != nullptr ? player->Data_int[slot] : 0;
 }
 
-void ShowMessage(ProcessButtonWorldmapPart& part, const char* title, const char* body) {
+template <class Part>
+void ShowMessage(Part& part, const char* title, const char* body) {
   PartOf<ProcessButtonMessagePart>(ControllerOf(part)).MessageBox_TextKey(false, "", title, body, "main");
 }
 
@@ -100,16 +105,16 @@ std::string TimeLeft(int64_t endTime, int64_t now) {
 
 }  // namespace picnic
 
-void ProcessButtonWorldmapPart::OpenPicnicUI() {
+void ProcessButtonPicnicPagePart::OpenPicnicUI() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = Screens(*this);
   ProcessButtonCorePart& core = PartOf<ProcessButtonCorePart>(self);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   if (eng::Object* old = screens.HanRiverPicnicMainObj.get()) old->destroy();
-  if (eng::Object* old = HanRiverPicnicRuleObj.get()) old->destroy();
+  if (eng::Object* old = PartOf<ProcessButtonPicnicRulePart>(*this).HanRiverPicnicRuleObj.get()) old->destroy();
   screens.HanRiverPicnicMainObj = core.GetPrefabs("PicnicEvent/SocialEvent");
-  HanRiverPicnicRuleObj = core.GetPrefabs("PicnicEvent/PicnicRule");
-  if (eng::Object* rule = HanRiverPicnicRuleObj.get()) rule->set_active(false);
+  PartOf<ProcessButtonPicnicRulePart>(*this).HanRiverPicnicRuleObj = core.GetPrefabs("PicnicEvent/PicnicRule");
+  if (eng::Object* rule = PartOf<ProcessButtonPicnicRulePart>(*this).HanRiverPicnicRuleObj.get()) rule->set_active(false);
   eng::Object* page = screens.HanRiverPicnicMainObj.get();
   if (page == nullptr) return;
   eng::Object* close = ui::FindAt(page, "Close");
@@ -144,17 +149,17 @@ void ProcessButtonWorldmapPart::OpenPicnicUI() {
     TentRoutine = {};
     SendStoredPicnicPage(false);
   } else {
-    OnClickTent(std::to_string(PlayerSlot(Int::currentTentIndex)));
+    PartOf<ProcessButtonPicnicTentPart>(*this).OnClickTent(std::to_string(PlayerSlot(Int::currentTentIndex)));
   }
-  UpdatePicnicSkillRedPoint();
+  PartOf<ProcessButtonPicnicSkillPart>(*this).UpdatePicnicSkillRedPoint();
 }
 
-void ProcessButtonWorldmapPart::SendStoredPicnicPage(bool sound) {
+void ProcessButtonPicnicPagePart::SendStoredPicnicPage(bool sound) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(T::PicnicGetTentPageInfo, std::to_string(picnic::StoredPage()), "", sound);
 }
 
-void ProcessButtonWorldmapPart::PicnicPageStart() {
+void ProcessButtonPicnicPagePart::PicnicPageStart() {
   ProcessButton& self = ControllerOf(*this);
   if (GameManager* game = LiveGameManager()) {
     AsBehaviour(*game).cancel_invoke("UpdateTentMainPageTimer");
@@ -167,7 +172,7 @@ void ProcessButtonWorldmapPart::PicnicPageStart() {
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(rule, "OnClickPicnicRule");
 }
 
-bool ProcessButtonWorldmapPart::PicnicPageTent(std::string_view data) {
+bool ProcessButtonPicnicPagePart::PicnicPageTent(std::string_view data) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* grid = ui::FindAt(Screens(*this).HanRiverPicnicMainObj.get(), "Panel/Grid");
@@ -228,7 +233,7 @@ bool ProcessButtonWorldmapPart::PicnicPageTent(std::string_view data) {
   return true;
 }
 
-void ProcessButtonWorldmapPart::PicnicPageEnd(std::string page) {
+void ProcessButtonPicnicPagePart::PicnicPageEnd(std::string page) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* main = Screens(*this).HanRiverPicnicMainObj.get();
   girl_screens::Reposition(ui::FindAt(main, "Panel/Grid"));
@@ -243,7 +248,7 @@ void ProcessButtonWorldmapPart::PicnicPageEnd(std::string page) {
   TentRoutine = AsBehaviour(self).start_routine(UpdateTentMainPage(5));
 }
 
-eng::Routine ProcessButtonWorldmapPart::UpdateTentMainPage(float waitTime) {
+eng::Routine ProcessButtonPicnicPagePart::UpdateTentMainPage(float waitTime) {
   co_await eng::seconds(waitTime);
   eng::Object* page = Screens(*this).HanRiverPicnicMainObj.get();
   if (page == nullptr) co_return;
@@ -257,7 +262,7 @@ eng::Routine ProcessButtonWorldmapPart::UpdateTentMainPage(float waitTime) {
       .sendtotalpacket(T::PicnicGetTentPageInfo, text.substr(0, text.find('/')), "", false);
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicPageButton(int32_t dir) {
+void ProcessButtonPicnicPagePart::OnClickPicnicPageButton(int32_t dir) {
   SoundManager::Instance().Play(SoundType::paper01);
   eng::Object* main = Screens(*this).HanRiverPicnicMainObj.get();
   const eng::ui::Label* label = main != nullptr ? main->find<eng::ui::Label>("Page") : nullptr;
@@ -275,7 +280,7 @@ void ProcessButtonWorldmapPart::OnClickPicnicPageButton(int32_t dir) {
       .sendtotalpacket(T::PicnicGetTentPageInfo, std::to_string(page), "", false);
 }
 
-void ProcessButtonWorldmapPart::OnClickTentReady(std::string tentIndex) {
+void ProcessButtonPicnicPagePart::OnClickTentReady(std::string tentIndex) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   ProcessButtonScreensPart& screens = Screens(*this);
@@ -295,7 +300,7 @@ void ProcessButtonWorldmapPart::OnClickTentReady(std::string tentIndex) {
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonWorldmapPart::OnClickReady(std::string tentData) {
+void ProcessButtonPicnicPagePart::OnClickReady(std::string tentData) {
   const std::vector<std::string_view> fields = net::SplitView(tentData, ',');
   const std::string tent(fields.empty() ? std::string_view() : fields[0]);
   const std::string kind(fields.size() > 1 ? fields[1] : std::string_view());
@@ -307,14 +312,14 @@ void ProcessButtonWorldmapPart::OnClickReady(std::string tentData) {
   PartOf<ProcessButtonConfirmPart>(ControllerOf(*this)).askpopup({}, Ask::TentTrap, tentData, true, 0.2f);
 }
 
-void ProcessButtonWorldmapPart::SetTentTrap(std::string tentData) {
+void ProcessButtonPicnicPagePart::SetTentTrap(std::string tentData) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = Screens(*this);
   if (eng::Object* old = TentTrapPopupObj.get()) old->destroy();
   if (eng::Object* old = screens.TentSelectPopupObj.get()) old->destroy();
   TentTrapPopupObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PicnicEvent/TentTrapPopup");
-  TentTrapInfo = {};
-  TentinUser = {};
+  PartOf<ProcessButtonPicnicTentPart>(*this).TentTrapInfo = {};
+  PartOf<ProcessButtonPicnicTentPart>(*this).TentinUser = {};
   eng::Object* popup = TentTrapPopupObj.get();
   if (popup == nullptr) return;
   const std::vector<std::string_view> fields = net::SplitView(tentData, ',');
@@ -341,14 +346,14 @@ void ProcessButtonWorldmapPart::SetTentTrap(std::string tentData) {
   click.AddOnClickEvent(ok, "OnClickTentTrapOK", tentData);
 }
 
-void ProcessButtonWorldmapPart::OnClickTentTrapSit(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonPicnicPagePart::OnClickTentTrapSit(eng::ui::ObjectRef obj, int32_t index) {
   eng::Object* popup = TentTrapPopupObj.get();
   eng::Object* seat = obj.get();
   if (popup == nullptr || seat == nullptr || index < 0 || index > 2) return;
-  int32_t& chosen = TentTrapInfo[static_cast<size_t>(index)];
+  int32_t& chosen = PartOf<ProcessButtonPicnicTentPart>(*this).TentTrapInfo[static_cast<size_t>(index)];
   const int64_t traps = PlayerSlot(Int::trap);
   int32_t count = 0;
-  for (int32_t c : TentTrapInfo) count += c == 1 ? 1 : 0;
+  for (int32_t c : PartOf<ProcessButtonPicnicTentPart>(*this).TentTrapInfo) count += c == 1 ? 1 : 0;
   if (chosen == 1) {
     chosen = 0;
     ui::ShowAt(seat, "IconNormal", false);
@@ -366,14 +371,14 @@ void ProcessButtonWorldmapPart::OnClickTentTrapSit(eng::ui::ObjectRef obj, int32
     RestartTween<eng::ui::TweenColor>(mark);
   }
   count = 0;
-  for (int32_t c : TentTrapInfo) count += c == 1 ? 1 : 0;
+  for (int32_t c : PartOf<ProcessButtonPicnicTentPart>(*this).TentTrapInfo) count += c == 1 ? 1 : 0;
   ui::SetLabelAt(popup, "Price/ItemNumbBefore", UtilStatFormula::FormatN0(static_cast<double>(traps - count)));
 }
 
-void ProcessButtonWorldmapPart::OnClickTentTrapOK(std::string tentData) {
+void ProcessButtonPicnicPagePart::OnClickTentTrapOK(std::string tentData) {
   std::string traps;
   int32_t count = 0;
-  for (int32_t c : TentTrapInfo) {
+  for (int32_t c : PartOf<ProcessButtonPicnicTentPart>(*this).TentTrapInfo) {
     traps += c == 1 ? "1#" : "0#";
     count += c == 1 ? 1 : 0;
   }
@@ -393,13 +398,13 @@ void ProcessButtonWorldmapPart::OnClickTentTrapOK(std::string tentData) {
   TentTrapPopupObj = {};
 }
 
-void ProcessButtonWorldmapPart::OnClickTentTrapCancel() {
+void ProcessButtonPicnicPagePart::OnClickTentTrapCancel() {
   if (eng::Object* popup = TentTrapPopupObj.get()) popup->destroy();
   TentTrapPopupObj = {};
   BackKeyManager::SetBackKeyAction(ui::FindAt(Screens(*this).HanRiverPicnicMainObj.get(), "Close"));
 }
 
-void ProcessButtonWorldmapPart::OnClickCloseTentSelectPopup() {
+void ProcessButtonPicnicPagePart::OnClickCloseTentSelectPopup() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   ProcessButtonScreensPart& screens = Screens(*this);
   if (eng::Object* popup = screens.TentSelectPopupObj.get()) popup->destroy();
@@ -407,7 +412,7 @@ void ProcessButtonWorldmapPart::OnClickCloseTentSelectPopup() {
   if (eng::Object* main = screens.HanRiverPicnicMainObj.get()) BackKeyManager::SetBackKeyAction(ui::FindAt(main, "Close"));
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicRule() {
+void ProcessButtonPicnicRulePart::OnClickPicnicRule() {
   eng::Object* rule = HanRiverPicnicRuleObj.get();
   if (rule == nullptr) return;
   SoundManager::Instance().Play(SoundType::Button12);
@@ -416,7 +421,7 @@ void ProcessButtonWorldmapPart::OnClickPicnicRule() {
   OnClickPicnicTentRule();
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicTentRule() {
+void ProcessButtonPicnicRulePart::OnClickPicnicTentRule() {
   eng::Object* rule = HanRiverPicnicRuleObj.get();
   if (rule == nullptr) return;
   rule->set_active(true);
@@ -426,20 +431,20 @@ void ProcessButtonWorldmapPart::OnClickPicnicTentRule() {
       .AddOnClickEvent(back, "OnClickPicnicCloseObj", eng::ui::ObjectRef(rule), eng::ui::ObjectRef{});
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicCloseObj(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2) {
+void ProcessButtonPicnicRulePart::OnClickPicnicCloseObj(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (eng::Object* o = obj.get()) o->set_active(false);
   if (eng::Object* o = obj2.get()) o->set_active(false);
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicRuleClose() {
+void ProcessButtonPicnicRulePart::OnClickPicnicRuleClose() {
   if (eng::Object* rule = HanRiverPicnicRuleObj.get()) rule->set_active(false);
 }
 
-void ProcessButtonWorldmapPart::OnClickPicnicTentRuleClose() {
+void ProcessButtonPicnicRulePart::OnClickPicnicTentRuleClose() {
   ui::TryShowAt(Screens(*this).HanRiverPicnicTentObj.get(), "OnOff", false);
 }
 
-void ProcessButtonWorldmapPart::ClosePicnic() {
+void ProcessButtonPicnicPagePart::ClosePicnic() {
   PartOf<ProcessButtonNavigationPart>(ControllerOf(*this)).ChangeUIClick(ProcessButtonCorePart::UI_STATE::HanRiverPicnicMain);
 }

@@ -17,7 +17,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_page.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
@@ -28,7 +28,7 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRec
   eng::Object* page = replies::OpenScreen(record, screens.HanRiverPicnicMainObj, "the picnic page");
   if (page == nullptr) return RecordResult::EndedEarly();
   page->set_active(true);
-  ProcessButtonWorldmapPart& picnicPage = PartOf<ProcessButtonWorldmapPart>(*ui);
+  ProcessButtonPicnicPagePart& picnicPage = PartOf<ProcessButtonPicnicPagePart>(*ui);
   if (record.ST == "1") {
     picnicPage.PicnicPageStart();
   } else if (record.ST == "2") {
@@ -40,7 +40,7 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentPageInfo(const DataRec
 }
 
 RecordResult GameManagerWorldmapPart::Record_gotoPicnicTentPage(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonWorldmapPart::SendStoredPicnicPage, true);
+  return replies::Call(record, &ProcessButtonPicnicPagePart::SendStoredPicnicPage, true);
 }
 
 void GameManagerWorldmapPart::initMainPageTentTime() { tentTimeArr = {}; }

@@ -25,7 +25,8 @@
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/process_button_world_map_hub_part.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int32_t kSkillRows = 100;
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OnClickSpecialSkill() {
+void ProcessButtonPicnicSkillPart::OnClickSpecialSkill() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
@@ -108,7 +109,7 @@ void ProcessButtonWorldmapPart::OnClickSpecialSkill() {
   UpdatePicnicSkillRedPoint();
 }
 
-void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() {
+void ProcessButtonPicnicSkillPart::UpdatePicnicSkillRedPoint() {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonRedPointPart& dots = PartOf<ProcessButtonRedPointPart>(self);
   const int64_t next = PlayerSlot(Int::currentPicnicSkillIndex) + 1;
@@ -122,6 +123,7 @@ void ProcessButtonWorldmapPart::UpdatePicnicSkillRedPoint() {
       dots.SetRedPointInfo(RP::picnicSkill2, false);
     }
   }
-  SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill, dots.GetRedPointInfo(RP::picnicSkill), true);
-  SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill2, dots.GetRedPointInfo(RP::picnicSkill2), false);
+  ProcessButtonWorldMapHubPart& hub = PartOf<ProcessButtonWorldMapHubPart>(*this);
+  hub.SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill, dots.GetRedPointInfo(RP::picnicSkill), true);
+  hub.SetWorldMapReddot(ProcessButtonRedPointPart::worldMapType::picnicSkill2, dots.GetRedPointInfo(RP::picnicSkill2), false);
 }

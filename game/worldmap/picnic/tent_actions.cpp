@@ -28,7 +28,8 @@
 #include "game/ui/ui_text.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_tent.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
+#include "game/worldmap/picnic/process_button_tent_actions_part.h"
 
 namespace {
 
@@ -55,26 +56,26 @@ void Destroy(eng::Handle<eng::Object>& popup) {
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OnClickTentJoin(std::string param) {
+void ProcessButtonTentActionsPart::OnClickTentJoin(std::string param) {
   const std::optional<TentSeat> at = ReadTentSeat(param, ',');
   if (!at) return eng::log_warning("ProcessButton: tent seat \"{}\" is no seat", ui::EscapeMarkup(param));
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(T::PicnicJoinTent, at->tent, at->seat, false);
 }
 
-void ProcessButtonWorldmapPart::OnClickSeatFight(std::string param) {
+void ProcessButtonTentActionsPart::OnClickSeatFight(std::string param) {
   const std::optional<TentSeat> at = ReadTentSeat(param, ',');
   if (!at) return eng::log_warning("ProcessButton: tent seat \"{}\" is no seat", ui::EscapeMarkup(param));
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket, std::to_string(Idx(T::GetPicnicTentAttackAvailable)),
                                         at->tent, at->seat);
 }
 
-void ProcessButtonWorldmapPart::OnClickUseTentGuardItem(std::string param) {
+void ProcessButtonTentActionsPart::OnClickUseTentGuardItem(std::string param) {
   const std::optional<TentSeat> at = ReadTentSeat(param, ',');
   if (!at) return eng::log_warning("ProcessButton: tent seat \"{}\" is no seat", ui::EscapeMarkup(param));
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(T::PicnicUserGuardItem, at->tent, at->seat, false);
 }
 
-void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
+void ProcessButtonTentActionsPart::OnClickBreakEgg(Totalpacket_type type, std::string value, std::string value2) {
   ProcessButton& self = ControllerOf(*this);
   const std::optional<TentSeat> at = ReadTentSeat(value + "," + value2, ',');
   eng::Object* tent = PartOf<ProcessButtonScreensPart>(self).HanRiverPicnicTentObj.get();
@@ -87,7 +88,7 @@ void ProcessButtonWorldmapPart::OnClickBreakEgg(Totalpacket_type type, std::stri
       1.2f, ui::FindAt(tent, "Panel/GuardItem" + at->seat + "/Attact"), guard, type, at->tent, at->seat));
 }
 
-bool ProcessButtonWorldmapPart::PicnicAttackAnswer(std::string_view data) {
+bool ProcessButtonPicnicAttackPart::PicnicAttackAnswer(std::string_view data) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   GameManager* game = LiveGameManager();
@@ -128,7 +129,7 @@ bool ProcessButtonWorldmapPart::PicnicAttackAnswer(std::string_view data) {
   return true;
 }
 
-bool ProcessButtonWorldmapPart::PicnicExpPopup(std::string_view st, std::string_view data) {
+bool ProcessButtonTentActionsPart::PicnicExpPopup(std::string_view st, std::string_view data) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (st == "1") {
@@ -155,10 +156,10 @@ bool ProcessButtonWorldmapPart::PicnicExpPopup(std::string_view st, std::string_
   return true;
 }
 
-void ProcessButtonWorldmapPart::ClosePicnicGetExpWindow() {
+void ProcessButtonTentActionsPart::ClosePicnicGetExpWindow() {
   Destroy(PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).PicnicPopUpObj);
 }
 
-void ProcessButtonWorldmapPart::ClosePicnicAttackRemainTime() {
+void ProcessButtonPicnicAttackPart::ClosePicnicAttackRemainTime() {
   Destroy(PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).PicnicRemainAttackTimeObj);
 }

@@ -22,7 +22,8 @@
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_page.h"
 #include "game/worldmap/picnic/picnic_tent.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
+#include "game/worldmap/picnic/process_button_picnic_tent_part.h"
 
 namespace {
 
@@ -110,10 +111,10 @@ void GameManagerWorldmapPart::UpdateTentTrap() {
     AsBehaviour(ControllerOf(*this)).cancel_invoke("UpdateTentTrap");
     return;
   }
-  const ProcessButtonWorldmapPart& picnic = PartOf<ProcessButtonWorldmapPart>(*ui);
+  const ProcessButtonPicnicTentPart& picnic = PartOf<ProcessButtonPicnicTentPart>(*ui);
   for (size_t i = 0; i < 3; ++i) {
     const std::string seat = std::to_string(i + 1);
-    if (seat == picnic.picnicAttackEffectOn) continue;
+    if (seat == PartOf<ProcessButtonPicnicAttackPart>(*ui).picnicAttackEffectOn) continue;
     eng::Object* trap = tent->try_find("Panel/User" + seat + "/Girl/GirlTrap");
     if (!picnic.TentinUser[i]) {
       Pulse<eng::ui::TweenScale>(trap, false);

@@ -9,22 +9,26 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_attack_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/picnic/process_button_picnic_tent_part.h"
+#include "game/worldmap/picnic/process_button_tent_actions_part.h"
 
 namespace {
 
-ProcessButtonWorldmapPart* Picnic(const DataRecord& record) {
+template <class Part>
+Part* Picnic(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  return ui != nullptr ? &PartOf<ProcessButtonWorldmapPart>(*ui) : nullptr;
+  return ui != nullptr ? &PartOf<Part>(*ui) : nullptr;
 }
 
 }  // namespace
 
 RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord& record) {
-  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  auto* picnic = Picnic<ProcessButtonPicnicTentPart>(record);
   if (picnic == nullptr) return {};
   // An attack's count-down plays on the tent as it is; its request brings the new one.
-  if (!picnic->picnicAttackEffectOn.empty()) {
+  if (!PartOf<ProcessButtonPicnicAttackPart>(*picnic).picnicAttackEffectOn.empty()) {
     eng::log_debug("GameManager: tent record {} skipped while an attack plays", record.index);
     return {};
   }
@@ -39,25 +43,25 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
 }
 
 RecordResult GameManagerWorldmapPart::Record_UpdatePicnicExpInfo(const DataRecord& record) {
-  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  auto* picnic = Picnic<ProcessButtonPicnicTentPart>(record);
   if (picnic == nullptr) return {};
   if (!picnic->PicnicTentExp(record.Data)) return RecordResult::Fail("the tent's experience");
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_UpgradePicnicSkillInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonWorldmapPart::OnClickSpecialSkill);
+  return replies::Call(record, &ProcessButtonPicnicSkillPart::OnClickSpecialSkill);
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicExpPopup(const DataRecord& record) {
-  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  auto* picnic = Picnic<ProcessButtonTentActionsPart>(record);
   if (picnic == nullptr) return {};
   if (!picnic->PicnicExpPopup(record.ST, record.Data)) return replies::NotANumber("the experience", record.Data);
   return {};
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicRemainAttackTimePopup(const DataRecord& record) {
-  ProcessButtonWorldmapPart* picnic = Picnic(record);
+  auto* picnic = Picnic<ProcessButtonPicnicAttackPart>(record);
   if (picnic == nullptr) return {};
   if (!picnic->PicnicAttackAnswer(record.Data)) return RecordResult::Fail("the seat fight's answer");
   return {};

@@ -41,7 +41,10 @@
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/picnic/picnic_page.h"
 #include "game/worldmap/picnic/picnic_tent.h"
-#include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/picnic/process_button_picnic_page_part.h"
+#include "game/worldmap/picnic/process_button_picnic_skill_part.h"
+#include "game/worldmap/picnic/process_button_picnic_tent_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 
 namespace {
 
@@ -113,27 +116,27 @@ std::optional<Sitter> ReadSitter(std::string_view record, bool master, int32_t& 
 
 }  // namespace
 
-void ProcessButtonWorldmapPart::OnClickTent(std::string tentIndex) {
+void ProcessButtonPicnicTentPart::OnClickTent(std::string tentIndex) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(T::PicnicGetTentInfo, tentIndex, "", false);
 }
 
-void ProcessButtonWorldmapPart::OnClickSeat(std::string index) { OnClickTent(std::move(index)); }
+void ProcessButtonPicnicTentPart::OnClickSeat(std::string index) { OnClickTent(std::move(index)); }
 
-void ProcessButtonWorldmapPart::ClosePicnicTent() {
+void ProcessButtonPicnicTentPart::ClosePicnicTent() {
   ProcessButton& self = ControllerOf(*this);
   picnicFirstInput = true;
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   if (eng::Object* tent = screens.HanRiverPicnicTentObj.get()) tent->destroy();
   screens.HanRiverPicnicTentObj = {};
   if (PlayerSlot(Int::currentTentIndex) < 1) {
-    OpenPicnicUI();
+    PartOf<ProcessButtonPicnicPagePart>(*this).OpenPicnicUI();
     return;
   }
-  GetWorldMapForRedPoint();
+  GetWorldMapForRedPointOf(ControllerOf(*this));
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(ProcessButtonCorePart::UI_STATE::WorldMap, "");
 }
 
-bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
+bool ProcessButtonPicnicTentPart::PicnicTentBuild(std::string_view data) {
   ProcessButton& self = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(self);
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
@@ -370,12 +373,12 @@ bool ProcessButtonWorldmapPart::PicnicTentBuild(std::string_view data) {
       if (TentinUser[i]) ui::ShowAt(screen, user + "/Stun", trapped);
     }
   }
-  UpdatePicnicSkillRedPoint();
+  PartOf<ProcessButtonPicnicSkillPart>(*this).UpdatePicnicSkillRedPoint();
   clocks.RestartTentClocks();
   return true;
 }
 
-bool ProcessButtonWorldmapPart::PicnicTentHistory(std::string_view data) {
+bool ProcessButtonPicnicTentPart::PicnicTentHistory(std::string_view data) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).HanRiverPicnicTentObj.get();
   if (screen == nullptr) return false;
@@ -428,7 +431,7 @@ bool ProcessButtonWorldmapPart::PicnicTentHistory(std::string_view data) {
   return true;
 }
 
-bool ProcessButtonWorldmapPart::PicnicTentExp(std::string_view data) {
+bool ProcessButtonPicnicTentPart::PicnicTentExp(std::string_view data) {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).HanRiverPicnicTentObj.get();
   if (screen == nullptr) return true;
   const picnic::TentData tent = picnic::SplitTentData(data);

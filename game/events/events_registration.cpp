@@ -91,4 +91,5 @@ void RegisterEvents(FeatureRegistry& registry) {
   };
   registry.requests.rankingPlayTab = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).rankingeventplaytab; };
   registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
+  registry.navigation.updateNoticeMessage = [](ProcessButton& p) { PartOf<ProcessButtonEventDataPart>(p).UpdateNoticeMessage(); };
 }

@@ -48,4 +48,9 @@ void RegisterGirls(FeatureRegistry& registry) {
   registry.popups.stopGirlVoice = [](ProcessButton& p) {
     SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
   };
+  registry.navigation.resetEventGirl = [](ProcessButton& p) { PartOf<ProcessButtonGirlsPart>(p).CurrentEventGirlIndex = 1; };
+  registry.navigation.closeGirlDetail = [](ProcessButton& p) {
+    SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).playingFaceGramGirlVoice);
+    PartOf<ProcessButtonGirlsPart>(p).GirlReactionCoverOpened = false;
+  };
 }

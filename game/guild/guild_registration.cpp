@@ -22,4 +22,10 @@ void RegisterGuild(FeatureRegistry& registry) {
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonGuildPart::BindHandlers(table);
   });
+  registry.navigation.closeGuildMenu = [](ProcessButton& p) {
+    PartOf<ProcessButtonGuildPart>(p).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  };
+  registry.navigation.updateGuildDonateDot = [](ProcessButton& p) {
+    PartOf<ProcessButtonGuildPart>(p).UpdateGuildDailyDonateRedPoint();
+  };
 }

@@ -1,6 +1,9 @@
 #include "game/items/process_button_items_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/data/util_codec.h"
+#include "game/girls/game_manager_girl_list_part.h"
+#include "game/items/game_manager_inventory_part.h"
 
 void RegisterItems(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -31,5 +34,16 @@ void RegisterItems(FeatureRegistry& registry) {
   registry.popups.resetItemUpgrade = [](ProcessButton& p) {
     PartOf<ProcessButtonItemsPart>(p).ItemUpgradeVictimList.clear();
     PartOf<ProcessButtonItemsPart>(p).itemupgradeOrgItemIndex = 0;
+  };
+  registry.navigation.stopItemDissolve = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).sendingItemDissolve = false; };
+  registry.navigation.accessoryTween = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).accessoryTween = true; };
+  registry.navigation.invenGirlFilterType = [](ProcessButton& p) { return &PartOf<ProcessButtonItemsPart>(p).invenGirlFilterType; };
+  registry.navigation.updateInvenGirl = [](GameManager& game, const std::string& filterType) {
+    codec::ParseInt32(filterType, PartOf<GameManagerGirlListPart>(game).filterType);
+    PartOf<GameManagerInventoryPart>(game).UpdateInvenGirl(0);
+  };
+  registry.navigation.resetItemFilters = [](ProcessButton& p) {
+    PartOf<ProcessButtonItemsPart>(p).invenItemFilterType = 0;
+    PartOf<ProcessButtonItemsPart>(p).invenMemoryFilterType = 0;
   };
 }

@@ -79,4 +79,5 @@ void RegisterShop(FeatureRegistry& registry) {
     PartOf<ProcessButtonShopPart>(p).loadstore(4);
     PartOf<ProcessButtonShopPart>(p).changestoretab(1);
   };
+  registry.navigation.closePurchaseEventAll = [](ProcessButton& p) { PartOf<ProcessButtonShopPart>(p).ClosePurchaseEventAll(); };
 }

@@ -49,4 +49,7 @@ void RegisterWorldmap(FeatureRegistry& registry) {
   registry.requests.stopTentClocks = [] {
     if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   };
+  registry.navigation.worldMapForRedPoint = [](ProcessButton& p) {
+    PartOf<ProcessButtonWorldmapPart>(p).GetWorldMapForRedPoint();
+  };
 }

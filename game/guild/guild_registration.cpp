@@ -1,6 +1,8 @@
 #include "game/guild/process_button_guild_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/guild/game_manager_guild_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterGuild(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -28,4 +30,23 @@ void RegisterGuild(FeatureRegistry& registry) {
   registry.navigation.updateGuildDonateDot = [](ProcessButton& p) {
     PartOf<ProcessButtonGuildPart>(p).UpdateGuildDailyDonateRedPoint();
   };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerGuildHeaderPart, PT_getpostbox),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, updatechatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, sendchatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, createguild),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguildinfo),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguildmembers),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguilddungeoninfo),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, GetGuildChargeReward),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, ReceiveGuildChargeReward),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, guildmemberscontribution),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, guildemblembuy),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, buyguildstoreAll),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, whisperSetChatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, serverContribution),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, whisperServerList),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, ScoutList),
+  });
 }

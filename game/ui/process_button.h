@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/net/header/header_cases.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
@@ -19,6 +20,9 @@ struct FeatureRegistry {
   std::vector<std::function<void(eng::ui::Handlers<ProcessButton>&)>> handlers;
   // The screen switch's cases of the states the feature builds (ui_state_cases.h).
   std::vector<UIStateCase> uiStates;
+  // The feature's reply header cases (game/net/header/header_case_rows.h), gathered in the
+  // order the features register; a kind with two rows is logged.
+  std::vector<HeaderCaseRow> headerCases;
   // The feature's frame and once-a-second sections, by rank (frame_sections.h).
   std::vector<RankedSection<FrameStep>> frameSections;
   std::vector<RankedSection<SecondStep>> secondSections;

@@ -185,4 +185,25 @@ TEST(ReplyHeaderFields, ReadersAreStrict) {
   EXPECT_EQ(header.field(9), "");
 }
 
+void FirstCase(GameManager&, const ReplyHeader&) {}
+void SecondCase(GameManager&, const ReplyHeader&) {}
+
+// Two features' rows for one kind: the first keeps it and the second is logged as a wiring
+// fault; a request kind and a sub-kind of the same number are apart.
+TEST_F(HeaderDispatch, AKindWithTwoRowsKeepsTheFirstAndIsLogged) {
+  const HeaderCaseRow rows[] = {
+      {HeaderRoad::requestKind, 7, {&FirstCase, "Header_first"}},
+      {HeaderRoad::totalpacket, 7, {&SecondCase, "Header_sub"}},
+      {HeaderRoad::requestKind, 7, {&SecondCase, "Header_again"}},
+  };
+  expect_error_log("header case of request kind 7 has two rows (Header_first and Header_again)");
+  const HeaderCaseTable kinds = net::header::GatherCases(rows, HeaderRoad::requestKind);
+  ASSERT_EQ(kinds.size(), 1u);
+  EXPECT_EQ(kinds.at(7).run, &FirstCase);
+  EXPECT_EQ(kinds.at(7).name, "Header_first");
+  const HeaderCaseTable subKinds = net::header::GatherCases(rows, HeaderRoad::totalpacket);
+  ASSERT_EQ(subKinds.size(), 1u);
+  EXPECT_EQ(subKinds.at(7).run, &SecondCase);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/stage/game_stage.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
@@ -204,6 +205,21 @@ TEST_F(HeaderDispatch, AKindWithTwoRowsKeepsTheFirstAndIsLogged) {
   const HeaderCaseTable subKinds = net::header::GatherCases(rows, HeaderRoad::totalpacket);
   ASSERT_EQ(subKinds.size(), 1u);
   EXPECT_EQ(subKinds.at(7).run, &SecondCase);
+}
+
+// The features' rows name each kind once: every registered row is in its table.
+TEST_F(HeaderDispatch, EveryRegisteredRowIsInItsTable) {
+  std::size_t requestKinds = 0;
+  for (const HeaderCaseRow& row : Features().headerCases) {
+    const bool byKind = row.road == HeaderRoad::requestKind;
+    requestKinds += byKind ? 1 : 0;
+    const HeaderCaseTable& table = byKind ? net::header::RequestKindCases() : net::header::TotalpacketCases();
+    const auto found = table.find(row.kind);
+    ASSERT_NE(found, table.end()) << row.entry.name;
+    EXPECT_EQ(found->second.name, row.entry.name);
+  }
+  EXPECT_EQ(net::header::RequestKindCases().size(), requestKinds);
+  EXPECT_EQ(net::header::TotalpacketCases().size(), Features().headerCases.size() - requestKinds);
 }
 
 }  // namespace

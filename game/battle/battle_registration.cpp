@@ -3,6 +3,10 @@
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/battle/adventure/game_manager_adventure_headers_part.h"
+#include "game/battle/game_manager_battle_header_part.h"
+#include "game/battle/team/game_manager_pvp_battle_headers_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterBattle(FeatureRegistry& registry) {
   using P = ProcessButton;
@@ -38,4 +42,35 @@ void RegisterBattle(FeatureRegistry& registry) {
     }
     return true;
   };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerBattleHeaderPart, PT_finishbattlefield),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_StartPVP),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_FinishPVP),
+    GC_HEADER_CASE(GameManagerBattleHeaderPart, PT_startguilddungeon),
+    GC_HEADER_CASE(GameManagerAdventureHeadersPart, PT_startadventure),
+    GC_HEADER_CASE(GameManagerAdventureHeadersPart, PT_finishadventure),
+    GC_HEADER_CASE(GameManagerBattleHeaderPart, PT_StartDimentionCrack),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_StartPVP5),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_FinishPVP5),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_StartPVP10),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_FinishPVP10),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_StartPVPTotal),
+    GC_HEADER_CASE(GameManagerPvpBattleHeadersPart, PT_FinishPVPTotal),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, OnePunchSelectGirl),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, OnePunchStart),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, DimentionCrackAttack),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, GuildDungeonAttack),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, MysteryDungeonAttackMonster),
+    GC_TOTALPACKET_CASE(GameManagerAdventureHeadersPart, SweepAdventure),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonAttack),
+    GC_TOTALPACKET_CASE(GameManagerAdventureHeadersPart, AllSweepAdventure),
+    GC_TOTALPACKET_CASE(GameManagerAdventureHeadersPart, GetPieceSelectAdventure),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, DimentionCrackAttackOneKill),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonUseAllitem),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonAttackAll),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonAttackTotal),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonUseAllitemTotal),
+    GC_TOTALPACKET_CASE(GameManagerBattleHeaderPart, LegendDungeonAttackAllTotal),
+  });
 }

@@ -2,6 +2,8 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/events/game_manager_events_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterEvents(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -91,4 +93,23 @@ void RegisterEvents(FeatureRegistry& registry) {
   };
   registry.requests.rankingPlayTab = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).rankingeventplaytab; };
   registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
+  registry.navigation.updateNoticeMessage = [](ProcessButton& p) { PartOf<ProcessButtonEventDataPart>(p).UpdateNoticeMessage(); };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerEventsHeaderPart, PT_processtutorial),
+    GC_HEADER_CASE(GameManagerEventsHeaderPart, PT_missionclear),
+    GC_HEADER_CASE(GameManagerEventsHeaderPart, PT_missionclearAll),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, getrankingeventrank),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, rankingeventplay),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, rankingeventgetreward),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, startchoicegirl),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, PeriodEventReward),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, tutorialClear),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, PeriodEventRewardAll),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, getUserMainEventDataForReddot),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, rankingeventplayAll),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, rankingeventChecktimeEnter),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, getSubRankingEvent),
+    GC_TOTALPACKET_CASE(GameManagerEventsHeaderPart, FAQ_Reddot),
+  });
 }

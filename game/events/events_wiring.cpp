@@ -45,4 +45,15 @@ void WireEventsLinks() {
   lobby.OpenNoticeMessageDetatil = [](ProcessButton& ui, std::string notice, std::string number, bool inLobby) {
     PartOf<ProcessButtonLobbyEventsPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);
   };
+  lobby.DelayStartTutorial = [](ProcessButton& ui, Tutorial type, float delaytime, bool istest) {
+    PartOf<ProcessButtonTutorialPart>(ui).DelayStartTutorial(type, delaytime, istest);
+  };
+  lobby.updategamestartchoicegirl = [](ProcessButton& ui) {
+    PartOf<ProcessButtonTutorialPart>(ui).updategamestartchoicegirl();
+  };
+  lobby.updatemission = [](ProcessButton& ui, bool isLobby) { PartOf<ProcessButtonTutorialPart>(ui).updatemission(isLobby); };
+  lobby.delayUpdateTutorialEffect = [](ProcessButton& ui, UI_STATE state, float time) {
+    PartOf<ProcessButtonTutorialPart>(ui).delayUpdateTutorialEffect(state, time);
+  };
+  lobby.SetRankingEvent1 = [](ProcessButton& ui) { PartOf<ProcessButtonEventDataPart>(ui).SetRankingEvent1(); };
 }

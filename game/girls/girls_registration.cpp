@@ -4,6 +4,8 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/girls/game_manager_girls_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterGirls(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -48,4 +50,23 @@ void RegisterGirls(FeatureRegistry& registry) {
   registry.popups.stopGirlVoice = [](ProcessButton& p) {
     SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
   };
+  registry.navigation.resetEventGirl = [](ProcessButton& p) { PartOf<ProcessButtonGirlsPart>(p).CurrentEventGirlIndex = 1; };
+  registry.navigation.closeGirlDetail = [](ProcessButton& p) {
+    SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).playingFaceGramGirlVoice);
+    PartOf<ProcessButtonGirlsPart>(p).GirlReactionCoverOpened = false;
+  };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_dategetpoint),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_choicegirl_fromArea),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_girlchoicetry),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_fireGirl),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_evolution),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_HuntingCompleteAtOnce),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_SevenEvolution),
+    GC_HEADER_CASE(GameManagerGirlsHeaderPart, PT_dategetpointOnce),
+    GC_TOTALPACKET_CASE(GameManagerGirlsHeaderPart, GetAllSearchChoiceGirl),
+    GC_TOTALPACKET_CASE(GameManagerGirlsHeaderPart, girlstateitemfriendshipAll),
+    GC_TOTALPACKET_CASE(GameManagerGirlsHeaderPart, SummonMythGirl),
+  });
 }

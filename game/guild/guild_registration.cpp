@@ -1,6 +1,8 @@
 #include "game/guild/process_button_guild_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/guild/game_manager_guild_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterGuild(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -21,5 +23,30 @@ void RegisterGuild(FeatureRegistry& registry) {
       {40, {"TickGuild", [](P& p, const Second& s) { PartOf<ProcessButtonGuildPart>(p).TickGuild(s.now); }}});
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonGuildPart::BindHandlers(table);
+  });
+  registry.navigation.closeGuildMenu = [](ProcessButton& p) {
+    PartOf<ProcessButtonGuildPart>(p).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  };
+  registry.navigation.updateGuildDonateDot = [](ProcessButton& p) {
+    PartOf<ProcessButtonGuildPart>(p).UpdateGuildDailyDonateRedPoint();
+  };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerGuildHeaderPart, PT_getpostbox),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, updatechatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, sendchatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, createguild),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguildinfo),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguildmembers),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, getguilddungeoninfo),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, GetGuildChargeReward),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, ReceiveGuildChargeReward),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, guildmemberscontribution),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, guildemblembuy),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, buyguildstoreAll),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, whisperSetChatting),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, serverContribution),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, whisperServerList),
+    GC_TOTALPACKET_CASE(GameManagerGuildHeaderPart, ScoutList),
   });
 }

@@ -1,6 +1,11 @@
 #include "game/items/process_button_items_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/data/util_codec.h"
+#include "game/girls/game_manager_girl_list_part.h"
+#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterItems(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -32,4 +37,33 @@ void RegisterItems(FeatureRegistry& registry) {
     PartOf<ProcessButtonItemsPart>(p).ItemUpgradeVictimList.clear();
     PartOf<ProcessButtonItemsPart>(p).itemupgradeOrgItemIndex = 0;
   };
+  registry.navigation.stopItemDissolve = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).sendingItemDissolve = false; };
+  registry.navigation.accessoryTween = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).accessoryTween = true; };
+  registry.navigation.invenGirlFilterType = [](ProcessButton& p) { return &PartOf<ProcessButtonItemsPart>(p).invenGirlFilterType; };
+  registry.navigation.updateInvenGirl = [](GameManager& game, const std::string& filterType) {
+    codec::ParseInt32(filterType, PartOf<GameManagerGirlListPart>(game).filterType);
+    PartOf<GameManagerInventoryPart>(game).UpdateInvenGirl(0);
+  };
+  registry.navigation.resetItemFilters = [](ProcessButton& p) {
+    PartOf<ProcessButtonItemsPart>(p).invenItemFilterType = 0;
+    PartOf<ProcessButtonItemsPart>(p).invenMemoryFilterType = 0;
+  };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerItemsHeaderPart, PT_registgirlslot),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, usegoods),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, getSelectSomeGirlBoxData),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, GetRateBoxList),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, itemDisassembleAll),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, EquipGirlPrivateItem),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, ItemTranscendence),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryEquip),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryEnchant),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryDecomposition),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryEvolution),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryElementEvolution),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryCompose),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessorySlotOpen),
+    GC_TOTALPACKET_CASE(GameManagerItemsHeaderPart, AccessoryUnEquip),
+  });
 }

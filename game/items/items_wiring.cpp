@@ -1,6 +1,7 @@
 #include "game/items/items_wiring.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -9,11 +10,13 @@
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_links.h"
 #include "game/ui/process_button_access.h"
@@ -57,4 +60,12 @@ void WireItemsLinks() {
     return PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve;
   };
   map.chaosCubeDotOn = [](ProcessButton& ui) { return !PartOf<ProcessButtonChaosCubePart>(ui).CubeDotDict.empty(); };
+  LobbyLinks& lobby = LinksAboveLobby();
+  lobby.CheckNewGirl = [](GameManager& game) -> std::map<std::string, bool>& {
+    return PartOf<GameManagerItemsPart>(game).CheckNewGirl;
+  };
+  lobby.CheckNewItem = [](GameManager& game) -> std::map<std::string, bool>& {
+    return PartOf<GameManagerItemsPart>(game).CheckNewItem;
+  };
+  lobby.UpdateMySlotGirlInfo = [](GameManager& game) { PartOf<GameManagerItemsPart>(game).UpdateMySlotGirlInfo(); };
 }

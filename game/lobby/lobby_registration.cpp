@@ -3,6 +3,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/lobby/game_manager_lobby_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterLobby(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -70,4 +72,21 @@ void RegisterLobby(FeatureRegistry& registry) {
   registry.requests.openDailyMissionBoxReward = [](ProcessButton& p, int32_t box) {
     PartOf<ProcessButtonDailyMissionPart>(p).openDailymissionboxreward(box);
   };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerLobbyHeaderPart, PT_GET_SET_NICK_UNIQUE),
+    GC_HEADER_CASE(GameManagerLobbyHeaderPart, PT_GetStatforTime),
+    GC_HEADER_CASE(GameManagerLobbyHeaderPart, PT_dailyreward_reward),
+    GC_HEADER_CASE(GameManagerLobbyHeaderPart, PT_GET_SET_NICK_UNIQUE_AUTO),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, changesetup),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, studyComplate),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, studyComplateAll),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, noticemessage),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, noticemessagereddot),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, ShowLobbyNotice),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, UpdateCookieMarketRedPoint),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, SetCoffeeHouseScore),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, AttendanceReward),
+    GC_TOTALPACKET_CASE(GameManagerLobbyHeaderPart, DailyMissionPackageReward),
+  });
 }

@@ -1,6 +1,8 @@
 #include "game/pvp/process_button_pvp_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/pvp/game_manager_pvp_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterPvp(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -36,5 +38,23 @@ void RegisterPvp(FeatureRegistry& registry) {
     ProcessButtonHallOfFamePart::BindHandlers(table);
     ProcessButtonContestPart::BindHandlers(table);
     ProcessButtonDirtyFightLeaguePart::BindHandlers(table);
+  });
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerPvpHeaderPart, PT_getranking),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, enterpvp),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, enterPvPTotal),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, GetAllPvPForRedPoint),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, loadPvPTotalList),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, pvpTotalNewsList),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, pvpTotalRewardLastSeason),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, DirtyFightTotalEnter),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, dirtyPvPRewardLatestSeason),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, dirtyPvPTotalRewardLatestSeason),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, OnePunchRankingReward),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, RespectHallofFame),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, RespectHallofFameList),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, loadPvpList),
+    GC_TOTALPACKET_CASE(GameManagerPvpHeaderPart, ContestRewardReddot),
   });
 }

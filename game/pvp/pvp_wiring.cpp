@@ -8,6 +8,7 @@
 #include "game/battle/battle_links.h"
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
+#include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
@@ -45,4 +46,7 @@ void WirePvpLinks() {
   map.dirtyfightPlayable = [](ProcessButton& ui) -> std::string& {
     return PartOf<ProcessButtonPvpPart>(ui).dirtyfightPlayable;
   };
+  LobbyLinks& lobby = LinksAboveLobby();
+  lobby.firstPVPLobby = [](ProcessButton& ui) -> bool& { return PartOf<ProcessButtonPvpPart>(ui).firstPVPLobby; };
+  lobby.firstPVPTotalLobby = [](ProcessButton& ui) -> bool& { return PartOf<ProcessButtonPvpPart>(ui).firstPVPTotalLobby; };
 }

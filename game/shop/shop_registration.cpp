@@ -2,6 +2,8 @@
 #include "game/shop/process_button_shop_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/shop/game_manager_shop_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterShop(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -79,4 +81,16 @@ void RegisterShop(FeatureRegistry& registry) {
     PartOf<ProcessButtonStorePart>(p).loadstore(4);
     PartOf<ProcessButtonStorePart>(p).changestoretab(1);
   };
+  registry.navigation.closePurchaseEventAll = [](ProcessButton& p) { PartOf<ProcessButtonShopPart>(p).ClosePurchaseEventAll(); };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerShopHeaderPart, PT_buyitem),
+    GC_HEADER_CASE(GameManagerShopHeaderPart, PT_billing_checkinit),
+    GC_HEADER_CASE(GameManagerShopHeaderPart, PT_billing_checkbill),
+    GC_TOTALPACKET_CASE(GameManagerShopHeaderPart, CheckGachaMileageAvailable),
+    GC_TOTALPACKET_CASE(GameManagerShopHeaderPart, GetGachGirlLIst),
+    GC_TOTALPACKET_CASE(GameManagerShopHeaderPart, pointStoreList),
+    GC_TOTALPACKET_CASE(GameManagerShopHeaderPart, buyPointStore),
+    GC_TOTALPACKET_CASE(GameManagerShopHeaderPart, VipStoreItemList),
+  });
 }

@@ -1,6 +1,7 @@
 #include "game/shop/shop_wiring.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/girls/girls_links.h"
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
+#include "game/shop/game_manager_shop_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/packages/process_button_package_store_part.h"
@@ -48,5 +50,17 @@ void WireShopLinks() {
   };
   map.SetMysteryDungeonPackage = [](ProcessButton& ui, int32_t page, bool open) {
     PartOf<ProcessButtonPackageStorePart>(ui).SetMysteryDungeonPackage(page, open);
+  };
+  lobby.VipStoreSalingList = [](ProcessButton& ui) -> std::string& {
+    return PartOf<ProcessButtonShopPart>(ui).VipStoreSalingList;
+  };
+  lobby.OpenPurchaseEvent = [](ProcessButton& ui) { PartOf<ProcessButtonShopPart>(ui).OpenPurchaseEvent(); };
+  lobby.GetDailyChargeContinuity = [](ProcessButton& ui) { PartOf<ProcessButtonShopPart>(ui).GetDailyChargeContinuity(); };
+  lobby.nextVipLevelUp = [](GameManager& game) -> std::optional<LobbyLinks::VipLevelUp> {
+    auto& queue = PartOf<GameManagerShopPart>(game).vipLevelUpQueue;
+    if (queue.empty()) return std::nullopt;
+    const GameManagerShopPart::VIPLevelUp levelUp = queue.front();
+    queue.pop_front();
+    return LobbyLinks::VipLevelUp{levelUp.afterLevel, levelUp.girlLevel};
   };
 }

@@ -3,6 +3,7 @@
 #include "game/battle/battle_wiring.h"
 #include "game/events/events_wiring.h"
 #include "game/girls/girls_wiring.h"
+#include "game/guild/guild_wiring.h"
 #include "game/items/items_wiring.h"
 #include "game/pvp/pvp_wiring.h"
 #include "game/shop/shop_wiring.h"
@@ -12,6 +13,7 @@ void WireFeatureLinks() {
   WireEventsLinks();
   WireGirlsLinks();
   WireBattleLinks();
+  WireGuildLinks();
   WireWorldmapLinks();
   WirePvpLinks();
   WireItemsLinks();

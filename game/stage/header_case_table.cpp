@@ -1,163 +1,34 @@
 #include "game/net/header/header_cases.h"
 
-#include "game/data/player/slot_array.h"
-#include "game/net/request_kinds.h"
-#include "game/stage/game_manager_class.h"
+#include "engine/core/log.h"
+#include "game/ui/process_button.h"
 
 namespace net::header {
 
-// Written once from the routing lists of the reply header; a test pins their sizes.
+// Every case is a feature's: each registers its rows (`FeatureRegistry::headerCases`) and
+// the two tables gather them; a test pins their sizes.
+
+HeaderCaseTable GatherCases(std::span<const HeaderCaseRow> rows, HeaderRoad road) {
+  HeaderCaseTable table;
+  for (const HeaderCaseRow& row : rows) {
+    if (row.road != road) continue;
+    const auto [kept, added] = table.emplace(row.kind, row.entry);
+    if (!added) {
+      eng::log_error("header case of {} {} has two rows ({} and {}); the first is kept",
+                     road == HeaderRoad::requestKind ? "request kind" : "sub-kind", row.kind, kept->second.name,
+                     row.entry.name);
+    }
+  }
+  return table;
+}
 
 const HeaderCaseTable& RequestKindCases() {
-  static const HeaderCaseTable table{
-      {Idx(PACKETTYPE::PT_GET_SET_NICK_UNIQUE),
-       {&GameManager::Header_PT_GET_SET_NICK_UNIQUE, "Header_PT_GET_SET_NICK_UNIQUE"}},
-      {Idx(PACKETTYPE::PT_GetStatforTime), {&GameManager::Header_PT_GetStatforTime, "Header_PT_GetStatforTime"}},
-      {Idx(PACKETTYPE::PT_buyitem), {&GameManager::Header_PT_buyitem, "Header_PT_buyitem"}},
-      {Idx(PACKETTYPE::PT_dategetpoint), {&GameManager::Header_PT_dategetpoint, "Header_PT_dategetpoint"}},
-      {Idx(PACKETTYPE::PT_getpostbox), {&GameManager::Header_PT_getpostbox, "Header_PT_getpostbox"}},
-      {Idx(PACKETTYPE::PT_choicegirl_fromArea),
-       {&GameManager::Header_PT_choicegirl_fromArea, "Header_PT_choicegirl_fromArea"}},
-      {Idx(PACKETTYPE::PT_girlchoicetry), {&GameManager::Header_PT_girlchoicetry, "Header_PT_girlchoicetry"}},
-      {Idx(PACKETTYPE::PT_processtutorial), {&GameManager::Header_PT_processtutorial, "Header_PT_processtutorial"}},
-      {Idx(PACKETTYPE::PT_fireGirl), {&GameManager::Header_PT_fireGirl, "Header_PT_fireGirl"}},
-      {Idx(PACKETTYPE::PT_missionclear), {&GameManager::Header_PT_missionclear, "Header_PT_missionclear"}},
-      {Idx(PACKETTYPE::PT_getranking), {&GameManager::Header_PT_getranking, "Header_PT_getranking"}},
-      {Idx(PACKETTYPE::PT_evolution), {&GameManager::Header_PT_evolution, "Header_PT_evolution"}},
-      {Idx(PACKETTYPE::PT_finishbattlefield),
-       {&GameManager::Header_PT_finishbattlefield, "Header_PT_finishbattlefield"}},
-      {Idx(PACKETTYPE::PT_registgirlslot), {&GameManager::Header_PT_registgirlslot, "Header_PT_registgirlslot"}},
-      {Idx(PACKETTYPE::PT_StartPVP), {&GameManager::Header_PT_StartPVP, "Header_PT_StartPVP"}},
-      {Idx(PACKETTYPE::PT_FinishPVP), {&GameManager::Header_PT_FinishPVP, "Header_PT_FinishPVP"}},
-      {Idx(PACKETTYPE::PT_dailyreward_reward),
-       {&GameManager::Header_PT_dailyreward_reward, "Header_PT_dailyreward_reward"}},
-      {Idx(PACKETTYPE::PT_billing_checkinit),
-       {&GameManager::Header_PT_billing_checkinit, "Header_PT_billing_checkinit"}},
-      {Idx(PACKETTYPE::PT_billing_checkbill),
-       {&GameManager::Header_PT_billing_checkbill, "Header_PT_billing_checkbill"}},
-      {Idx(PACKETTYPE::PT_startguilddungeon),
-       {&GameManager::Header_PT_startguilddungeon, "Header_PT_startguilddungeon"}},
-      {Idx(PACKETTYPE::PT_startadventure), {&GameManager::Header_PT_startadventure, "Header_PT_startadventure"}},
-      {Idx(PACKETTYPE::PT_finishadventure), {&GameManager::Header_PT_finishadventure, "Header_PT_finishadventure"}},
-      {Idx(PACKETTYPE::PT_StartDimentionCrack),
-       {&GameManager::Header_PT_StartDimentionCrack, "Header_PT_StartDimentionCrack"}},
-      {Idx(PACKETTYPE::PT_StartLegendGirlDungeon),
-       {&GameManager::Header_PT_StartLegendGirlDungeon, "Header_PT_StartLegendGirlDungeon"}},
-      {Idx(PACKETTYPE::PT_StartPVP5), {&GameManager::Header_PT_StartPVP5, "Header_PT_StartPVP5"}},
-      {Idx(PACKETTYPE::PT_FinishPVP5), {&GameManager::Header_PT_FinishPVP5, "Header_PT_FinishPVP5"}},
-      {Idx(PACKETTYPE::PT_StartPVP10), {&GameManager::Header_PT_StartPVP10, "Header_PT_StartPVP10"}},
-      {Idx(PACKETTYPE::PT_FinishPVP10), {&GameManager::Header_PT_FinishPVP10, "Header_PT_FinishPVP10"}},
-      {Idx(PACKETTYPE::PT_StartPVPTotal), {&GameManager::Header_PT_StartPVPTotal, "Header_PT_StartPVPTotal"}},
-      {Idx(PACKETTYPE::PT_FinishPVPTotal), {&GameManager::Header_PT_FinishPVPTotal, "Header_PT_FinishPVPTotal"}},
-      {Idx(PACKETTYPE::PT_HuntingCompleteAtOnce),
-       {&GameManager::Header_PT_HuntingCompleteAtOnce, "Header_PT_HuntingCompleteAtOnce"}},
-      {Idx(PACKETTYPE::PT_missionclearAll), {&GameManager::Header_PT_missionclearAll, "Header_PT_missionclearAll"}},
-      {Idx(PACKETTYPE::PT_GET_SET_NICK_UNIQUE_AUTO),
-       {&GameManager::Header_PT_GET_SET_NICK_UNIQUE_AUTO, "Header_PT_GET_SET_NICK_UNIQUE_AUTO"}},
-      {Idx(PACKETTYPE::PT_SevenEvolution), {&GameManager::Header_PT_SevenEvolution, "Header_PT_SevenEvolution"}},
-      {Idx(PACKETTYPE::PT_dategetpointOnce), {&GameManager::Header_PT_dategetpointOnce, "Header_PT_dategetpointOnce"}},
-  };
+  static const HeaderCaseTable table = GatherCases(Features().headerCases, HeaderRoad::requestKind);
   return table;
 }
 
 const HeaderCaseTable& TotalpacketCases() {
-  static const HeaderCaseTable table{
-      {Idx(Totalpacket_type::enterpvp), {&GameManager::Header_enterpvp, "Header_enterpvp"}},
-      {Idx(Totalpacket_type::enterPvPTotal), {&GameManager::Header_enterPvPTotal, "Header_enterPvPTotal"}},
-      {Idx(Totalpacket_type::GetAllPvPForRedPoint), {&GameManager::Header_GetAllPvPForRedPoint, "Header_GetAllPvPForRedPoint"}},
-      {Idx(Totalpacket_type::loadPvPTotalList), {&GameManager::Header_loadPvPTotalList, "Header_loadPvPTotalList"}},
-      {Idx(Totalpacket_type::pvpTotalNewsList), {&GameManager::Header_pvpTotalNewsList, "Header_pvpTotalNewsList"}},
-      {Idx(Totalpacket_type::pvpTotalRewardLastSeason), {&GameManager::Header_pvpTotalRewardLastSeason, "Header_pvpTotalRewardLastSeason"}},
-      {Idx(Totalpacket_type::DirtyFightTotalEnter), {&GameManager::Header_DirtyFightTotalEnter, "Header_DirtyFightTotalEnter"}},
-      {Idx(Totalpacket_type::dirtyPvPRewardLatestSeason),
-       {&GameManager::Header_dirtyPvPRewardLatestSeason, "Header_dirtyPvPRewardLatestSeason"}},
-      {Idx(Totalpacket_type::dirtyPvPTotalRewardLatestSeason),
-       {&GameManager::Header_dirtyPvPTotalRewardLatestSeason, "Header_dirtyPvPTotalRewardLatestSeason"}},
-      {Idx(Totalpacket_type::OnePunchRankingReward), {&GameManager::Header_OnePunchRankingReward, "Header_OnePunchRankingReward"}},
-      {Idx(Totalpacket_type::RespectHallofFame), {&GameManager::Header_RespectHallofFame, "Header_RespectHallofFame"}},
-      {Idx(Totalpacket_type::RespectHallofFameList), {&GameManager::Header_RespectHallofFameList, "Header_RespectHallofFameList"}},
-      {Idx(Totalpacket_type::OnePunchSelectGirl), {&GameManager::Header_OnePunchSelectGirl, "Header_OnePunchSelectGirl"}},
-      {Idx(Totalpacket_type::OnePunchStart), {&GameManager::Header_OnePunchStart, "Header_OnePunchStart"}},
-      {Idx(Totalpacket_type::loadPvpList), {&GameManager::Header_loadPvpList, "Header_loadPvpList"}},
-      {Idx(Totalpacket_type::DimentionCrackAttack), {&GameManager::Header_DimentionCrackAttack, "Header_DimentionCrackAttack"}},
-      {Idx(Totalpacket_type::GuildDungeonAttack), {&GameManager::Header_GuildDungeonAttack, "Header_GuildDungeonAttack"}},
-      {Idx(Totalpacket_type::MysteryDungeonAttackMonster), {&GameManager::Header_MysteryDungeonAttackMonster, "Header_MysteryDungeonAttackMonster"}},
-      {Idx(Totalpacket_type::SweepAdventure), {&GameManager::Header_SweepAdventure, "Header_SweepAdventure"}},
-      {Idx(Totalpacket_type::LegendDungeonAttack), {&GameManager::Header_LegendDungeonAttack, "Header_LegendDungeonAttack"}},
-      {Idx(Totalpacket_type::GetAllLegendDungeonUserData), {&GameManager::Header_GetAllLegendDungeonUserData, "Header_GetAllLegendDungeonUserData"}},
-      {Idx(Totalpacket_type::GetAllWorldMapForRedPoint), {&GameManager::Header_GetAllWorldMapForRedPoint, "Header_GetAllWorldMapForRedPoint"}},
-      {Idx(Totalpacket_type::AllSweepAdventure), {&GameManager::Header_AllSweepAdventure, "Header_AllSweepAdventure"}},
-      {Idx(Totalpacket_type::GetPieceSelectAdventure), {&GameManager::Header_GetPieceSelectAdventure, "Header_GetPieceSelectAdventure"}},
-      {Idx(Totalpacket_type::DimentionCrackAttackOneKill), {&GameManager::Header_DimentionCrackAttackOneKill, "Header_DimentionCrackAttackOneKill"}},
-      {Idx(Totalpacket_type::LegendDungeonUseAllitem), {&GameManager::Header_LegendDungeonUseAllitem, "Header_LegendDungeonUseAllitem"}},
-      {Idx(Totalpacket_type::LegendDungeonAttackAll), {&GameManager::Header_LegendDungeonAttackAll, "Header_LegendDungeonAttackAll"}},
-      {Idx(Totalpacket_type::UpdateLegendDungeonInfoRedPoint), {&GameManager::Header_UpdateLegendDungeonInfoRedPoint, "Header_UpdateLegendDungeonInfoRedPoint"}},
-      {Idx(Totalpacket_type::TentExpulsion), {&GameManager::Header_TentExpulsion, "Header_TentExpulsion"}},
-      {Idx(Totalpacket_type::LegendDungeonAttackTotal), {&GameManager::Header_LegendDungeonAttackTotal, "Header_LegendDungeonAttackTotal"}},
-      {Idx(Totalpacket_type::LegendDungeonUseAllitemTotal), {&GameManager::Header_LegendDungeonUseAllitemTotal, "Header_LegendDungeonUseAllitemTotal"}},
-      {Idx(Totalpacket_type::LegendDungeonAttackAllTotal), {&GameManager::Header_LegendDungeonAttackAllTotal, "Header_LegendDungeonAttackAllTotal"}},
-      {Idx(Totalpacket_type::updatechatting), {&GameManager::Header_updatechatting, "Header_updatechatting"}},
-      {Idx(Totalpacket_type::sendchatting), {&GameManager::Header_sendchatting, "Header_sendchatting"}},
-      {Idx(Totalpacket_type::createguild), {&GameManager::Header_createguild, "Header_createguild"}},
-      {Idx(Totalpacket_type::getguildinfo), {&GameManager::Header_getguildinfo, "Header_getguildinfo"}},
-      {Idx(Totalpacket_type::getguildmembers), {&GameManager::Header_getguildmembers, "Header_getguildmembers"}},
-      {Idx(Totalpacket_type::getguilddungeoninfo), {&GameManager::Header_getguilddungeoninfo, "Header_getguilddungeoninfo"}},
-      {Idx(Totalpacket_type::GetGuildChargeReward), {&GameManager::Header_GetGuildChargeReward, "Header_GetGuildChargeReward"}},
-      {Idx(Totalpacket_type::ReceiveGuildChargeReward), {&GameManager::Header_ReceiveGuildChargeReward, "Header_ReceiveGuildChargeReward"}},
-      {Idx(Totalpacket_type::guildmemberscontribution), {&GameManager::Header_guildmemberscontribution, "Header_guildmemberscontribution"}},
-      {Idx(Totalpacket_type::guildemblembuy), {&GameManager::Header_guildemblembuy, "Header_guildemblembuy"}},
-      {Idx(Totalpacket_type::buyguildstoreAll), {&GameManager::Header_buyguildstoreAll, "Header_buyguildstoreAll"}},
-      {Idx(Totalpacket_type::whisperSetChatting), {&GameManager::Header_whisperSetChatting, "Header_whisperSetChatting"}},
-      {Idx(Totalpacket_type::serverContribution), {&GameManager::Header_serverContribution, "Header_serverContribution"}},
-      {Idx(Totalpacket_type::whisperServerList), {&GameManager::Header_whisperServerList, "Header_whisperServerList"}},
-      {Idx(Totalpacket_type::ScoutList), {&GameManager::Header_ScoutList, "Header_ScoutList"}},
-      {Idx(Totalpacket_type::changesetup), {&GameManager::Header_changesetup, "Header_changesetup"}},
-      {Idx(Totalpacket_type::getrankingeventrank), {&GameManager::Header_getrankingeventrank, "Header_getrankingeventrank"}},
-      {Idx(Totalpacket_type::rankingeventplay), {&GameManager::Header_rankingeventplay, "Header_rankingeventplay"}},
-      {Idx(Totalpacket_type::rankingeventgetreward), {&GameManager::Header_rankingeventgetreward, "Header_rankingeventgetreward"}},
-      {Idx(Totalpacket_type::startchoicegirl), {&GameManager::Header_startchoicegirl, "Header_startchoicegirl"}},
-      {Idx(Totalpacket_type::PeriodEventReward), {&GameManager::Header_PeriodEventReward, "Header_PeriodEventReward"}},
-      {Idx(Totalpacket_type::studyComplate), {&GameManager::Header_studyComplate, "Header_studyComplate"}},
-      {Idx(Totalpacket_type::studyComplateAll), {&GameManager::Header_studyComplateAll, "Header_studyComplateAll"}},
-      {Idx(Totalpacket_type::tutorialClear), {&GameManager::Header_tutorialClear, "Header_tutorialClear"}},
-      {Idx(Totalpacket_type::noticemessage), {&GameManager::Header_noticemessage, "Header_noticemessage"}},
-      {Idx(Totalpacket_type::noticemessagereddot), {&GameManager::Header_noticemessagereddot, "Header_noticemessagereddot"}},
-      {Idx(Totalpacket_type::PeriodEventRewardAll), {&GameManager::Header_PeriodEventRewardAll, "Header_PeriodEventRewardAll"}},
-      {Idx(Totalpacket_type::getUserMainEventDataForReddot), {&GameManager::Header_getUserMainEventDataForReddot, "Header_getUserMainEventDataForReddot"}},
-      {Idx(Totalpacket_type::rankingeventplayAll), {&GameManager::Header_rankingeventplayAll, "Header_rankingeventplayAll"}},
-      {Idx(Totalpacket_type::ShowLobbyNotice), {&GameManager::Header_ShowLobbyNotice, "Header_ShowLobbyNotice"}},
-      {Idx(Totalpacket_type::UpdateCookieMarketRedPoint), {&GameManager::Header_UpdateCookieMarketRedPoint, "Header_UpdateCookieMarketRedPoint"}},
-      {Idx(Totalpacket_type::VIPDailyScheduleInfo), {&GameManager::Header_VIPDailyScheduleInfo, "Header_VIPDailyScheduleInfo"}},
-      {Idx(Totalpacket_type::rankingeventChecktimeEnter), {&GameManager::Header_rankingeventChecktimeEnter, "Header_rankingeventChecktimeEnter"}},
-      {Idx(Totalpacket_type::SetCoffeeHouseScore), {&GameManager::Header_SetCoffeeHouseScore, "Header_SetCoffeeHouseScore"}},
-      {Idx(Totalpacket_type::getSubRankingEvent), {&GameManager::Header_getSubRankingEvent, "Header_getSubRankingEvent"}},
-      {Idx(Totalpacket_type::ContestRewardReddot), {&GameManager::Header_ContestRewardReddot, "Header_ContestRewardReddot"}},
-      {Idx(Totalpacket_type::FAQ_Reddot), {&GameManager::Header_FAQ_Reddot, "Header_FAQ_Reddot"}},
-      {Idx(Totalpacket_type::AttendanceReward), {&GameManager::Header_AttendanceReward, "Header_AttendanceReward"}},
-      {Idx(Totalpacket_type::DailyMissionPackageReward), {&GameManager::Header_DailyMissionPackageReward, "Header_DailyMissionPackageReward"}},
-      {Idx(Totalpacket_type::usegoods), {&GameManager::Header_usegoods, "Header_usegoods"}},
-      {Idx(Totalpacket_type::GetAllSearchChoiceGirl), {&GameManager::Header_GetAllSearchChoiceGirl, "Header_GetAllSearchChoiceGirl"}},
-      {Idx(Totalpacket_type::CheckGachaMileageAvailable), {&GameManager::Header_CheckGachaMileageAvailable, "Header_CheckGachaMileageAvailable"}},
-      {Idx(Totalpacket_type::getSelectSomeGirlBoxData), {&GameManager::Header_getSelectSomeGirlBoxData, "Header_getSelectSomeGirlBoxData"}},
-      {Idx(Totalpacket_type::girlstateitemfriendshipAll), {&GameManager::Header_girlstateitemfriendshipAll, "Header_girlstateitemfriendshipAll"}},
-      {Idx(Totalpacket_type::GetGachGirlLIst), {&GameManager::Header_GetGachGirlLIst, "Header_GetGachGirlLIst"}},
-      {Idx(Totalpacket_type::GetRateBoxList), {&GameManager::Header_GetRateBoxList, "Header_GetRateBoxList"}},
-      {Idx(Totalpacket_type::itemDisassembleAll), {&GameManager::Header_itemDisassembleAll, "Header_itemDisassembleAll"}},
-      {Idx(Totalpacket_type::pointStoreList), {&GameManager::Header_pointStoreList, "Header_pointStoreList"}},
-      {Idx(Totalpacket_type::buyPointStore), {&GameManager::Header_buyPointStore, "Header_buyPointStore"}},
-      {Idx(Totalpacket_type::EquipGirlPrivateItem), {&GameManager::Header_EquipGirlPrivateItem, "Header_EquipGirlPrivateItem"}},
-      {Idx(Totalpacket_type::SummonMythGirl), {&GameManager::Header_SummonMythGirl, "Header_SummonMythGirl"}},
-      {Idx(Totalpacket_type::ItemTranscendence), {&GameManager::Header_ItemTranscendence, "Header_ItemTranscendence"}},
-      {Idx(Totalpacket_type::AccessoryEquip), {&GameManager::Header_AccessoryEquip, "Header_AccessoryEquip"}},
-      {Idx(Totalpacket_type::AccessoryEnchant), {&GameManager::Header_AccessoryEnchant, "Header_AccessoryEnchant"}},
-      {Idx(Totalpacket_type::AccessoryDecomposition), {&GameManager::Header_AccessoryDecomposition, "Header_AccessoryDecomposition"}},
-      {Idx(Totalpacket_type::AccessoryEvolution), {&GameManager::Header_AccessoryEvolution, "Header_AccessoryEvolution"}},
-      {Idx(Totalpacket_type::AccessoryElementEvolution), {&GameManager::Header_AccessoryElementEvolution, "Header_AccessoryElementEvolution"}},
-      {Idx(Totalpacket_type::AccessoryCompose), {&GameManager::Header_AccessoryCompose, "Header_AccessoryCompose"}},
-      {Idx(Totalpacket_type::AccessorySlotOpen), {&GameManager::Header_AccessorySlotOpen, "Header_AccessorySlotOpen"}},
-      {Idx(Totalpacket_type::AccessoryUnEquip), {&GameManager::Header_AccessoryUnEquip, "Header_AccessoryUnEquip"}},
-      {Idx(Totalpacket_type::VipStoreItemList), {&GameManager::Header_VipStoreItemList, "Header_VipStoreItemList"}},
-  };
+  static const HeaderCaseTable table = GatherCases(Features().headerCases, HeaderRoad::totalpacket);
   return table;
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -14,18 +15,12 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/girls/process_button_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_girl_list_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/shop/process_button_purchase_event_part.h"
 #include "game/ui/game_manager_reward_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -37,7 +32,6 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/process_button_waiting_part.h"
 #include "game/ui/ui_state_cases.h"
-#include "game/worldmap/world_map_red_point_queries.h"
 
 namespace {
 
@@ -45,6 +39,19 @@ using Int = playerinfo::ST_characterdata_int;
 using T = Totalpacket_type;
 
 void Play(SoundType sound) { SoundManager::Instance().Play(sound); }
+
+// Runs a navigation entry of the features; an unset one does nothing.
+template <auto Entry, class... Args>
+void Call(Args&&... args) {
+  if (const auto& call = Features().navigation.*Entry) call(std::forward<Args>(args)...);
+}
+using Nav = FeatureRegistry::Navigation;
+
+// The inventory's girl filter; null while no feature holds one.
+std::string* InvenGirlFilterType(ProcessButton& self) {
+  const auto& filter = Features().navigation.invenGirlFilterType;
+  return filter ? filter(self) : nullptr;
+}
 
 int64_t PlayerInt(Int slot) {
   const playerinfo* game = Player();
@@ -56,7 +63,7 @@ int64_t PlayerInt(Int slot) {
 void ProcessButtonNavigationPart::ChangeUIClick(UI_STATE state) {
   ProcessButton& self = ControllerOf(*this);
   Play(state == UI_STATE::lobby ? SoundType::SE_ButtonClick : SoundType::Button12);
-  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  Call<&Nav::stopItemDissolve>(self);
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(state, "");
 }
 
@@ -88,12 +95,12 @@ void ProcessButtonNavigationPart::OnClickDestroyObj(eng::ui::ObjectRef obj, eng:
 void ProcessButtonNavigationPart::CloseMyInfo() { ChangeUIWithSound(UI_STATE::lobby, SoundType::SE_ButtonClick); }
 
 void ProcessButtonNavigationPart::CloseEventGirl() {
-  PartOf<ProcessButtonGirlsPart>(*this).CurrentEventGirlIndex = 1;
+  Call<&Nav::resetEventGirl>(ControllerOf(*this));
   ChangeUIClick(UI_STATE::lobby);
 }
 
 void ProcessButtonNavigationPart::OnClickCloseToWorldMap() {
-  GetWorldMapForRedPointOf(ControllerOf(*this));
+  Call<&Nav::worldMapForRedPoint>(ControllerOf(*this));
   ChangeUIClick(UI_STATE::WorldMap);
 }
 
@@ -115,13 +122,12 @@ void ProcessButtonNavigationPart::CloseRankingEventPlay() {
 
 void ProcessButtonNavigationPart::CloseNoticeMessage() {
   Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonEventDataPart>(*this).UpdateNoticeMessage();
+  Call<&Nav::updateNoticeMessage>(ControllerOf(*this));
 }
 
 void ProcessButtonNavigationPart::CloseGirlDetail(eng::ui::ObjectRef /*obj*/, UI_STATE type, std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(self).playingFaceGramGirlVoice);
-  PartOf<ProcessButtonGirlsPart>(self).GirlReactionCoverOpened = false;
+  Call<&Nav::closeGirlDetail>(self);
   PartOf<ProcessButtonSwitchPart>(self).delayChangeUI({}, type, std::move(actionvalue));
 }
 
@@ -129,14 +135,14 @@ void ProcessButtonNavigationPart::CloseGuildDungeon() {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  Call<&Nav::closeGuildMenu>(self);
   Play(SoundType::BGM_Lobby);
 }
 
 void ProcessButtonNavigationPart::CloseGuildDonate() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
-  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  Call<&Nav::updateGuildDonateDot>(self);
+  Call<&Nav::closeGuildMenu>(self);
 }
 
 void ProcessButtonNavigationPart::cloaseSweetstoreMessage() {
@@ -145,7 +151,7 @@ void ProcessButtonNavigationPart::cloaseSweetstoreMessage() {
 
 void ProcessButtonNavigationPart::CloseAccessorySlot() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).accessoryTween = true;
+  Call<&Nav::accessoryTween>(self);
   if (eng::Object* slots = PartOf<ProcessButtonScreensPart>(self).girlAccessoryMainObj.get()) slots->destroy();
   if (eng::Object* girlstate = PartOf<ProcessButtonScreensPart>(self).girlstateobj.get()) BackKeyManager::SetBackKeyAction(girlstate->find("Close"));
 }
@@ -275,7 +281,7 @@ void ProcessButtonNavigationPart::OnCloseTitleRewardWindow() {
 void ProcessButtonNavigationPart::GoToFedex() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonPopupPart>(self).Onclick_close();
-  PartOf<ProcessButtonPurchaseEventPart>(self).ClosePurchaseEventAll();
+  Call<&Nav::closePurchaseEventAll>(self);
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Fedex, "");
 }
 
@@ -287,7 +293,7 @@ void ProcessButtonNavigationPart::BT_Lobby() { ChangeUIWithSound(UI_STATE::lobby
 
 void ProcessButtonNavigationPart::BT_relation() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = "1";
+  if (std::string* filter = InvenGirlFilterType(self)) *filter = "1";
   SwitchInvenGirlFilter(1);
   ChangeUIWithSound(UI_STATE::relation, SoundType::SE_ButtonClick);
 }
@@ -295,21 +301,19 @@ void ProcessButtonNavigationPart::BT_relation() {
 void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::Button12);
-  if (filterType == 1 || (filterType >= 4 && filterType <= 7)) PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = std::to_string(filterType);
+  std::string* filter = InvenGirlFilterType(self);
+  if (filter != nullptr && (filterType == 1 || (filterType >= 4 && filterType <= 7))) *filter = std::to_string(filterType);
   if (eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::relation)].get()) {
     if (eng::Object* list = relation->find("ListPanel/Filter/List")) list->set_active(false);
   }
   if (GameManager* game = LiveGameManager()) {
-    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType,
-                      PartOf<GameManagerGirlListPart>(*game).filterType);
-    PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
+    if (filter != nullptr) Call<&Nav::updateInvenGirl>(*game, *filter);
   }
 }
 
 void ProcessButtonNavigationPart::BT_item() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).invenItemFilterType = 0;
-  PartOf<ProcessButtonItemsPart>(self).invenMemoryFilterType = 0;
+  Call<&Nav::resetItemFilters>(self);
   ChangeUIWithSound(PlayerInt(Int::guidemission_curid) == 6 ? UI_STATE::memorypieces : UI_STATE::item,
                     SoundType::SE_ButtonClick);
 }
@@ -319,7 +323,7 @@ void ProcessButtonNavigationPart::BT_upgrade() { ChangeUIWithSound(UI_STATE::Com
 void ProcessButtonNavigationPart::BT_rebirth(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
+  Call<&Nav::updateGuildDonateDot>(self);
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Guild, std::move(actionvalue));
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/net/header/header_cases.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
@@ -19,6 +20,9 @@ struct FeatureRegistry {
   std::vector<std::function<void(eng::ui::Handlers<ProcessButton>&)>> handlers;
   // The screen switch's cases of the states the feature builds (ui_state_cases.h).
   std::vector<UIStateCase> uiStates;
+  // The feature's reply header cases (game/net/header/header_case_rows.h), gathered in the
+  // order the features register; a kind with two rows is logged.
+  std::vector<HeaderCaseRow> headerCases;
   // The feature's frame and once-a-second sections, by rank (frame_sections.h).
   std::vector<RankedSection<FrameStep>> frameSections;
   std::vector<RankedSection<SecondStep>> secondSections;
@@ -97,6 +101,29 @@ struct FeatureRegistry {
     // Hands a duel attack to the running duel battle; false when none runs.
     std::function<bool(bool total, std::string enemyIndex, std::string girlIndex)> duelAttack;
   } requests;
+  // What the navigation buttons (navigation.cpp) set and call in the features on their way
+  // to another screen; unset, a call does nothing and a field reads as absent.
+  struct Navigation {
+    // The item dissolve's request ends with any switch by click.
+    std::function<void(ProcessButton&)> stopItemDissolve;
+    // The event girls' list starts again at its first girl.
+    std::function<void(ProcessButton&)> resetEventGirl;
+    std::function<void(ProcessButton&)> worldMapForRedPoint;
+    std::function<void(ProcessButton&)> updateNoticeMessage;
+    // Leaving a girl's detail: her album voice stops and the reaction cover is shut.
+    std::function<void(ProcessButton&)> closeGirlDetail;
+    // The guild's menu back to none (with its tween) and its daily donation dot.
+    std::function<void(ProcessButton&)> closeGuildMenu;
+    std::function<void(ProcessButton&)> updateGuildDonateDot;
+    // The accessory slots' tween on their next opening.
+    std::function<void(ProcessButton&)> accessoryTween;
+    std::function<void(ProcessButton&)> closePurchaseEventAll;
+    // The inventory's girl filter ("1", "4" to "7"), its refresh of the girl tab by it, and
+    // its item and memory filters back to all.
+    std::function<std::string*(ProcessButton&)> invenGirlFilterType;
+    std::function<void(GameManager&, const std::string& filterType)> updateInvenGirl;
+    std::function<void(ProcessButton&)> resetItemFilters;
+  } navigation;
 };
 
 // Every feature's registrations, made once on first use (game/stage/features.cpp).

@@ -19,7 +19,8 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonSwitchPart> = true;
 // The screen switch: every change of screen goes through `ChangeUI`, which tears the shown
 // screen down, remembers it, runs the build of the asked state (the feature's, found in the
 // case table of game/ui/ui_state_cases.cpp) with its shared endings, and records the state.
-// The lobby (state 10) is built here.
+// The lobby (state 10) is built here, by code that lives with the lobby
+// (game/lobby/lobby_screen.cpp).
 class ProcessButtonSwitchPart {
  public:
   using UI_STATE = ProcessButtonCorePart::UI_STATE;

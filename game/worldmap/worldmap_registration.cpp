@@ -3,6 +3,8 @@
 #include "game/worldmap/process_button_worldmap_parts.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/worldmap/game_manager_worldmap_header_part.h"
+#include "game/net/header/header_case_rows.h"
 
 void RegisterWorldmap(FeatureRegistry& registry) {
   using S = ProcessButtonCorePart::UI_STATE;
@@ -52,4 +54,16 @@ void RegisterWorldmap(FeatureRegistry& registry) {
   registry.requests.stopTentClocks = [] {
     if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   };
+  registry.navigation.worldMapForRedPoint = [](ProcessButton& p) {
+    PartOf<ProcessButtonWorldmapPart>(p).GetWorldMapForRedPoint();
+  };
+  // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
+  registry.headerCases.insert(registry.headerCases.end(), {
+    GC_HEADER_CASE(GameManagerWorldmapHeaderPart, PT_StartLegendGirlDungeon),
+    GC_TOTALPACKET_CASE(GameManagerWorldmapHeaderPart, GetAllLegendDungeonUserData),
+    GC_TOTALPACKET_CASE(GameManagerWorldmapHeaderPart, GetAllWorldMapForRedPoint),
+    GC_TOTALPACKET_CASE(GameManagerWorldmapHeaderPart, UpdateLegendDungeonInfoRedPoint),
+    GC_TOTALPACKET_CASE(GameManagerWorldmapHeaderPart, TentExpulsion),
+    GC_TOTALPACKET_CASE(GameManagerWorldmapHeaderPart, VIPDailyScheduleInfo),
+  });
 }

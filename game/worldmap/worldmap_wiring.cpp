@@ -65,4 +65,10 @@ void WireWorldmapLinks() {
   LinksAboveEvents().GetContentsOpenTerms = [](const ProcessButton& ui, Category category) {
     return PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(category);
   };
+  lobby.isFirstUpdateadventure = [](ProcessButton& ui) -> bool& {
+    return PartOf<ProcessButtonWorldmapPart>(ui).isFirstUpdateadventure;
+  };
+  lobby.updategirldateprice = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).updategirldateprice(); };
+  lobby.GetPostboxRedPoint = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).GetPostboxRedPoint(); };
+  lobby.updateWorldMapRedPoint = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).updateWorldMapRedPoint(); };
 }

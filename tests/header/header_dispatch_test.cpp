@@ -13,6 +13,7 @@
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
 #include "game/stage/game_stage.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "support/clean_statics_fixture.h"
 #include "support/game_stage_fixture.h"
@@ -183,6 +184,42 @@ TEST(ReplyHeaderFields, ReadersAreStrict) {
   ReplyHeader header;
   header.fields = {"4", "True"};
   EXPECT_EQ(header.field(9), "");
+}
+
+void FirstCase(GameManager&, const ReplyHeader&) {}
+void SecondCase(GameManager&, const ReplyHeader&) {}
+
+// Two features' rows for one kind: the first keeps it and the second is logged as a wiring
+// fault; a request kind and a sub-kind of the same number are apart.
+TEST_F(HeaderDispatch, AKindWithTwoRowsKeepsTheFirstAndIsLogged) {
+  const HeaderCaseRow rows[] = {
+      {HeaderRoad::requestKind, 7, {&FirstCase, "Header_first"}},
+      {HeaderRoad::totalpacket, 7, {&SecondCase, "Header_sub"}},
+      {HeaderRoad::requestKind, 7, {&SecondCase, "Header_again"}},
+  };
+  expect_error_log("header case of request kind 7 has two rows (Header_first and Header_again)");
+  const HeaderCaseTable kinds = net::header::GatherCases(rows, HeaderRoad::requestKind);
+  ASSERT_EQ(kinds.size(), 1u);
+  EXPECT_EQ(kinds.at(7).run, &FirstCase);
+  EXPECT_EQ(kinds.at(7).name, "Header_first");
+  const HeaderCaseTable subKinds = net::header::GatherCases(rows, HeaderRoad::totalpacket);
+  ASSERT_EQ(subKinds.size(), 1u);
+  EXPECT_EQ(subKinds.at(7).run, &SecondCase);
+}
+
+// The features' rows name each kind once: every registered row is in its table.
+TEST_F(HeaderDispatch, EveryRegisteredRowIsInItsTable) {
+  std::size_t requestKinds = 0;
+  for (const HeaderCaseRow& row : Features().headerCases) {
+    const bool byKind = row.road == HeaderRoad::requestKind;
+    requestKinds += byKind ? 1 : 0;
+    const HeaderCaseTable& table = byKind ? net::header::RequestKindCases() : net::header::TotalpacketCases();
+    const auto found = table.find(row.kind);
+    ASSERT_NE(found, table.end()) << row.entry.name;
+    EXPECT_EQ(found->second.name, row.entry.name);
+  }
+  EXPECT_EQ(net::header::RequestKindCases().size(), requestKinds);
+  EXPECT_EQ(net::header::TotalpacketCases().size(), Features().headerCases.size() - requestKinds);
 }
 
 }  // namespace

@@ -85,5 +85,5 @@ void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
     return;
   }
   if (net::header::onCaseEntered) net::header::onCaseEntered(found->second.name, reply);
-  (ControllerOf(*this).*(found->second.run))(reply);
+  found->second.run(ControllerOf(*this), reply);
 }

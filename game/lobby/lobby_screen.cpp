@@ -1,6 +1,7 @@
 // The lobby state: the requests of every lobby entry, then the lobby build.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,12 +21,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/girls/game_manager_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
+#include "game/lobby/lobby_links.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
@@ -33,11 +30,6 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
-#include "game/shop/game_manager_shop_part.h"
-#include "game/shop/process_button_daily_charge_part.h"
-#include "game/shop/process_button_purchase_event_part.h"
-#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -50,9 +42,6 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/ui_text.h"
-#include "game/worldmap/process_button_adventure_book_part.h"
-#include "game/worldmap/process_button_killing_time_part.h"
-#include "game/worldmap/world_map_red_point_queries.h"
 
 namespace {
 
@@ -101,33 +90,35 @@ using ui::SetActive;
 eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (GameManagerLobbyPart* game = LivePart<GameManagerLobbyPart>()) game->backgroundTween = true;
-  PartOf<ProcessButtonPvpPart>(self).firstPVPTotalLobby = true;
-  PartOf<ProcessButtonPvpPart>(self).firstPVPLobby = true;
-  PartOf<ProcessButtonAdventureBookPart>(self).isFirstUpdateadventure = true;
+  const LobbyLinks& above = LinksAboveLobby();
+  above.firstPVPTotalLobby(self) = true;
+  above.firstPVPLobby(self) = true;
+  above.isFirstUpdateadventure(self) = true;
 
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::rankingeventChecktimeEnter, "0", "", false);
-  PartOf<ProcessButtonVipStorePart>(self).VipStoreSalingList.clear();
+  above.VipStoreSalingList(self).clear();
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::VipStoreItemList, "1", "", false);
 
   PartOf<ProcessButtonCorePart>(self).curUIState = UI_STATE::lobby;
   if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
-        T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "", "1", false);
+        T::getUserMainEventDataForReddot, above.rankingeventindex(self), "", "1", false);
   }
-  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) ForgetShownNewMarks(game->CheckNewGirl);
+  if (GameManager* game = LiveGameManager()) ForgetShownNewMarks(above.CheckNewGirl(*game));
   BuildLobby();
   return PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
 }
 
 void ProcessButtonSwitchPart::BuildLobby() {
   ProcessButton& self = ControllerOf(*this);
-  GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+  const LobbyLinks& above = LinksAboveLobby();
+  GameManager* game = LiveGameManager();
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; the lobby is not built");
     return;
   }
-  playerinfo& player = Player(ControllerOf(*game));
-  ForgetShownNewMarks(game->CheckNewItem);
+  playerinfo& player = Player(*game);
+  ForgetShownNewMarks(above.CheckNewItem(*game));
 
   if (eng::Object* special = PartOf<ProcessButtonLobbyMenuPart>(self).Menu_SpecialPackage.get()) {
     SetActive(special->find("Dot"), PartOf<ProcessButtonRedPointPart>(self).CheckPremiumPackageReddot());
@@ -136,7 +127,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
   if (GamePlatform::settings != nullptr) {
     const std::string chat = GamePlatform::settings->get_text(AccountKey("ChatOption"));
     if (!chat.empty()) {
-      std::string* flags[] = {&PartOf<ProcessButtonGuildPart>(self).ServerChatFlag, &PartOf<ProcessButtonGuildPart>(self).GuildChatFlag, &PartOf<ProcessButtonGuildPart>(self).TotalChatFlag};
+      std::string* flags[] = {&above.ServerChatFlag(self), &above.GuildChatFlag(self), &above.TotalChatFlag(self)};
       std::size_t start = 0;
       for (std::string* flag : flags) {
         if (start > chat.size()) break;
@@ -202,10 +193,10 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   const int64_t guideId = player.Data_int[Int::guidemission_curid];
   const int64_t guideCount = player.Data_int[Int::guidemission_curcount];
-  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonTutorialPart>(self).updategamestartchoicegirl();
+  if (guideId >= 1 && guideId <= 3) above.updategamestartchoicegirl(self);
   if (LobbyTutorials(guideId, guideCount)) {
-    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
-    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    above.updatemission(self, true);
+    above.delayUpdateTutorialEffect(self, UI_STATE::lobby, 0);
   }
 
   if (player.CheckTutorial(Idx(Tutorial::intro_basestat))) {
@@ -216,43 +207,38 @@ void ProcessButtonSwitchPart::BuildLobby() {
   }
 
   if (lobby != nullptr) SetActive(lobby->find("LobbyMenu_worldmap/tutorialeffect"), false);
-  PartOf<ProcessButtonKillingTimePart>(self).updategirldateprice();
-  if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty())
-    PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
-  game->UpdateMySlotGirlInfo();
+  above.updategirldateprice(self);
+  if (above.rankingeventindex(self).empty()) above.SetRankingEvent1(self);
+  above.UpdateMySlotGirlInfo(*game);
 
   SendLobbyRequests(guideId);
 }
 
 void ProcessButtonSwitchPart::OpenLobbyPopup() {
   ProcessButton& self = ControllerOf(*this);
+  const LobbyLinks& above = LinksAboveLobby();
   GameManager& game = *LiveGameManager();
-  if (!PartOf<GameManagerShopPart>(game).vipLevelUpQueue.empty()) {
+  if (const std::optional<LobbyLinks::VipLevelUp> levelUp = above.nextVipLevelUp(game)) {
     SoundManager::Instance().Play(SoundType::SE_VIPLevelUp);
-    const GameManagerShopPart::VIPLevelUp levelUp = PartOf<GameManagerShopPart>(game).vipLevelUpQueue.front();
-    PartOf<GameManagerShopPart>(game).vipLevelUpQueue.pop_front();
     if (!PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup.alive()) {
       PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("PurchaseEvent/VipClassUp");
     }
     if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).reactionobject_vipgradeup.get()) {
       if (auto* label = popup->find<eng::ui::Label>("Profile/Portrait_Pack/MyClass/MyClass")) {
-        label->set_text("VIP " + std::to_string(levelUp.afterLevel));
+        label->set_text("VIP " + std::to_string(levelUp->afterLevel));
       }
       if (auto* close = popup->find<eng::ui::Button>("Close")) {
         close->on_click().clear();
-        PartOf<ProcessButtonClickPart>(self).AddOnClickEventDelay(&close->object(), "closevipgrade_openvipgetgirl", 1.5f, levelUp.afterLevel,
-                                  levelUp.girlLevel);
+        PartOf<ProcessButtonClickPart>(self).AddOnClickEventDelay(&close->object(), "closevipgrade_openvipgetgirl", 1.5f, levelUp->afterLevel,
+                                  levelUp->girlLevel);
         BackKeyManager::SetBackKeyAction(&close->object());
       }
     }
     NetworkManager::instance().SendPacket(PACKETTYPE::PT_UpdatePostboxRedPoint);
     return;
   }
-  if (!PartOf<GameManagerGirlsPart>(game).callgirlQueue.empty()) {
-    const int32_t girl = PartOf<GameManagerGirlsPart>(game).callgirlQueue.front().girlid;
-    PartOf<GameManagerGirlsPart>(game).callgirlQueue.pop_front();
-    PartOf<GameManagerGirlsPart>(game).showcallgirl(girl, 1,
-                                                    TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
+  if (const std::optional<int32_t> girl = above.nextCallGirl(game)) {
+    above.showcallgirl(game, *girl, 1, TextManager::Instance().GetString("PB_TEXT_GOTGIRLFRIEND"));
     if (eng::Object* detail = PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.get()) {
       eng::Object* toLobby = detail->find("Success/ToLobby");
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(toLobby, "ChangeUIClick", UI_STATE::lobby);
@@ -339,15 +325,16 @@ void ProcessButtonSwitchPart::SetLobbyBackground() {
 
 bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount) {
   ProcessButton& self = ControllerOf(*this);
+  const LobbyLinks& above = LinksAboveLobby();
   const playerinfo& player = (*Player());
   const auto pending = [&](Tutorial type) { return player.CheckTutorial(Idx(type)); };
   if (pending(Tutorial::intro_basestat)) {
     BackKeyManager::SetBackKeyAction(nullptr);
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::intro_basestat, false);
+    above.StartTutorial(self, Tutorial::intro_basestat, false);
     return true;
   }
   if (!pending(Tutorial::firstendhunting) && pending(Tutorial::afterhuntingtolobby)) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::afterhuntingtolobby, false);
+    above.StartTutorial(self, Tutorial::afterhuntingtolobby, false);
     return false;
   }
   Tutorial guide = Tutorial::none;
@@ -356,13 +343,13 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   else if (guideId == 12 && pending(Tutorial::clearmainevent)) guide = Tutorial::clearmainevent;
   if (guide != Tutorial::none) {
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI_STATE::lobby);
-    PartOf<ProcessButtonTutorialPart>(self).DelayStartTutorial(guide, 1.5f, false);
+    above.DelayStartTutorial(self, guide, 1.5f, false);
     return false;
   }
-  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonTutorialPart>(self).tutorialsubindex == 0) {
+  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && above.tutorialsubindex(self) == 0) {
     if (guideId >= 54) {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
-      PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEvent();
+      above.OpenPurchaseEvent(self);
     } else {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
     }
@@ -376,19 +363,19 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     } else {
       eng::log_warning("ProcessButton: the stored attendance date \"{}\" is not a date", last);
     }
-    if (attendance) PartOf<ProcessButtonEventDataPart>(self).DelayOpenAttendanceReward(0, "0");
+    if (attendance) above.DelayOpenAttendanceReward(self, 0, "0");
     PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
-    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
-    PartOf<ProcessButtonDailyChargePart>(self).GetDailyChargeContinuity();
-    GetPostboxRedPointOf(self);
-    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    above.updatemission(self, true);
+    above.GetDailyChargeContinuity(self);
+    above.GetPostboxRedPoint(self);
+    above.delayUpdateTutorialEffect(self, UI_STATE::lobby, 0);
     PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
     return false;
   }
   if (guideId < 54) {
     PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = true;
   } else if (PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting) {
-    PartOf<ProcessButtonPurchaseEventPart>(self).OpenPurchaseEvent();
+    above.OpenPurchaseEvent(self);
     PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
   }
   return true;
@@ -396,6 +383,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
 
 void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
   ProcessButton& self = ControllerOf(*this);
+  const LobbyLinks& above = LinksAboveLobby();
   const playerinfo& player = (*Player());
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getguildmembers, "0", "-2", "lobby", false);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::UpdateDirtyFightRedPoint, "", "", false);
@@ -404,9 +392,9 @@ void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
     PartOf<ProcessButtonCorePart>(self).bRankingeventLobbyReddotCheck = true;
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
-  updateWorldMapRedPointOf(self);
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
-      T::getrankingeventrank, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "Lobby", "1", false);
+  above.updateWorldMapRedPoint(self);
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(T::getrankingeventrank, above.rankingeventindex(self), "Lobby",
+                                                          "1", false);
 
   if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get()) {
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("DailyScheduleTab/BtnDailyScheduleTab"), "SendDailyScheduleInfo");

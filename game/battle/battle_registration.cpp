@@ -1,10 +1,14 @@
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/process_button_battle_parts.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/battle/battle_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterBattle(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::BattleConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::BattleWaitKinds());
   using P = ProcessButton;
   using Frame = FrameStep;
   using Second = SecondStep;

@@ -1,9 +1,12 @@
 #include "game/events/process_button_events_parts.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/events/events_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterEvents(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::EventsConfirmKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

@@ -2,10 +2,14 @@
 #include "game/girls/process_button_girls_parts.h"
 #include "game/net/game_manager_access.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/girls/girls_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterGirls(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::GirlsConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::GirlsWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

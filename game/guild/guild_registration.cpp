@@ -1,8 +1,12 @@
 #include "game/guild/process_button_guild_parts.h"
+#include "game/guild/guild_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterGuild(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::GuildConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::GuildWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

@@ -1,8 +1,12 @@
 #include "game/items/process_button_items_parts.h"
+#include "game/items/items_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterItems(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::ItemsConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::ItemsWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

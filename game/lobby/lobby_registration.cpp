@@ -1,10 +1,13 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_lobby_parts.h"
 #include "game/net/game_manager_access.h"
+#include "game/lobby/lobby_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterLobby(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::LobbyConfirmKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

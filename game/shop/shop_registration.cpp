@@ -1,9 +1,13 @@
 #include "game/shop/first_charge_offer.h"
 #include "game/shop/process_button_shop_parts.h"
+#include "game/shop/shop_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterShop(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::ShopConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::ShopWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

@@ -1,10 +1,14 @@
 #include "game/net/game_manager_access.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 #include "game/worldmap/process_button_worldmap_parts.h"
+#include "game/worldmap/worldmap_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 
 void RegisterWorldmap(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.confirmKinds.push_back(askcontent::WorldmapConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::WorldmapWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+// The rows the world map writes in the shared kind tables (confirmation kinds and waiting popups); its
+// registration hands them to the machinery, which gathers every feature's in kind order.
+namespace askcontent {
+struct KindRule;
+std::span<const KindRule> WorldmapConfirmKinds();
+}  // namespace askcontent
+
+namespace waitkinds {
+struct WaitRule;
+std::span<const WaitRule> WorldmapWaitKinds();
+}  // namespace waitkinds

@@ -4,11 +4,16 @@
 #include "game/battle/battle_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterBattle(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::BattleConfirmKinds());
   registry.waitKinds.push_back(waitkinds::BattleWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dimentioncrackpoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::GuildDungeonPoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::LegendDungeonPoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::LegendDungeonStore), &replies::ReactLegendDungeonStore});
   using P = ProcessButton;
   using Frame = FrameStep;
   using Second = SecondStep;

@@ -2,9 +2,20 @@
 
 #include <span>
 
-// The rows the events writes in the shared kind tables (confirmation kinds); its
-// registration hands them to the machinery, which gathers every feature's in kind order.
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
 namespace askcontent {
 struct KindRule;
 std::span<const KindRule> EventsConfirmKinds();
 }  // namespace askcontent
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Reward reactions.
+RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields);
+RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fields);
+}  // namespace replies

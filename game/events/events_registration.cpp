@@ -3,10 +3,13 @@
 #include "game/events/events_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterEvents(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::EventsConfirmKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::rankingeventproduct), &replies::ReactRankingEventProduct});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::GuideMissionReceiveReward), &replies::ReactGuideMissionReceive});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

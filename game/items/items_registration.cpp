@@ -2,11 +2,14 @@
 #include "game/items/items_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/show_reaction_steps.h"
+#include "game/ui/process_button_core_part.h"
 
 void RegisterItems(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::ItemsConfirmKinds());
   registry.waitKinds.push_back(waitkinds::ItemsWaitKinds());
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::ChaosMake), &replies::ShowItemResult<&replies::ChaosMake>});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

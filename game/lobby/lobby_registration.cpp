@@ -4,10 +4,14 @@
 #include "game/lobby/lobby_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterLobby(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::LobbyConfirmKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dailymissionbox), &replies::ReactDailyMissionBox});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailyMissionReceiveReward), &replies::ReactDailyMissionReceive});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailyMissionPackage), &replies::ReactDailyMissionPackage});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

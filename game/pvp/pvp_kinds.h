@@ -2,8 +2,9 @@
 
 #include <span>
 
-// The rows PvP writes in the shared kind tables (confirmation kinds and waiting popups); its
-// registration hands them to the machinery, which gathers every feature's in kind order.
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
 namespace askcontent {
 struct KindRule;
 std::span<const KindRule> PvpConfirmKinds();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
-// The rows the shop writes in the shared kind tables (confirmation kinds and waiting popups); its
-// registration hands them to the machinery, which gathers every feature's in kind order.
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
 namespace askcontent {
 struct KindRule;
 std::span<const KindRule> ShopConfirmKinds();
@@ -13,3 +18,11 @@ namespace waitkinds {
 struct WaitRule;
 std::span<const WaitRule> ShopWaitKinds();
 }  // namespace waitkinds
+
+class ProcessButton;
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Show reaction 7: a VIP level-up (before, after, girl) queued for the VIP screen.
+RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields);
+}  // namespace replies

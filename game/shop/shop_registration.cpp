@@ -3,11 +3,14 @@
 #include "game/shop/shop_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/show_reaction_steps.h"
+#include "game/ui/process_button_core_part.h"
 
 void RegisterShop(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::ShopConfirmKinds());
   registry.waitKinds.push_back(waitkinds::ShopWaitKinds());
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::viplevelup), &replies::ShowVipLevelUp});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

@@ -50,4 +50,17 @@ std::array<const Row*, N> Gather(std::span<const Row> own, const std::vector<std
   return Gather<Row, N>(std::span<const std::span<const Row>>(groups), table);
 }
 
+// Each registered row's step into its value's slot of `steps`. A value out of range, or one
+// that already has a step, is a wiring fault: logged, and the step there keeps it.
+template <class Step, class Row>
+void FillRegistered(std::span<Step> steps, const std::vector<Row>& rows, const char* table) {
+  for (const Row& row : rows) {
+    if (row.value < 0 || static_cast<size_t>(row.value) >= steps.size() || steps[static_cast<size_t>(row.value)] != nullptr) {
+      eng::log_error("{} {} has two steps or is out of range", table, row.value);
+      continue;
+    }
+    steps[static_cast<size_t>(row.value)] = row.step;
+  }
+}
+
 }  // namespace kinds

@@ -12,6 +12,11 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
 
+struct DataRecord;
+class RecordResult;
+namespace replies {
+class RewardFields;
+}
 namespace askcontent {
 struct KindRule;
 }
@@ -34,6 +39,15 @@ struct FeatureRegistry {
   // wait_kind_rules.h), each group in kind order.
   std::vector<std::span<const askcontent::KindRule>> confirmKinds;
   std::vector<std::span<const waitkinds::WaitRule>> waitKinds;
+  // The reaction values whose steps the feature writes: reward reactions
+  // (`reactionrewardtype`, reaction_reward_kinds.h) and show reactions
+  // (the core part's `ReactionType`), by value.
+  struct ReactionStep {
+    int32_t value = 0;
+    RecordResult (*step)(const DataRecord& record, replies::RewardFields& fields) = nullptr;
+  };
+  std::vector<ReactionStep> rewardReactions;
+  std::vector<ReactionStep> showReactions;
   // Single calls the shared dialogs make into the feature that owns them; unset, nothing
   // happens (and no recipe is found).
   struct Calls {

@@ -2,8 +2,12 @@
 
 #include <span>
 
-// The rows the world map writes in the shared kind tables (confirmation kinds and waiting popups); its
-// registration hands them to the machinery, which gathers every feature's in kind order.
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
 namespace askcontent {
 struct KindRule;
 std::span<const KindRule> WorldmapConfirmKinds();
@@ -13,3 +17,9 @@ namespace waitkinds {
 struct WaitRule;
 std::span<const WaitRule> WorldmapWaitKinds();
 }  // namespace waitkinds
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Reward reactions.
+RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields);
+}  // namespace replies

@@ -4,11 +4,13 @@
 #include "game/worldmap/worldmap_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterWorldmap(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
   registry.confirmKinds.push_back(askcontent::WorldmapConfirmKinds());
   registry.waitKinds.push_back(waitkinds::WorldmapWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailySchedule), &replies::ReactDailySchedule});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

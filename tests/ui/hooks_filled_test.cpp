@@ -19,6 +19,9 @@
 #include "game/lobby/lobby_links.h"
 #include "game/pvp/pvp_links.h"
 #include "game/ui/process_button.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/reaction_reward_kinds.h"
+#include "game/ui/show_reaction_steps.h"
 #include "game/worldmap/worldmap_links.h"
 #include "support/aggregate_fields.h"
 
@@ -82,6 +85,19 @@ TEST(Wiring, EveryCallOfTheFeatureRegistryIsFilled) {
   add(Unfilled("FeatureRegistry::Popups", registry.popups));
   add(Unfilled("FeatureRegistry::Requests", registry.requests));
   EXPECT_TRUE(empty.empty()) << ::testing::PrintToString(empty);
+}
+
+TEST(Wiring, EveryReactionValueHasAStepOnceTheFeaturesRegistered) {
+  std::vector<std::string> missing;
+  for (int32_t value = 0; value < replies::kReactionRewardTypes; ++value) {
+    if (!replies::RewardReactionHasStep(value)) missing.push_back("reward " + std::to_string(value));
+  }
+  for (int32_t value = 0; value < static_cast<int32_t>(ProcessButtonCorePart::ReactionType::max); ++value) {
+    if (!replies::ShowReactionHasStep(value)) missing.push_back("show " + std::to_string(value));
+  }
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_FALSE(replies::RewardReactionHasStep(replies::kReactionRewardTypes));
+  EXPECT_FALSE(replies::ShowReactionHasStep(-1));
 }
 
 }  // namespace

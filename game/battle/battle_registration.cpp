@@ -8,6 +8,7 @@
 
 void RegisterBattle(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::BattleRecordKinds());
   registry.confirmKinds.push_back(askcontent::BattleConfirmKinds());
   registry.waitKinds.push_back(waitkinds::BattleWaitKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dimentioncrackpoint), &replies::ReactBattleRewardPopup});

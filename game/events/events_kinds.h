@@ -19,3 +19,10 @@ namespace replies {
 RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields);
 RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> EventsRecordKinds();
+}  // namespace replies

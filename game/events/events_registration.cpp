@@ -7,6 +7,7 @@
 
 void RegisterEvents(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::EventsRecordKinds());
   registry.confirmKinds.push_back(askcontent::EventsConfirmKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::rankingeventproduct), &replies::ReactRankingEventProduct});
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::GuideMissionReceiveReward), &replies::ReactGuideMissionReceive});

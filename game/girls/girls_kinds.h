@@ -35,3 +35,10 @@ RecordResult ShowDate(const DataRecord& record, RewardFields& fields);
 void AfterEvolution(ProcessButton& ui, int32_t item);
 RecordResult ShowGirlfriend(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> GirlsRecordKinds();
+}  // namespace replies

@@ -11,6 +11,7 @@
 
 void RegisterGirls(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::GirlsRecordKinds());
   registry.confirmKinds.push_back(askcontent::GirlsConfirmKinds());
   registry.waitKinds.push_back(waitkinds::GirlsWaitKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::useskillbook), &replies::ReactUseSkillBook});

@@ -24,3 +24,10 @@ namespace replies {
 RecordResult ReactGuildMission(const DataRecord& record, RewardFields& fields);
 RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> GuildRecordKinds();
+}  // namespace replies

@@ -6,6 +6,7 @@
 
 void RegisterGuild(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::GuildRecordKinds());
   registry.confirmKinds.push_back(askcontent::GuildConfirmKinds());
   registry.waitKinds.push_back(waitkinds::GuildWaitKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::guildmission), &replies::ReactGuildMission});

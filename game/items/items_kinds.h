@@ -27,3 +27,10 @@ namespace replies {
 // show the item at inventory index [0].
 void ChaosMake(ProcessButton& ui, int32_t item);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> ItemsRecordKinds();
+}  // namespace replies

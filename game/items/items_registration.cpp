@@ -7,6 +7,7 @@
 
 void RegisterItems(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::ItemsRecordKinds());
   registry.confirmKinds.push_back(askcontent::ItemsConfirmKinds());
   registry.waitKinds.push_back(waitkinds::ItemsWaitKinds());
   registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::ChaosMake), &replies::ShowItemResult<&replies::ChaosMake>});

@@ -20,3 +20,10 @@ RecordResult ReactDailyMissionBox(const DataRecord& record, RewardFields& fields
 RecordResult ReactDailyMissionReceive(const DataRecord& record, RewardFields& fields);
 RecordResult ReactDailyMissionPackage(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> LobbyRecordKinds();
+}  // namespace replies

@@ -8,6 +8,7 @@
 
 void RegisterLobby(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::LobbyRecordKinds());
   registry.confirmKinds.push_back(askcontent::LobbyConfirmKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dailymissionbox), &replies::ReactDailyMissionBox});
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailyMissionReceiveReward), &replies::ReactDailyMissionReceive});

@@ -14,3 +14,10 @@ namespace waitkinds {
 struct WaitRule;
 std::span<const WaitRule> PvpWaitKinds();
 }  // namespace waitkinds
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> PvpRecordKinds();
+}  // namespace replies

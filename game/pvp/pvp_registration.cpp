@@ -5,6 +5,7 @@
 
 void RegisterPvp(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::PvpRecordKinds());
   registry.confirmKinds.push_back(askcontent::PvpConfirmKinds());
   registry.waitKinds.push_back(waitkinds::PvpWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;

@@ -26,3 +26,10 @@ namespace replies {
 // Show reaction 7: a VIP level-up (before, after, girl) queued for the VIP screen.
 RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> ShopRecordKinds();
+}  // namespace replies

@@ -8,6 +8,7 @@
 
 void RegisterShop(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::ShopRecordKinds());
   registry.confirmKinds.push_back(askcontent::ShopConfirmKinds());
   registry.waitKinds.push_back(waitkinds::ShopWaitKinds());
   registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::viplevelup), &replies::ShowVipLevelUp});

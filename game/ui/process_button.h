@@ -13,6 +13,7 @@
 #include "game/ui/ui_state_cases.h"
 
 struct DataRecord;
+struct RecordCaseEntry;
 class RecordResult;
 namespace replies {
 class RewardFields;
@@ -39,6 +40,8 @@ struct FeatureRegistry {
   // wait_kind_rules.h), each group in kind order.
   std::vector<std::span<const askcontent::KindRule>> confirmKinds;
   std::vector<std::span<const waitkinds::WaitRule>> waitKinds;
+  // Its rows of the record table (record_rows.h), in kind order or any.
+  std::vector<std::span<const RecordCaseEntry>> recordKinds;
   // The reaction values whose steps the feature writes: reward reactions
   // (`reactionrewardtype`, reaction_reward_kinds.h) and show reactions
   // (the core part's `ReactionType`), by value.

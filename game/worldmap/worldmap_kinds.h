@@ -23,3 +23,11 @@ namespace replies {
 // Reward reactions.
 RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields);
 }  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> WorldmapRecordKinds();
+std::span<const RecordCaseEntry> MysteryDungeonRecordKinds();
+}  // namespace replies

@@ -8,6 +8,8 @@
 
 void RegisterWorldmap(FeatureRegistry& registry) {
   // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::WorldmapRecordKinds());
+  registry.recordKinds.push_back(replies::MysteryDungeonRecordKinds());
   registry.confirmKinds.push_back(askcontent::WorldmapConfirmKinds());
   registry.waitKinds.push_back(waitkinds::WorldmapWaitKinds());
   registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailySchedule), &replies::ReactDailySchedule});

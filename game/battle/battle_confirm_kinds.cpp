@@ -1,5 +1,7 @@
 // The confirmation kinds of the legend and mystery dungeons and the dimension crack: the code of the kinds
 // that compute something, their checks and answers, then their rows in kind order.
+#include "game/battle/battle_kinds.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 // The battles' record kinds: the boss battles' player data, the dirty-fight duel entries, the
 // one-punch ranking and the mystery dungeon's fight records.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/battle/battle_kinds.h"
 #include "game/battle/game_manager_battle_part.h"
 #include "game/replies/record_rows.h"
 

@@ -1,14 +1,24 @@
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/process_button_battle_parts.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
+#include "game/battle/battle_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/battle/adventure/game_manager_adventure_headers_part.h"
 #include "game/battle/game_manager_battle_header_part.h"
 #include "game/battle/team/game_manager_pvp_battle_headers_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterBattle(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::BattleRecordKinds());
+  registry.confirmKinds.push_back(askcontent::BattleConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::BattleWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dimentioncrackpoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::GuildDungeonPoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::LegendDungeonPoint), &replies::ReactBattleRewardPopup});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::LegendDungeonStore), &replies::ReactLegendDungeonStore});
   using P = ProcessButton;
   using Frame = FrameStep;
   using Second = SecondStep;

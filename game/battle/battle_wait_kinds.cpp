@@ -1,5 +1,7 @@
 // The waiting popups of the mystery dungeon, in its own window: what each shows and what
 // happens when it is over, in kind order.
+#include "game/battle/battle_kinds.h"
+
 #include <string>
 
 #include "game/ui/process_button_access.h"

@@ -1,5 +1,7 @@
 // The confirmation kinds of the events (review, FAQ): the code of the kinds
 // that compute something, their answers, then their rows in kind order.
+#include "game/events/events_kinds.h"
+
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 // The events' record kinds: missions, tutorials, the ranking event, reward flags and red dots,
 // the profile emblem and the inquiry lists.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/events/events_kinds.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/replies/record_rows.h"
 

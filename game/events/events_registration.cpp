@@ -1,11 +1,18 @@
 #include "game/events/process_button_events_parts.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/events/events_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterEvents(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::EventsRecordKinds());
+  registry.confirmKinds.push_back(askcontent::EventsConfirmKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::rankingeventproduct), &replies::ReactRankingEventProduct});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::GuideMissionReceiveReward), &replies::ReactGuideMissionReceive});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

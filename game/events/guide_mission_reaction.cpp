@@ -1,4 +1,5 @@
 // The guide mission reward reaction: every reward icon, then the next guide mission.
+#include "game/events/events_kinds.h"
 #include <array>
 #include <cstdint>
 #include <optional>

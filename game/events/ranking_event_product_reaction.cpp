@@ -1,4 +1,5 @@
 // The ranking event store's reward reaction.
+#include "game/events/events_kinds.h"
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 // The date chance reward reaction.
+#include "game/girls/girls_kinds.h"
 #include <cstdint>
 #include <optional>
 #include <string>

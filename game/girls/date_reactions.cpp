@@ -1,5 +1,6 @@
 // The date reactions: the date result popup and the girlfriend popup of a date reply, their
 // timed and early closes, and the chance rewards announced one per close.
+#include "game/girls/girls_kinds.h"
 #include "game/ui/show_reaction_steps.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+#include "game/girls/girls_kinds.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/show_reaction_steps.h"

@@ -1,6 +1,7 @@
 // Girl growth reactions: a skill book read, friendship raised (on the girl state screen, on
 // the lobby girl or in the study room) and a skill levelled up, animated on the screen the
 // player looks at. They change no player state; the new values arrive by their own records.
+#include "game/girls/girls_kinds.h"
 #include "game/girls/girl_growth_reactions.h"
 
 #include <array>

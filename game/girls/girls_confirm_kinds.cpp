@@ -1,5 +1,7 @@
 // The confirmation kinds of the girls (search, memory, dates, slots, skills, evolution, myth summons): the code of the
 // kinds that compute something, their checks and answers, then their rows in kind order.
+#include "game/girls/girls_kinds.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>

@@ -1,5 +1,6 @@
 // The girl cards' record kinds: girl state and growth, dates, search and the found-girl result.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/girls/girls_kinds.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/replies/record_rows.h"
 

@@ -2,12 +2,26 @@
 #include "game/girls/process_button_girls_parts.h"
 #include "game/net/game_manager_access.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/girls/girls_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/show_reaction_steps.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterGirls(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::GirlsRecordKinds());
+  registry.confirmKinds.push_back(askcontent::GirlsConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::GirlsWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::useskillbook), &replies::ReactUseSkillBook});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::upgradefriendship), &replies::ReactUpgradeFriendship});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dateratereward), &replies::ReactDateRateReward});
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::date), &replies::ShowDate});
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::afterevolution), &replies::ShowItemResult<&replies::AfterEvolution>});
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::gogirlfriend), &replies::ShowGirlfriend});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

@@ -1,5 +1,7 @@
 // The waiting popups of the girls (search, dates, friendship, hunting, myth summons): what
 // each shows and what happens when it is over, in kind order.
+#include "game/girls/girls_kinds.h"
+
 #include <algorithm>
 #include <string>
 

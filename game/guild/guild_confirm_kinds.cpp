@@ -1,5 +1,7 @@
 // The confirmation kinds of the guild (leaving, offices, dungeon, emblem, name, scouting): the code of the kinds
 // that compute something, their checks and answers, then their rows in kind order.
+#include "game/guild/guild_kinds.h"
+
 #include <string>
 #include <string_view>
 

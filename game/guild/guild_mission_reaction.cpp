@@ -1,4 +1,5 @@
 // The guild mission reward reaction: its four reward texts, then the list rebuilt.
+#include "game/guild/guild_kinds.h"
 #include <array>
 #include <cstdint>
 #include <optional>

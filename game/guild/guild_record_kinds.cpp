@@ -1,5 +1,6 @@
 // The guild, chat and mail record kinds.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/guild/guild_kinds.h"
 #include "game/guild/game_manager_guild_part.h"
 #include "game/replies/record_rows.h"
 

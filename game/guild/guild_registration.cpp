@@ -1,10 +1,18 @@
 #include "game/guild/process_button_guild_parts.h"
+#include "game/guild/guild_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterGuild(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::GuildRecordKinds());
+  registry.confirmKinds.push_back(askcontent::GuildConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::GuildWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::guildmission), &replies::ReactGuildMission});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::PostBoxSingleReceiveReward), &replies::ReactPostBoxSingle});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

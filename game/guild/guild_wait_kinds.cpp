@@ -1,4 +1,6 @@
 // The waiting popup of the guild's scouting: what it shows and what happens when it is over.
+#include "game/guild/guild_kinds.h"
+
 #include <string>
 
 #include "game/ui/process_button_access.h"

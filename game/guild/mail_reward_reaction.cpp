@@ -1,4 +1,5 @@
 // The reward reaction of a single claimed mail.
+#include "game/guild/guild_kinds.h"
 #include <cstdint>
 #include <optional>
 #include <string>

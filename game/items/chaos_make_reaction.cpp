@@ -1,3 +1,4 @@
+#include "game/items/items_kinds.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/show_reaction_steps.h"

@@ -1,5 +1,7 @@
 // The confirmation kinds of the items and accessories (evolution, sale, placing, disassembly, chaos cube): the code of
 // the kinds that compute something, their checks and answers, then their rows in kind order.
+#include "game/items/items_kinds.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 // The inventory's record kinds: inventory sync, the inventory windows' refreshes and new marks,
 // item upgrade, the dress room, exclusive items and the chaos cube.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/items/items_kinds.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/replies/record_rows.h"
 

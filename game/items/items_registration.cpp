@@ -1,4 +1,5 @@
 #include "game/items/process_button_items_parts.h"
+#include "game/items/items_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/data/util_codec.h"
@@ -6,8 +7,15 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/show_reaction_steps.h"
+#include "game/ui/process_button_core_part.h"
 
 void RegisterItems(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::ItemsRecordKinds());
+  registry.confirmKinds.push_back(askcontent::ItemsConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::ItemsWaitKinds());
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::ChaosMake), &replies::ShowItemResult<&replies::ChaosMake>});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

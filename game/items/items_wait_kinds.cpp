@@ -1,5 +1,7 @@
 // The waiting popups of the items and accessories (upgrade, chaos cube, using goods,
 // composing): what each shows and what happens when it is over, in kind order.
+#include "game/items/items_kinds.h"
+
 #include <string>
 
 #include "game/data/game_data_manager.h"

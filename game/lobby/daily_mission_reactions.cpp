@@ -1,4 +1,5 @@
 // The daily mission reward reactions: a box, a day of the package and a mission received.
+#include "game/lobby/lobby_kinds.h"
 #include <array>
 #include <cstdint>
 #include <optional>

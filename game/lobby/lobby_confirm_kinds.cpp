@@ -1,6 +1,8 @@
 // The confirmation kinds of the nickname, the don't-ask-again check (a set-up mode), the picnic, the study room,
 // the coffee house and the market: the code of the kinds that compute something, their checks and answers, then
 // their rows in kind order.
+#include "game/lobby/lobby_kinds.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

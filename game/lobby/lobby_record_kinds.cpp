@@ -1,6 +1,7 @@
 // The lobby's record kinds: the daily reward board, the study room, backgrounds and the
 // market and coffee-house mini games.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/lobby/lobby_kinds.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/replies/record_rows.h"
 

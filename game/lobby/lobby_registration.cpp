@@ -1,12 +1,20 @@
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_lobby_parts.h"
 #include "game/net/game_manager_access.h"
+#include "game/lobby/lobby_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/net/header/header_case_rows.h"
+#include "game/ui/reaction_reward_kinds.h"
 
 void RegisterLobby(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::LobbyRecordKinds());
+  registry.confirmKinds.push_back(askcontent::LobbyConfirmKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::dailymissionbox), &replies::ReactDailyMissionBox});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailyMissionReceiveReward), &replies::ReactDailyMissionReceive});
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailyMissionPackage), &replies::ReactDailyMissionPackage});
   using S = ProcessButtonCorePart::UI_STATE;
   using namespace ui::state_rows;
   // The states whose screens this feature builds.

@@ -1,5 +1,7 @@
 // The confirmation kinds of the PvP fields, the dirty fight and the contest: the code of the kinds
 // that compute something, their checks and answers, then their rows in kind order.
+#include "game/pvp/pvp_kinds.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

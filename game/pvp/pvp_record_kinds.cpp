@@ -1,6 +1,7 @@
 // The PvP and ranking screens' record kinds: rankings, PvP counts and rewards, the dirty-fight
 // screens, hall of fame and the contest.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/pvp/pvp_kinds.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/record_rows.h"
 

@@ -1,10 +1,15 @@
 #include "game/pvp/process_button_pvp_parts.h"
+#include "game/pvp/pvp_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/net/header/header_case_rows.h"
 
 void RegisterPvp(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::PvpRecordKinds());
+  registry.confirmKinds.push_back(askcontent::PvpConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::PvpWaitKinds());
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;

@@ -1,5 +1,7 @@
 // The waiting popups of the PvP fields and the dirty fight: what each shows and what
 // happens when it is over, in kind order.
+#include "game/pvp/pvp_kinds.h"
+
 #include <string>
 
 #include "game/ui/process_button_access.h"

@@ -1,6 +1,8 @@
 #include "game/replies/record_cases.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/replies/record_rows.h"
@@ -10,13 +12,17 @@ namespace {
 
 using Table = std::array<RecordCaseEntry, kRecordKinds>;
 
-// One line a feature's group.
-constexpr std::span<const RecordCaseEntry> (*kGroups[])() = {
-    &RepliesRecordKinds, &UiRecordKinds,    &LobbyRecordKinds,    &GirlsRecordKinds,
-    &ItemsRecordKinds,   &ShopRecordKinds,  &EventsRecordKinds,   &GuildRecordKinds,
-    &WorldmapRecordKinds, &PvpRecordKinds,  &BattleRecordKinds,
-    &MysteryDungeonRecordKinds,
-};
+// The groups of the layers above, handed over at set-up; none before.
+RecordKindSource& Above() {
+  static RecordKindSource source = nullptr;
+  return source;
+}
+
+// The table, gathered on first use after the groups were handed over.
+std::optional<Table>& Cached() {
+  static std::optional<Table> table;
+  return table;
+}
 
 // Every kind starts unnamed and doing nothing; each group's rows take their kinds.
 Table Gather() {
@@ -44,18 +50,23 @@ Table Gather() {
 
 }  // namespace
 
-std::span<const std::span<const RecordCaseEntry>> RecordKindGroups() {
-  static const auto groups = [] {
-    std::array<std::span<const RecordCaseEntry>, std::size(kGroups)> out;
-    for (std::size_t g = 0; g < out.size(); ++g) out[g] = kGroups[g]();
-    return out;
-  }();
+void SetRecordKindsAbove(RecordKindSource source) {
+  Above() = source;
+  Cached().reset();
+}
+
+std::vector<std::span<const RecordCaseEntry>> RecordKindGroups() {
+  std::vector<std::span<const RecordCaseEntry>> groups{RepliesRecordKinds()};
+  if (Above() != nullptr) {
+    const std::vector<std::span<const RecordCaseEntry>> above = Above()();
+    groups.insert(groups.end(), above.begin(), above.end());
+  }
   return groups;
 }
 
 const std::array<RecordCaseEntry, kRecordKinds>& RecordCases() {
-  static const Table table = Gather();
-  return table;
+  if (!Cached()) Cached() = Gather();
+  return *Cached();
 }
 
 std::string NameOfKind(int32_t kind) {

@@ -29,18 +29,9 @@
 
 namespace replies {
 
-// One group a feature folder, defined there; record_cases.cpp reads them with one line each.
+// This layer's own group. The controller's (game/ui/ui_record_kinds.h) and each feature's
+// (declared in its `<feature>_kinds.h`, registered as `FeatureRegistry::recordKinds`) are
+// handed over at set-up (`SetRecordKindsAbove`).
 std::span<const RecordCaseEntry> RepliesRecordKinds();
-std::span<const RecordCaseEntry> UiRecordKinds();
-std::span<const RecordCaseEntry> LobbyRecordKinds();
-std::span<const RecordCaseEntry> GirlsRecordKinds();
-std::span<const RecordCaseEntry> ItemsRecordKinds();
-std::span<const RecordCaseEntry> ShopRecordKinds();
-std::span<const RecordCaseEntry> EventsRecordKinds();
-std::span<const RecordCaseEntry> GuildRecordKinds();
-std::span<const RecordCaseEntry> WorldmapRecordKinds();
-std::span<const RecordCaseEntry> MysteryDungeonRecordKinds();
-std::span<const RecordCaseEntry> PvpRecordKinds();
-std::span<const RecordCaseEntry> BattleRecordKinds();
 
 }  // namespace replies

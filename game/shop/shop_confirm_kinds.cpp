@@ -1,5 +1,7 @@
 // The confirmation kinds of the stores, packages, gacha and charges: the code of the kinds
 // that compute something, their checks and answers, then their rows in kind order.
+#include "game/shop/shop_kinds.h"
+
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 // The shop's record kinds: VIP, daily packages and store, daily charge and the package offers.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/shop/shop_kinds.h"
 #include "game/replies/record_rows.h"
 #include "game/shop/game_manager_shop_part.h"
 

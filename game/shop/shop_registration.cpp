@@ -1,11 +1,20 @@
+#include "game/net/header/header_case_rows.h"
 #include "game/shop/first_charge_offer.h"
+#include "game/shop/game_manager_shop_header_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_shop_parts.h"
+#include "game/shop/shop_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
-#include "game/shop/game_manager_shop_header_part.h"
-#include "game/net/header/header_case_rows.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/show_reaction_steps.h"
 
 void RegisterShop(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::ShopRecordKinds());
+  registry.confirmKinds.push_back(askcontent::ShopConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::ShopWaitKinds());
+  registry.showReactions.push_back({static_cast<int32_t>(ProcessButtonCorePart::ReactionType::viplevelup), &replies::ShowVipLevelUp});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;
@@ -81,7 +90,7 @@ void RegisterShop(FeatureRegistry& registry) {
     PartOf<ProcessButtonStorePart>(p).loadstore(4);
     PartOf<ProcessButtonStorePart>(p).changestoretab(1);
   };
-  registry.navigation.closePurchaseEventAll = [](ProcessButton& p) { PartOf<ProcessButtonShopPart>(p).ClosePurchaseEventAll(); };
+  registry.navigation.closePurchaseEventAll = [](ProcessButton& p) { PartOf<ProcessButtonPurchaseEventPart>(p).ClosePurchaseEventAll(); };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {
     GC_HEADER_CASE(GameManagerShopHeaderPart, PT_buyitem),

@@ -1,5 +1,7 @@
 // The waiting popups of the summons: what each shows and what happens when it is over, in
 // kind order.
+#include "game/shop/shop_kinds.h"
+
 #include <string>
 
 #include "game/shop/summon/process_button_summon_part.h"

@@ -17,10 +17,13 @@
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/packages/process_button_premium_store_part.h"
+#include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_dia_store_part.h"
+#include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_purchase_icons_part.h"
 #include "game/shop/process_button_store_part.h"
 #include "game/shop/summon/process_button_summon_part.h"
+#include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
 
@@ -52,10 +55,10 @@ void WireShopLinks() {
     PartOf<ProcessButtonPackageStorePart>(ui).SetMysteryDungeonPackage(page, open);
   };
   lobby.VipStoreSalingList = [](ProcessButton& ui) -> std::string& {
-    return PartOf<ProcessButtonShopPart>(ui).VipStoreSalingList;
+    return PartOf<ProcessButtonVipStorePart>(ui).VipStoreSalingList;
   };
-  lobby.OpenPurchaseEvent = [](ProcessButton& ui) { PartOf<ProcessButtonShopPart>(ui).OpenPurchaseEvent(); };
-  lobby.GetDailyChargeContinuity = [](ProcessButton& ui) { PartOf<ProcessButtonShopPart>(ui).GetDailyChargeContinuity(); };
+  lobby.OpenPurchaseEvent = [](ProcessButton& ui) { PartOf<ProcessButtonPurchaseEventPart>(ui).OpenPurchaseEvent(); };
+  lobby.GetDailyChargeContinuity = [](ProcessButton& ui) { PartOf<ProcessButtonDailyChargePart>(ui).GetDailyChargeContinuity(); };
   lobby.nextVipLevelUp = [](GameManager& game) -> std::optional<LobbyLinks::VipLevelUp> {
     auto& queue = PartOf<GameManagerShopPart>(game).vipLevelUpQueue;
     if (queue.empty()) return std::nullopt;

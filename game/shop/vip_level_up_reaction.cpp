@@ -1,3 +1,4 @@
+#include "game/shop/shop_kinds.h"
 #include <optional>
 
 #include "game/net/game_manager_access.h"

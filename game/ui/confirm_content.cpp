@@ -19,6 +19,7 @@
 #include "game/ui/kind_tables.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
@@ -242,13 +243,11 @@ AskRuleResult RunRow(const KindRule& row, AskRuleContext& context, AskContent& c
 
 constexpr size_t kKinds = ProcessButtonConfirmPart::kLastAskType + 1;
 
-// The row of each kind; null for the kinds that keep the defaults. One line a feature's
-// group.
+// The row of each kind; null for the kinds that keep the defaults. The features' groups are
+// the ones they registered.
 const std::array<const KindRule*, kKinds>& Rows() {
-  static const std::array<const KindRule*, kKinds> rows = kinds::Gather<KindRule, kKinds>(
-      {UiConfirmKinds(), LobbyConfirmKinds(), GirlsConfirmKinds(), ItemsConfirmKinds(), ShopConfirmKinds(),
-       EventsConfirmKinds(), GuildConfirmKinds(), WorldmapConfirmKinds(), PvpConfirmKinds(), BattleConfirmKinds()},
-      "confirmation");
+  static const std::array<const KindRule*, kKinds> rows =
+      kinds::Gather<KindRule, kKinds>(UiConfirmKinds(), Features().confirmKinds, "confirmation");
   return rows;
 }
 

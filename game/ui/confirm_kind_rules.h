@@ -160,18 +160,10 @@ struct KindRule {
 // Rows strictly in kind order, so that no kind has two.
 constexpr bool InKindOrder(std::span<const KindRule> rows) { return kinds::InKindOrder(rows); }
 
-// The table's groups, one per feature that owns its kinds (<feature>_confirm_kinds.cpp;
-// the game's own in ui_confirm_kinds.cpp); each group is in kind order.
+// The game's own group (ui_confirm_kinds.cpp). Each feature that owns kinds writes its group
+// in <feature>_confirm_kinds.cpp and registers it (`FeatureRegistry::confirmKinds`); each
+// group is in kind order.
 std::span<const KindRule> UiConfirmKinds();
-std::span<const KindRule> LobbyConfirmKinds();
-std::span<const KindRule> GirlsConfirmKinds();
-std::span<const KindRule> ItemsConfirmKinds();
-std::span<const KindRule> ShopConfirmKinds();
-std::span<const KindRule> EventsConfirmKinds();
-std::span<const KindRule> GuildConfirmKinds();
-std::span<const KindRule> WorldmapConfirmKinds();
-std::span<const KindRule> PvpConfirmKinds();
-std::span<const KindRule> BattleConfirmKinds();
 
 // The kind's row; null for a kind without one (nothing to show, check or answer) and for
 // values outside the list.

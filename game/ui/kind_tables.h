@@ -1,14 +1,14 @@
 #pragma once
 
 // The tables of kinds whose rows each feature writes in its folder (confirmation kinds,
-// waiting popups): a group a feature, every group in kind order, gathered into one row
-// per kind.
+// waiting popups): a group a feature, registered with the feature, every group in kind
+// order, gathered into one row per kind.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -26,7 +26,7 @@ constexpr bool InKindOrder(std::span<const Row> rows) {
 // The row of each kind 0 to N - 1; null where no group has one. A kind owned by two groups,
 // or outside the range, is a wiring fault: logged, and the first row keeps it.
 template <class Row, size_t N>
-std::array<const Row*, N> Gather(std::initializer_list<std::span<const Row>> groups, const char* table) {
+std::array<const Row*, N> Gather(std::span<const std::span<const Row>> groups, const char* table) {
   std::array<const Row*, N> out{};
   for (std::span<const Row> group : groups) {
     for (const Row& row : group) {
@@ -39,6 +39,28 @@ std::array<const Row*, N> Gather(std::initializer_list<std::span<const Row>> gro
     }
   }
   return out;
+}
+
+// The machinery's own group first, then the features' in registration order.
+template <class Row, size_t N>
+std::array<const Row*, N> Gather(std::span<const Row> own, const std::vector<std::span<const Row>>& features,
+                                 const char* table) {
+  std::vector<std::span<const Row>> groups{own};
+  groups.insert(groups.end(), features.begin(), features.end());
+  return Gather<Row, N>(std::span<const std::span<const Row>>(groups), table);
+}
+
+// Each registered row's step into its value's slot of `steps`. A value out of range, or one
+// that already has a step, is a wiring fault: logged, and the step there keeps it.
+template <class Step, class Row>
+void FillRegistered(std::span<Step> steps, const std::vector<Row>& rows, const char* table) {
+  for (const Row& row : rows) {
+    if (row.value < 0 || static_cast<size_t>(row.value) >= steps.size() || steps[static_cast<size_t>(row.value)] != nullptr) {
+      eng::log_error("{} {} has two steps or is out of range", table, row.value);
+      continue;
+    }
+    steps[static_cast<size_t>(row.value)] = row.step;
+  }
 }
 
 }  // namespace kinds

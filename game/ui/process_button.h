@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,19 @@
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
+
+struct DataRecord;
+struct RecordCaseEntry;
+class RecordResult;
+namespace replies {
+class RewardFields;
+}
+namespace askcontent {
+struct KindRule;
+}
+namespace waitkinds {
+struct WaitRule;
+}
 
 // What a feature hands the controller's machinery at set-up. Each feature fills it from its
 // own `<feature>_registration.cpp` (`Register<Feature>`); game/stage/ says which features
@@ -26,6 +40,21 @@ struct FeatureRegistry {
   // The feature's frame and once-a-second sections, by rank (frame_sections.h).
   std::vector<RankedSection<FrameStep>> frameSections;
   std::vector<RankedSection<SecondStep>> secondSections;
+  // Its rows of the confirmation and waiting-popup tables (confirm_kind_rules.h,
+  // wait_kind_rules.h), each group in kind order.
+  std::vector<std::span<const askcontent::KindRule>> confirmKinds;
+  std::vector<std::span<const waitkinds::WaitRule>> waitKinds;
+  // Its rows of the record table (record_rows.h), in kind order or any.
+  std::vector<std::span<const RecordCaseEntry>> recordKinds;
+  // The reaction values whose steps the feature writes: reward reactions
+  // (`reactionrewardtype`, reaction_reward_kinds.h) and show reactions
+  // (the core part's `ReactionType`), by value.
+  struct ReactionStep {
+    int32_t value = 0;
+    RecordResult (*step)(const DataRecord& record, replies::RewardFields& fields) = nullptr;
+  };
+  std::vector<ReactionStep> rewardReactions;
+  std::vector<ReactionStep> showReactions;
   // Single calls the shared dialogs make into the feature that owns them; unset, nothing
   // happens (and no recipe is found).
   struct Calls {

@@ -52,5 +52,7 @@ constexpr std::string_view NameOfReactionReward(reactionrewardtype type) {
 // The value each entry of the record's dispatch table handles, in table order: entry n must
 // hold value n (the dispatch test reads it).
 std::array<reactionrewardtype, kReactionRewardTypes> ReactionRewardBranches();
+// Whether value `value` has a step once the features registered theirs.
+bool RewardReactionHasStep(int32_t value);
 
 }  // namespace replies

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
@@ -20,6 +22,8 @@
 #include "game/ui/process_button_detail_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
+#include "game/ui/kind_tables.h"
+#include "game/ui/process_button.h"
 #include "game/ui/purchase_event.h"
 #include "game/ui/reaction_reward_fields.h"
 #include "game/ui/reaction_reward_kinds.h"
@@ -236,16 +240,17 @@ struct Branch {
   ReactionStep step;
 };
 
-// Entry n handles value n.
+// Entry n handles value n. A null step is the named feature's, which registers it
+// (`FeatureRegistry::rewardReactions`).
 constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
     {RT::dailymissionreward, &ReactDailyMissionReward},
-    {RT::useskillbook, &ReactUseSkillBook},
+    {RT::useskillbook, nullptr},  // girls
     {RT::dailypackage, &ReactRow<RT::dailypackage>},
     {RT::treasure, &ReactTreasure},
-    {RT::upgradefriendship, &ReactUpgradeFriendship},
-    {RT::guildmission, &ReactGuildMission},
-    {RT::dailymissionbox, &ReactDailyMissionBox},
-    {RT::rankingeventproduct, &ReactRankingEventProduct},
+    {RT::upgradefriendship, nullptr},  // girls
+    {RT::guildmission, nullptr},  // guild
+    {RT::dailymissionbox, nullptr},  // lobby
+    {RT::rankingeventproduct, nullptr},  // events
     {RT::rankingeventdia, &ReactRow<RT::rankingeventdia>},
     {RT::dailystore, &ReactDailyStore},
     {RT::dailycharge, &ReactRow<RT::dailycharge>},
@@ -253,13 +258,13 @@ constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
     {RT::dailyreward, &ReactRow<RT::dailyreward>},
     {RT::rankingeventgetreward, &ReactRankingEventGetReward},
     {RT::pvpreward, &ReactPvpReward},
-    {RT::dateratereward, &ReactDateRateReward},
+    {RT::dateratereward, nullptr},  // girls
     {RT::totalrewardopen, &ReactOpenRewardWindow},
     {RT::totalrewarditems, &ReactRewardWindowItem},
-    {RT::dimentioncrackpoint, &ReactBattleRewardPopup},
-    {RT::GuildDungeonPoint, &ReactBattleRewardPopup},
-    {RT::LegendDungeonStore, &ReactLegendDungeonStore},
-    {RT::LegendDungeonPoint, &ReactBattleRewardPopup},
+    {RT::dimentioncrackpoint, nullptr},  // battle
+    {RT::GuildDungeonPoint, nullptr},  // battle
+    {RT::LegendDungeonStore, nullptr},  // battle
+    {RT::LegendDungeonPoint, nullptr},  // battle
     {RT::LegendDungeonRewardWindow, &ReactOpenRewardWindow},
     {RT::LegendDungeonRewardItems, &ReactLegendRewardItem},
     {RT::GuildChargeReward, &ReactRow<RT::GuildChargeReward>},
@@ -275,20 +280,20 @@ constexpr std::array<Branch, kReactionRewardTypes> kBranches{{
     {RT::mysteryDungeonTreasure, &ReactRow<RT::mysteryDungeonTreasure>},
     {RT::purepantibounsreward, &ReactRow<RT::purepantibounsreward>},
     {RT::TPantiBonusReward, &ReactRow<RT::TPantiBonusReward>},
-    {RT::DailySchedule, &ReactDailySchedule},
+    {RT::DailySchedule, nullptr},  // worldmap
     {RT::SilverPantiBonusReward, &ReactRow<RT::SilverPantiBonusReward>},
     {RT::MiniPantiBonusReward, &ReactRow<RT::MiniPantiBonusReward>},
     {RT::CopperPantiBonusReward, &ReactRow<RT::CopperPantiBonusReward>},
     {RT::PostBoxMultiReceiveReward, &ReactPostBoxMultiReceive},
     {RT::AttendanceReward, &ReactRow<RT::AttendanceReward>},
     {RT::HuntingTicketReceiveReward, &ReactHuntingTicket},
-    {RT::DailyMissionReceiveReward, &ReactDailyMissionReceive},
-    {RT::GuideMissionReceiveReward, &ReactGuideMissionReceive},
-    {RT::PostBoxSingleReceiveReward, &ReactPostBoxSingle},
+    {RT::DailyMissionReceiveReward, nullptr},  // lobby
+    {RT::GuideMissionReceiveReward, nullptr},  // events
+    {RT::PostBoxSingleReceiveReward, nullptr},  // guild
     {RT::dailystoreEvent, &ReactDailyStoreEvent},
     {RT::buyGuildStore, &ReactRow<RT::buyGuildStore>},
     {RT::GrowthPowerPackage, &ReactGrowthPowerPackage},
-    {RT::DailyMissionPackage, &ReactDailyMissionPackage},
+    {RT::DailyMissionPackage, nullptr},  // lobby
 }};
 
 }  // namespace
@@ -333,6 +338,25 @@ std::string_view MailRowIcon(eng::Object& row, int32_t goods, const std::string&
   }
 }
 
+namespace {
+
+// The step of each value: the table's own, then the ones the features registered.
+const std::array<ReactionStep, kReactionRewardTypes>& RewardSteps() {
+  static const std::array<ReactionStep, kReactionRewardTypes> steps = [] {
+    std::array<ReactionStep, kReactionRewardTypes> out{};
+    for (std::size_t i = 0; i < kBranches.size(); ++i) out[i] = kBranches[i].step;
+    kinds::FillRegistered(std::span<ReactionStep>(out), Features().rewardReactions, "reward reaction");
+    return out;
+  }();
+  return steps;
+}
+
+}  // namespace
+
+bool RewardReactionHasStep(int32_t value) {
+  return value >= 0 && value < kReactionRewardTypes && RewardSteps()[static_cast<std::size_t>(value)] != nullptr;
+}
+
 std::array<reactionrewardtype, kReactionRewardTypes> ReactionRewardBranches() {
   std::array<reactionrewardtype, kReactionRewardTypes> types{};
   for (std::size_t i = 0; i < kBranches.size(); ++i) types[i] = kBranches[i].type;
@@ -347,5 +371,10 @@ RecordResult GameManagerUiPart::Record_reactionreward(const DataRecord& record) 
   // Taken as unsigned, so a negative value is past the end too.
   if (static_cast<uint32_t>(*type) >= static_cast<uint32_t>(replies::kReactionRewardTypes)) return {};
   replies::RewardFields fields(record.Data);
-  return replies::kBranches[static_cast<std::size_t>(*type)].step(record, fields);
+  const replies::ReactionStep step = replies::RewardSteps()[static_cast<std::size_t>(*type)];
+  if (step == nullptr) {
+    eng::log_error("reply record {}: reward reaction {} has no step registered", record.index, *type);
+    return {};
+  }
+  return step(record, fields);
 }

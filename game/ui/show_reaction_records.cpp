@@ -1,7 +1,10 @@
 // Show reaction records (kind 104): a short reaction after a server-side event, the level-up
 // banner, the class-up popup, the VIP level-up queue, flags for later screens and sounds.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/component.h"
@@ -18,9 +21,11 @@
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/game_manager_ui_part.h"
+#include "game/ui/kind_tables.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/reaction_reward_fields.h"
@@ -124,17 +129,6 @@ RecordResult ShowCardGradeUp(const DataRecord& record, RewardFields&) {
   return {};
 }
 
-// Values 5 and 10: the item that an evolution or a craft ended with.
-template <auto Show>
-RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
-  const std::optional<int32_t> item = fields.Int(0);
-  if (!item) return fields.Failure();
-  ProcessButton* ui = Controller(record);
-  if (ui == nullptr) return RecordResult::EndedEarly();
-  Show(*ui, *item);
-  return {};
-}
-
 RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
   const std::optional<int32_t> sound = fields.Int(0);
   if (!sound) return fields.Failure();
@@ -147,23 +141,40 @@ RecordResult ShowSound(const DataRecord& record, RewardFields& fields) {
   return {};
 }
 
-// Entry n handles reaction n.
+// Entry n handles reaction n. A null step is the named feature's, which registers it.
 constexpr Step kShowSteps[] = {
-    &ShowDate,         // date
+    nullptr,           // date (girls)
     &ShowNothing,      // dateonenight
     &ShowLevelUp,      // levelup
     &ShowClassUp,      // lvgradeup
     &ShowKillingTimeSearch,  // killingtimecontent_search
-    &ShowItemResult<&AfterEvolution>,  // afterevolution
-    &ShowGirlfriend,   // gogirlfriend
-    &ShowVipLevelUp,   // viplevelup
+    nullptr,           // afterevolution (girls)
+    nullptr,           // gogirlfriend (girls)
+    nullptr,           // viplevelup (shop)
     &ShowCardGradeUp,  // cardgradeup
     &ShowSound,        // sound
-    &ShowItemResult<&ChaosMake>,       // ChaosMake
+    nullptr,           // ChaosMake (items)
 };
 static_assert(std::size(kShowSteps) == static_cast<std::size_t>(RT::max), "one step a reaction");
 
+// The step of each reaction: the table's own, then the ones the features registered.
+const std::array<Step, std::size(kShowSteps)>& ShowSteps() {
+  static const std::array<Step, std::size(kShowSteps)> steps = [] {
+    std::array<Step, std::size(kShowSteps)> out{};
+    std::copy(std::begin(kShowSteps), std::end(kShowSteps), out.begin());
+    kinds::FillRegistered(std::span<Step>(out), Features().showReactions, "show reaction");
+    return out;
+  }();
+  return steps;
+}
+
 }  // namespace
+
+bool ShowReactionHasStep(int32_t value) {
+  return value >= 0 && static_cast<std::size_t>(value) < std::size(kShowSteps) &&
+         ShowSteps()[static_cast<std::size_t>(value)] != nullptr;
+}
+
 }  // namespace replies
 
 RecordResult GameManagerUiPart::Record_showReaction(const DataRecord& record) {
@@ -172,6 +183,11 @@ RecordResult GameManagerUiPart::Record_showReaction(const DataRecord& record) {
   // Taken as unsigned, so a negative value is past the end too.
   if (static_cast<uint32_t>(*type) >= static_cast<uint32_t>(ProcessButtonCorePart::ReactionType::max)) return {};
   replies::RewardFields fields(record.Data);
-  return replies::kShowSteps[static_cast<std::size_t>(*type)](record, fields);
+  const replies::Step step = replies::ShowSteps()[static_cast<std::size_t>(*type)];
+  if (step == nullptr) {
+    eng::log_error("reply record {}: show reaction {} has no step registered", record.index, *type);
+    return {};
+  }
+  return step(record, fields);
 }
 

@@ -1,25 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/replies/data_record.h"
+#include "game/replies/record_screens.h"
 #include "game/ui/reaction_reward_fields.h"
 
 class ProcessButton;
 
-// The steps of the show reaction record that belong to a feature; each feature defines its
-// own (show_reaction_records.cpp walks them in reaction order).
+// What the show reaction steps of the features share; each feature writes its own steps
+// (declared in its `<feature>_kinds.h`) and registers them (`FeatureRegistry::showReactions`),
+// and show_reaction_records.cpp walks them in reaction order.
 namespace replies {
 
-// The date result (girl id, result, stat, bonus) and the girlfriend popup (girl id),
-// '#'-separated.
-RecordResult ShowDate(const DataRecord& record, RewardFields& fields);
-RecordResult ShowGirlfriend(const DataRecord& record, RewardFields& fields);
-// Values 5 and 10: an item evolution or a chaos-cube craft ended; the item screens close
-// the upgrade window and show the item at inventory index [0].
-void AfterEvolution(ProcessButton& ui, int32_t item);
-void ChaosMake(ProcessButton& ui, int32_t item);
-// Value 7: a VIP level-up (before, after, girl) queued for the VIP screen.
-RecordResult ShowVipLevelUp(const DataRecord& record, RewardFields& fields);
+// A step that hands the item of part [0] (an evolution's or a craft's result) to `Show`.
+template <auto Show>
+RecordResult ShowItemResult(const DataRecord& record, RewardFields& fields) {
+  const std::optional<int32_t> item = fields.Int(0);
+  if (!item) return fields.Failure();
+  ProcessButton* ui = Controller(record);
+  if (ui == nullptr) return RecordResult::EndedEarly();
+  Show(*ui, *item);
+  return {};
+}
+
+// Whether show reaction `value` has a step once the features registered theirs.
+bool ShowReactionHasStep(int32_t value);
 
 }  // namespace replies

@@ -1,5 +1,7 @@
 // The shared dialogs' record kinds: the show reactions and the reward reactions.
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/ui/ui_record_kinds.h"
+
 #include "game/replies/record_rows.h"
 #include "game/ui/game_manager_ui_part.h"
 

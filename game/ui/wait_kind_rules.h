@@ -44,16 +44,10 @@ constexpr bool InKindOrder(std::span<const WaitRule> rows) { return kinds::InKin
 // The kind's row; null for a value without one.
 const WaitRule* WaitRuleOf(Wait kind);
 
-// The table's groups, one per feature that owns its kinds (<feature>_wait_kinds.cpp; the
-// game's own in ui_wait_kinds.cpp); each group is in kind order.
+// The game's own group (ui_wait_kinds.cpp). Each feature that owns kinds writes its group in
+// <feature>_wait_kinds.cpp and registers it (`FeatureRegistry::waitKinds`); each group is in
+// kind order.
 std::span<const WaitRule> UiWaitKinds();
-std::span<const WaitRule> GirlsWaitKinds();
-std::span<const WaitRule> ItemsWaitKinds();
-std::span<const WaitRule> ShopWaitKinds();
-std::span<const WaitRule> GuildWaitKinds();
-std::span<const WaitRule> WorldmapWaitKinds();
-std::span<const WaitRule> PvpWaitKinds();
-std::span<const WaitRule> BattleWaitKinds();
 
 // Field `index` of a ','-separated parameter; empty past the last.
 std::string Field(const std::string& param, int index);

@@ -20,6 +20,7 @@
 #include "game/ui/loop_support.h"
 #include "game/ui/modal_hold.h"
 #include "game/ui/process_button_frame_part.h"
+#include "game/ui/process_button.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -34,12 +35,11 @@ namespace {
 
 constexpr size_t kKinds = 24;
 
-// The row of each kind; null for a value without one. One line a feature's group.
+// The row of each kind; null for a value without one. The features' groups are the ones
+// they registered.
 const std::array<const WaitRule*, kKinds>& Rows() {
   static const std::array<const WaitRule*, kKinds> rows =
-      kinds::Gather<WaitRule, kKinds>({UiWaitKinds(), GirlsWaitKinds(), ItemsWaitKinds(), ShopWaitKinds(),
-                                       GuildWaitKinds(), WorldmapWaitKinds(), PvpWaitKinds(), BattleWaitKinds()},
-                                      "waiting popup");
+      kinds::Gather<WaitRule, kKinds>(UiWaitKinds(), Features().waitKinds, "waiting popup");
   return rows;
 }
 

@@ -1,4 +1,5 @@
 // The daily schedule reward reaction: the row received, its rewards flown in.
+#include "game/worldmap/worldmap_kinds.h"
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,7 @@
 // The confirmation kinds of the adventure sweeps and the tent: the code of the kinds
 // that compute something, their answers, then their rows in kind order.
+#include "game/worldmap/worldmap_kinds.h"
+
 #include <string>
 #include <string_view>
 

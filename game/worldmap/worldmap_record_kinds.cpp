@@ -1,6 +1,7 @@
 // The world map's record kinds: adventure, the daily schedule, small timed contents, the
 // legend-dungeon lobby and picnic tents (the mystery dungeon's pages are in mystery/).
 // A new kind of this feature adds its row here (record_rows.h).
+#include "game/worldmap/worldmap_kinds.h"
 #include "game/replies/record_rows.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
 

@@ -1,12 +1,21 @@
 #include "game/net/game_manager_access.h"
-#include "game/worldmap/game_manager_worldmap_part.h"
-#include "game/worldmap/process_button_worldmap_parts.h"
+#include "game/net/header/header_case_rows.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/ui/reaction_reward_kinds.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
-#include "game/net/header/header_case_rows.h"
+#include "game/worldmap/game_manager_worldmap_part.h"
+#include "game/worldmap/process_button_worldmap_parts.h"
+#include "game/worldmap/world_map_red_point_queries.h"
+#include "game/worldmap/worldmap_kinds.h"
 
 void RegisterWorldmap(FeatureRegistry& registry) {
+  // Its rows of the shared kind tables.
+  registry.recordKinds.push_back(replies::WorldmapRecordKinds());
+  registry.recordKinds.push_back(replies::MysteryDungeonRecordKinds());
+  registry.confirmKinds.push_back(askcontent::WorldmapConfirmKinds());
+  registry.waitKinds.push_back(waitkinds::WorldmapWaitKinds());
+  registry.rewardReactions.push_back({static_cast<int32_t>(reactionrewardtype::DailySchedule), &replies::ReactDailySchedule});
   using S = ProcessButtonCorePart::UI_STATE;
   using T = Totalpacket_type;
   using namespace ui::state_rows;
@@ -55,7 +64,7 @@ void RegisterWorldmap(FeatureRegistry& registry) {
     if (GameManager* game = LiveGameManager()) PartOf<GameManagerWorldmapPart>(*game).StopTentClocks();
   };
   registry.navigation.worldMapForRedPoint = [](ProcessButton& p) {
-    PartOf<ProcessButtonWorldmapPart>(p).GetWorldMapForRedPoint();
+    GetWorldMapForRedPointOf(p);
   };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {

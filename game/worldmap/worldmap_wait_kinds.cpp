@@ -1,5 +1,7 @@
 // The waiting popups of the killing-time content (search, photo, punish): what each shows
 // and what happens when it is over, in kind order.
+#include "game/worldmap/worldmap_kinds.h"
+
 #include <string>
 
 #include "engine/core/log.h"

@@ -12,13 +12,16 @@
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/mystery/process_button_mystery_actions_part.h"
+#include "game/worldmap/process_button_adventure_book_part.h"
 #include "game/worldmap/process_button_contents_open_terms_part.h"
 #include "game/worldmap/process_button_dimension_crack_part.h"
+#include "game/worldmap/process_button_killing_time_part.h"
 #include "game/worldmap/process_button_legend_dungeon_menu_part.h"
 #include "game/worldmap/process_button_legend_dungeon_part.h"
 #include "game/worldmap/process_button_mystery_battle_exits_part.h"
 #include "game/worldmap/process_button_stored_choices_part.h"
 #include "game/worldmap/process_button_worldmap_part.h"
+#include "game/worldmap/world_map_red_point_queries.h"
 #include "game/worldmap/world_map_time.h"
 
 void WireWorldmapLinks() {
@@ -66,9 +69,9 @@ void WireWorldmapLinks() {
     return PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(category);
   };
   lobby.isFirstUpdateadventure = [](ProcessButton& ui) -> bool& {
-    return PartOf<ProcessButtonWorldmapPart>(ui).isFirstUpdateadventure;
+    return PartOf<ProcessButtonAdventureBookPart>(ui).isFirstUpdateadventure;
   };
-  lobby.updategirldateprice = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).updategirldateprice(); };
-  lobby.GetPostboxRedPoint = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).GetPostboxRedPoint(); };
-  lobby.updateWorldMapRedPoint = [](ProcessButton& ui) { PartOf<ProcessButtonWorldmapPart>(ui).updateWorldMapRedPoint(); };
+  lobby.updategirldateprice = [](ProcessButton& ui) { PartOf<ProcessButtonKillingTimePart>(ui).updategirldateprice(); };
+  lobby.GetPostboxRedPoint = [](ProcessButton& ui) { GetPostboxRedPointOf(ui); };
+  lobby.updateWorldMapRedPoint = [](ProcessButton& ui) { updateWorldMapRedPointOf(ui); };
 }

@@ -1,4 +1,5 @@
 // The reward reactions of the battles' own screens.
+#include "game/battle/battle_kinds.h"
 #include <cstdint>
 #include <optional>
 #include <string>

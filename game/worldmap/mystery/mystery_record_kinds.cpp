@@ -1,4 +1,5 @@
 // The mystery dungeon's page record kinds (record_rows.h).
+#include "game/worldmap/worldmap_kinds.h"
 #include "game/replies/record_rows.h"
 #include "game/worldmap/mystery/game_manager_mystery_part.h"
 

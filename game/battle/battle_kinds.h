@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
+namespace askcontent {
+struct KindRule;
+std::span<const KindRule> BattleConfirmKinds();
+}  // namespace askcontent
+
+namespace waitkinds {
+struct WaitRule;
+std::span<const WaitRule> BattleWaitKinds();
+}  // namespace waitkinds
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Reward reactions.
+RecordResult ReactBattleRewardPopup(const DataRecord& record, RewardFields& fields);
+RecordResult ReactLegendDungeonStore(const DataRecord& record, RewardFields& fields);
+}  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> BattleRecordKinds();
+}  // namespace replies

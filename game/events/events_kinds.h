@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
+namespace askcontent {
+struct KindRule;
+std::span<const KindRule> EventsConfirmKinds();
+}  // namespace askcontent
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Reward reactions.
+RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fields);
+RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fields);
+}  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> EventsRecordKinds();
+}  // namespace replies

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "game/replies/data_record.h"
+#include "game/ui/reaction_reward_fields.h"
+
+// What this feature writes in the machinery's shared tables (confirmation kinds, waiting
+// popups, reaction steps); its registration hands them over, and the machinery gathers
+// every feature's by kind.
+namespace askcontent {
+struct KindRule;
+std::span<const KindRule> WorldmapConfirmKinds();
+}  // namespace askcontent
+
+namespace waitkinds {
+struct WaitRule;
+std::span<const WaitRule> WorldmapWaitKinds();
+}  // namespace waitkinds
+
+// Its steps of the reaction records, registered by value.
+namespace replies {
+// Reward reactions.
+RecordResult ReactDailySchedule(const DataRecord& record, RewardFields& fields);
+}  // namespace replies
+
+struct RecordCaseEntry;
+
+// Its rows of the record table (`<feature>_record_kinds.cpp`).
+namespace replies {
+std::span<const RecordCaseEntry> WorldmapRecordKinds();
+std::span<const RecordCaseEntry> MysteryDungeonRecordKinds();
+}  // namespace replies

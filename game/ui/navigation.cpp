@@ -17,8 +17,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -301,8 +301,8 @@ void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   }
   if (GameManager* game = LiveGameManager()) {
     codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType,
-                      PartOf<GameManagerGirlListPart>(*game).filterType);
-    PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
+                      PartOf<GameManagerGirlFilterPart>(*game).filterType);
+    PartOf<GameManagerFoundGirlListPart>(*game).UpdateInvenGirl(0);
   }
 }
 

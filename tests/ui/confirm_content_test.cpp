@@ -24,7 +24,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
@@ -364,7 +364,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
     PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
-    PartOf<GameManagerGirlListPart>(game()).filterType = 0;
+    PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.
     PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
@@ -483,7 +483,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .setup = [this] {
          FoundGirls(1, 20, "2");
          FoundGirls(21, 11, "4");
-         PartOf<GameManagerGirlListPart>(game()).filterType = 7;
+         PartOf<GameManagerGirlFilterPart>(game()).filterType = 7;
        },
        // Filtered to grade 7 no girl of 4 to 6 goes: the grade-7 question with the 11 it sends.
        .title = T("PB_TEXT_MAKEALLGF7"), .layout = L::Type2, .goods = 1, .cost = 440, .ask = 18, .toggle = true,

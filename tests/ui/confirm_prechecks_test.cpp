@@ -18,7 +18,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -94,12 +94,12 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"to the collection, an empty filter", Kind::tomemory, "",
        [&] {
          Player().inventory_girl[1] = {};
-         PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount = 0;
-         PartOf<GameManagerGirlListPart>(game()).filterType = 0;
+         PartOf<GameManagerGirlFilterPart>(game()).filterTypegirlcount = 0;
+         PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
        },
        {}},
       {"to the collection, filter 1", Kind::tomemory, "",
-       [&] { Player().inventory_girl[1] = {}; PartOf<GameManagerGirlListPart>(game()).filterType = 1; }, {"dialog 7 "}},
+       [&] { Player().inventory_girl[1] = {}; PartOf<GameManagerGirlFilterPart>(game()).filterType = 1; }, {"dialog 7 "}},
       {"evolve an item", Kind::evolutionitem, "9", nullptr, {"dialog 8 9"}},
       {"sell", Kind::sellitem, "9,1", nullptr, {"dialog 11 9,1"}},
       {"place in a slot", Kind::registitem, "2,9", nullptr, {"dialog 13 2,9"}},

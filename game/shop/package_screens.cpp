@@ -28,7 +28,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
@@ -201,7 +201,7 @@ eng::Object* ProcessButtonShopPart::Build_chaoscubepackage(std::string /*actionv
 
 eng::Object* ProcessButtonShopPart::Build_monthevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr) return nullptr;
   const auto& slots = Player(ControllerOf(*game)).Data_string;
   const bool allPasses = !slots[Str::newMonthCharge].empty() && !slots[Str::newMonthChargeDeluxe].empty() &&
@@ -254,7 +254,7 @@ eng::Object* ProcessButtonShopPart::Build_montheventS(std::string actionvalue) {
 }
 
 eng::Object* ProcessButtonShopPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr || !PowerMonthServerAdmitted(game->admin_specialPricePackageData, false)) {
     PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
     return nullptr;

@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
@@ -212,7 +212,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     EXPECT_EQ(Apply("46," + std::to_string(row.st) + "," + row.data), row.closed) << row.st;
   }
   // With the premium store (its early pages on sale) and the popups open.
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  auto& settings = PartOf<GameManagerServerStartPart>(game());
   settings.admin_serverStartDate = devicetime::DateText(devicetime::Now()) + " 00:00:00";
   Shop().LobbypackageList.clear();
   Shop().UpdateLightPackage(ProcessButtonShopPart::PackagePage::None, "");

@@ -28,7 +28,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
@@ -367,7 +367,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.
-    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
+    PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
   }
   bool DiscountOn() { return PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount); }
 
@@ -516,7 +516,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = discount ? 10 : 15,
        .after =
            [this] { EXPECT_EQ(Calls("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
-      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerSettingsPart>(game()).admin_eventcontent.clear(); },
+      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
        .body = "Sword" + T("PB_TEXT_PLACEINSLOT"), .icon = "sword_s"},

@@ -22,7 +22,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -372,13 +372,13 @@ TEST_F(ConfirmChecks, TheAllServerFightKeepsItsWeekdaysAndItsNightBreak) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.openDays) + " on the " + std::to_string(c.day));
-    PartOf<GameManagerSettingsPart>(game()).pvpTotalOpenDay = c.openDays;
+    PartOf<GameManagerOpenSchedulePart>(game()).pvpTotalOpenDay = c.openDays;
     now = devicetime::FromCivil(2024, 1, static_cast<unsigned>(c.day), c.hour, c.minute);
     EXPECT_EQ(Check(Kind::gogopvpTotal, ""), c.expected);
   }
   Data(Slot::pvpTotalCount) = 0;
   Data(Slot::PvpServerTicket) = 0;
-  PartOf<GameManagerSettingsPart>(game()).pvpTotalOpenDay = "";
+  PartOf<GameManagerOpenSchedulePart>(game()).pvpTotalOpenDay = "";
   EXPECT_EQ(Check(Kind::gogopvpTotal, ""), (V{"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHENTRYCOUNT"}));
   Data(Slot::PvpServerTicket) = 1;
   EXPECT_EQ(Check(Kind::gogopvpTotal, ""), (V{"dialog 80 "}));
@@ -401,7 +401,7 @@ TEST_F(ConfirmChecks, TheDirtyFightEntryFollowsTodaysSchedule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.schedule);
-    PartOf<GameManagerSettingsPart>(game()).dirtyFightServerSchedule = c.schedule;
+    PartOf<GameManagerOpenSchedulePart>(game()).dirtyFightServerSchedule = c.schedule;
     Data(Slot::MortalFightTicket) = c.tickets;
     EXPECT_EQ(Check(Kind::dirtyFightEnter, ""), c.expected);
   }

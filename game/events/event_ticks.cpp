@@ -15,7 +15,7 @@
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -103,7 +103,7 @@ std::optional<CurrentEvent> Current(const ProcessButton& self) {
 }
 
 eventwindows::BonusWindow Bonus(int64_t serverNow) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* game = LivePart<GameManagerBonusSettingsPart>();
   if (game == nullptr) return {};
   return eventwindows::RankingEventBonus(game->admin_RankingeventBuff, serverNow, ProcessButtonContentPart::ServerNumber());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,9 +16,6 @@ class GameManagerEventsPart {
  public:
   float FAQDefualtChatting_Scroll_Gap = 0;
   int32_t FAQChatDescCount = 0;
-  // The start-choice girls.
-  std::array<bool, 4> choicegirllistIDs{};
-  std::array<int32_t, 4> choicegirlids{};
   std::string reviewEventRewardValue = "100";
 
   // The reply records of missions, tutorials and the ranking event, routed here by

@@ -26,7 +26,8 @@
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -89,9 +90,9 @@ std::string ApplyMainSchedule(ProcessButton& ui, int64_t now) {
 bool AllServerTermPassed(const ProcessButton& ui, int64_t now) {
   const std::string& openFlag = PartOf<ProcessButtonEventDataPart>(ui).rankingEventServerOpenFlag;
   if (openFlag.empty() || openFlag == "0") return false;
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
-  if (game == nullptr) return false;
-  const auto start = devicetime::Parse(game->admin_serverStartDate);
+  const std::string* serverStart = LiveServerStartDate();
+  if (serverStart == nullptr) return false;
+  const auto start = devicetime::Parse(*serverStart);
   int64_t days = 0;
   if (!start || !codec::ParseInt64(LinksAboveEvents().GetContentsOpenTerms(ui, playerinfo::ContentsOpenTermCategories::eventTotal), days)) {
     return false;
@@ -263,7 +264,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
   ui::SetLabelAt(*screen, "EventTitle/EventContentsExplain", EventCell(eventData.rankingeventindex, Event::datedesc));
 
   ui::ShowAt(*screen, "HotTime", false);
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* game = LivePart<GameManagerBonusSettingsPart>();
   if (game != nullptr) {
     const std::string& setting = game->admin_RankingeventBuff;
     // The hot-time window is written in the device's time, unlike the play window above.

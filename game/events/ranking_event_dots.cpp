@@ -12,7 +12,7 @@
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -70,9 +70,9 @@ RecordResult MainEventDots(const DataRecord& record, ProcessButton& ui) {
 // Whether the server-dimension term of the world map has begun; none when its start date or
 // its term cannot be read.
 std::optional<bool> ServerDimensionOpen(ProcessButton& ui) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
-  if (game == nullptr) return false;
-  const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+  const std::string* serverStart = LiveServerStartDate();
+  if (serverStart == nullptr) return false;
+  const std::optional<int64_t> start = devicetime::Parse(*serverStart);
   const std::optional<int64_t> days = net::ReadInt64(LinksAboveEvents().GetContentsOpenTerms(
       ui, playerinfo::ContentsOpenTermCategories::dimentionCrackTotal));
   if (!start || !days) return std::nullopt;

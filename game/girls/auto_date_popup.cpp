@@ -21,7 +21,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/date_courses.h"
-#include "game/girls/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
@@ -269,7 +269,7 @@ void ProcessButtonGirlsPart::onclickautodateOnce() {
   if (courses.empty() || GirlSlotsFull(self)) return;
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).AutoDatePopup);
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).DateListPopUp);
-  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
+  const GameManagerGirlFilterPart* game = LivePart<GameManagerGirlFilterPart>();
   if (game == nullptr || Player(ControllerOf(*game)).inventory_girl.empty()) return;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_dategetpointOnce, "3", courses,
                                         std::to_string(game->filterType));

@@ -16,10 +16,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
-#include "game/girls/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -84,7 +84,7 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   if (index < 1 || index > 4) return;
   const auto slot = static_cast<size_t>(index - 1);
-  GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
+  GameManagerStartChoicePart* game = LivePart<GameManagerStartChoicePart>();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
   eng::Object* grid = screen != nullptr ? screen->find("scrollview/NumberOfCace") : nullptr;
   if (game == nullptr || grid == nullptr) return;
@@ -149,7 +149,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   if (!slotOk) eng::log_warning("the try result names found girl {}; no item is marked", choiceindex);
   const auto slot = static_cast<size_t>(slotOk ? choiceindex - 1 : 0);
   const bool won = success == "1";
-  if (slotOk) PartOf<GameManagerEventsPart>(*game).choicegirllistIDs[slot] = won;
+  if (slotOk) PartOf<GameManagerStartChoicePart>(*game).choicegirllistIDs[slot] = won;
   ui::ShowAt(popup, "Success", won);
   ui::ShowAt(popup, "Fail", !won);
   const char* toLobby = won ? "Success/ToLobby" : "Fail/ToLobby";
@@ -235,7 +235,7 @@ void ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl() {
 }
 
 void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
-  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
+  const GameManagerGirlFilterPart* game = LivePart<GameManagerGirlFilterPart>();
   if (game == nullptr) return;
   const Totalpacket_type kind =
       grade == "1" ? Totalpacket_type::getallinventorygirl456 : Totalpacket_type::getallinventorygirl7;

@@ -10,10 +10,10 @@ template <>
 inline constexpr bool kIsGameManagerPart<GameManagerGirlListPart> = true;
 
 // The owned-girl list's view state of the game stage's controller, which the inventory's
-// girl tab shares with the album and the girls' screens: its filters, the album's tab and
-// the first-sight marks. Kept apart from the inventory part (and the list itself,
-// `GameManagerOwnedGirlsPart`) so that those screens do not rebuild with the inventory's
-// records.
+// girl tab shares with the album and the girls' screens: the album's tab and filter and the
+// first-sight marks (the grade filter is `GameManagerGirlFilterPart`). Kept apart from the
+// inventory part (and the list itself, `GameManagerOwnedGirlsPart`) so that those screens do
+// not rebuild with the inventory's records.
 class GameManagerGirlListPart {
  public:
   int32_t facegramtab = 1;
@@ -25,6 +25,4 @@ class GameManagerGirlListPart {
   int32_t getmemoryfirsttime = 0;
   std::map<std::string, std::string> CheckNewGirlFirsttime;
   std::map<int32_t, bool> CheckotherTypeGirl;
-  int32_t filterType = 0;
-  int32_t filterTypegirlcount = 0;
 };

@@ -9,7 +9,7 @@
 #include "game/client/text_manager.h"
 #include "game/client/ui_manager.h"
 #include "game/data/text_fields.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -21,7 +21,7 @@
 #include "game/ui/process_button_waiting_part.h"
 
 void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader& header) {
-  GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
+  GameManagerStartChoicePart* game = LivePart<GameManagerStartChoicePart>();
   ProcessButton* ui = LiveProcessButton();
   if (game == nullptr) return;
   if (header.success) {

@@ -16,7 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
-#include "game/girls/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girls_links.h"
 #include "game/girls/process_button_girls_part.h"
@@ -97,7 +97,7 @@ void SearchOffer(Ask& a) {
 // ("2"); the price shown is that of the very list the Yes sends.
 void AllToMemory(Ask& a) {
   const playerinfo* player = a.Player();
-  const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
+  const GameManagerGirlFilterPart* game = LivePart<GameManagerGirlFilterPart>();
   const ProcessButton& ui = a.ui();
   const int32_t filter = game != nullptr ? game->filterType : 0;
   const std::string type =
@@ -318,7 +318,7 @@ constexpr KindRule kKinds[] = {
      .check =
          [](AskCall& a) {
            if (a.player().inventory_girl.empty()) return;
-           if (PartOf<GameManagerGirlListPart>(a.game()).filterTypegirlcount == 0 && PartOf<GameManagerGirlListPart>(a.game()).filterType != 1) return;
+           if (PartOf<GameManagerGirlFilterPart>(a.game()).filterTypegirlcount == 0 && PartOf<GameManagerGirlFilterPart>(a.game()).filterType != 1) return;
            a.Open(a.kind(), a.Param(), false);
          },
      .yes =

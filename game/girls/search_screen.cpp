@@ -16,7 +16,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -209,7 +209,7 @@ void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
   ProcessButton& self = ControllerOf(*this);
   const auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (screens.searchChoice.alive()) {
-    const GameManagerEventsPart* game = LivePart<GameManagerEventsPart>();
+    const GameManagerStartChoicePart* game = LivePart<GameManagerStartChoicePart>();
     for (size_t i = 0; i < searchchoiceItem.size(); ++i) {
       const int32_t girl = game != nullptr ? game->choicegirlids[i] : 0;
       const int64_t price = foundgirls::SpecialTryPrice(girl, Slot(foundgirls::TriesSlot(i)));

@@ -24,7 +24,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -94,7 +94,7 @@ int64_t Owned(std::string_view goodsKind) {
 }
 
 std::optional<Discount> DiscountFor(std::string_view type, std::string_view makelink) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   if (game == nullptr || game->admin_cubeDicount.empty()) return std::nullopt;
   return ActiveDiscount(game->admin_cubeDicount, type, makelink, devicetime::Now(),
                         lobby::ServerNumber(FileManager::ServerID));

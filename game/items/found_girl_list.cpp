@@ -13,10 +13,9 @@
 #include "game/client/util.h"
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
-#include "game/girls/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/memory_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -55,10 +54,9 @@ void SetTexture(eng::Object* root, std::string_view path, std::string name) {
 
 }  // namespace
 
-void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
+void GameManagerFoundGirlListPart::UpdateInvenGirl(int32_t index) {
   ::playerinfo& playerinfo = Player(ControllerOf(*this));
-  GameManagerItemsPart& items = PartOf<GameManagerItemsPart>(*this);
-  GameManagerGirlListPart& girlList = PartOf<GameManagerGirlListPart>(*this);
+  GameManagerGirlFilterPart& girlList = PartOf<GameManagerGirlFilterPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -67,7 +65,7 @@ void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
   const int64_t capacity = playerinfo.Data_int[Int::invengirlslot] +
                            playerinfo.GetUserVipAddSlot(playerinfo::vipAddSlotType::AddSlotInvenGirl);
   ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", playerinfo.inventory_girl.size(), capacity));
-  items.InventoryGirlList.clear();
+  InventoryGirlList.clear();
   const bool all = girlList.filterType == 0 || girlList.filterType == 1;
   if (playerinfo.inventory_girl.empty() && girlList.filterType == 1) {
     ui::SetLabelAt(root, "NoItemMessage", ui::Text("PB_TEXT_NOSOMEGIRL"));
@@ -76,30 +74,30 @@ void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
   } else {
     for (const auto& [girl, record] : playerinfo.inventory_girl) {
       if (all || GDM::somegirlTemplate(Num(record[R::id]), G::grade) == std::to_string(girlList.filterType)) {
-        items.InventoryGirlList.push_back(girl);
+        InventoryGirlList.push_back(girl);
       }
     }
     if (!all) {
-      girlList.filterTypegirlcount = static_cast<int32_t>(items.InventoryGirlList.size());
-      if (items.InventoryGirlList.empty()) CheckFilterRelation();
-      ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", items.InventoryGirlList.size(), capacity));
+      girlList.filterTypegirlcount = static_cast<int32_t>(InventoryGirlList.size());
+      if (InventoryGirlList.empty()) CheckFilterRelation();
+      ui::SetLabelAt(root, "Backobj/CurrentSlot/Label", fmt::format("{}/{}", InventoryGirlList.size(), capacity));
     }
   }
   // The "New" marks of this build compare with the last index seen before it, so a row's
   // mark does not depend on the order the rows happen to be drawn in.
-  foundGirlSeenIndex = items.updateinvengirllastindex;
-  for (const int32_t girl : items.InventoryGirlList)
-    items.updateinvengirllastindex = std::max(items.updateinvengirllastindex, girl);
+  foundGirlSeenIndex = updateinvengirllastindex;
+  for (const int32_t girl : InventoryGirlList)
+    updateinvengirllastindex = std::max(updateinvengirllastindex, girl);
   eng::Object* view = FindAt(root, "scrollview");
   eng::Object* list = FindAt(root, "scrollview/MyRealation");
   auto* wrapper = list != nullptr ? list->get<ScrollWrapper>() : nullptr;
   if (wrapper != nullptr) {
     if (view != nullptr) wrapper->ScrollView(view->get<eng::ui::ScrollView>());
-    const auto count = static_cast<int32_t>(items.InventoryGirlList.size());
+    const auto count = static_cast<int32_t>(InventoryGirlList.size());
     if (wrapper->ItemSize() == 0) {
       const eng::Handle<GameManager> owner = HandleOf(ControllerOf(*this));
       wrapper->SetRefreshCallback([owner](eng::Object& row, int32_t at) {
-        if (auto* inventory = PartOf<GameManagerInventoryPart>(owner)) inventory->OnRefreshInvenGirl(row, at);
+        if (auto* inventory = PartOf<GameManagerFoundGirlListPart>(owner)) inventory->OnRefreshInvenGirl(row, at);
       });
       wrapper->SpawnNewList(PartOf<ProcessButtonHelpersPart>(*ui).GetPrefab("Date/relation_items"), count, 0);
     } else {
@@ -116,8 +114,8 @@ void GameManagerInventoryPart::UpdateInvenGirl(int32_t index) {
   }
 }
 
-void GameManagerInventoryPart::CheckFilterRelation() {
-  const int32_t filterType = PartOf<GameManagerGirlListPart>(*this).filterType;
+void GameManagerFoundGirlListPart::CheckFilterRelation() {
+  const int32_t filterType = PartOf<GameManagerGirlFilterPart>(*this).filterType;
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? RelationRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -129,11 +127,10 @@ void GameManagerInventoryPart::CheckFilterRelation() {
   ShowAt(*root, "NoItemMessage/Search", false);
 }
 
-void GameManagerInventoryPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+void GameManagerFoundGirlListPart::OnRefreshInvenGirl(eng::Object& row, int32_t at) {
   ProcessButton* ui = LiveProcessButton();
-  if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= self.InventoryGirlList.size()) return;
-  const int32_t index = self.InventoryGirlList[static_cast<size_t>(at)];
+  if (ui == nullptr || at < 0 || static_cast<size_t>(at) >= InventoryGirlList.size()) return;
+  const int32_t index = InventoryGirlList[static_cast<size_t>(at)];
   const auto found = Player(ControllerOf(*this)).inventory_girl.find(index);
   if (found == Player(ControllerOf(*this)).inventory_girl.end()) return;
   const playerinfo::GirlRecord& girl = found->second;

@@ -13,17 +13,14 @@ template <>
 inline constexpr bool kIsGameManagerPart<GameManagerInventoryPart> = true;
 
 // The inventory window's part of the game stage's controller: the tab builds, the row
-// refresh of the items tab and the upgrade badge of one item.
+// refresh of the items tab and the upgrade badge of one item (the relation screen's list is
+// `GameManagerFoundGirlListPart`).
 class GameManagerInventoryPart {
  public:
-  // Rebuilds the relation screen's found-girl list; `index` not 0 scrolls it back to the start.
-  void UpdateInvenGirl(int32_t index);
   // Rebuilds tab `type` of the inventory window (1 items, 2 girls, 3 treasures, 4 illustrations,
   // 5 titles) and its red dots; `index` not 0 when the tab opens anew. Without a UI
   // controller only the lists are rebuilt.
   void UpdateInvenitem(int32_t type, int32_t index);
-  // The inventory's red dots: items to upgrade, girls, treasures, illustrations and titles.
-  void checkpropertydot();
 
   // Redraws the items-tab row at `index` of `ItemData`; a row whose item is gone (or whose
   // id is below 1) is left as it was.
@@ -53,14 +50,6 @@ class GameManagerInventoryPart {
   void OnClickillustration(eng::Object& row, int32_t index);
   void OnRefreshEmblem(eng::Object& row, int32_t index);
   void OnClickEmblemItem(eng::Object& row, int32_t index);
-
-  // The relation screen's found-girl rows: the row at `index` of `InventoryGirlList`; the
-  // empty-filter message.
-  void OnRefreshInvenGirl(eng::Object& row, int32_t index);
-  void CheckFilterRelation();
-  // The last found-girl index seen before the current list build: rows above it are new.
-  int32_t foundGirlSeenIndex = 0;
-  bool foundGirlButtonsBound = false;
 
  protected:
   void BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI);

@@ -18,7 +18,8 @@ template <>
 inline constexpr bool kIsGameManagerPart<GameManagerItemsPart> = true;
 
 // The inventory part of the game stage's controller: the inventory windows' lists, filters
-// and new marks.
+// and new marks (the goods tabs' lists are `GameManagerGoodsTabsPart`, the relation screen's
+// `GameManagerFoundGirlListPart`).
 class GameManagerItemsPart {
  public:
   // Sorted key-value lists of the inventory windows.
@@ -29,16 +30,11 @@ class GameManagerItemsPart {
   int32_t lastevolutiongirlindex = 0;
   int32_t IItemChageUI = 0;
   int32_t ItemState = 0;
-  KeyValueList ItemData, TreasureData, illustrationData, EmblemData;
+  KeyValueList ItemData;
   // New girls and items by id; true while new.
   std::map<std::string, bool> CheckNewGirl, CheckNewItem;
   std::vector<int32_t> oldItemSlot, oldGirlSlot;
-  std::vector<std::string> redDotEmblem;
-  std::vector<int32_t> IncludeGoodsId;
   int32_t LastInvenState = 0;
-  bool resetScroll = true;
-  int32_t updateinvengirllastindex = 0;
-  std::vector<int32_t> InventoryGirlList;
 
   // The slot counts of the owned-girl and item windows.
   void AddMemoryGirlSlotCount();

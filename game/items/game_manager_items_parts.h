@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/game_manager_girl_list_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -13,7 +16,10 @@ class GameManagerItemsParts
       public GameManagerGirlListPart,
       public GameManagerOwnedGirlsPart,
       public GameManagerInventoryPart,
-      public GameManagerItemsHeaderPart {};
+      public GameManagerItemsHeaderPart,
+      public GameManagerFoundGirlListPart,
+      public GameManagerInventoryDotsPart,
+      public GameManagerGoodsTabsPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_GAME_MANAGER_PARTS(X) \
@@ -21,4 +27,7 @@ class GameManagerItemsParts
   X(GameManagerGirlListPart) \
   X(GameManagerOwnedGirlsPart) \
   X(GameManagerInventoryPart) \
-  X(GameManagerItemsHeaderPart)
+  X(GameManagerItemsHeaderPart) \
+  X(GameManagerFoundGirlListPart) \
+  X(GameManagerInventoryDotsPart) \
+  X(GameManagerGoodsTabsPart)

@@ -17,7 +17,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/goods_lists.h"
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_inventory_part.h"
@@ -166,7 +167,7 @@ std::string NowText() {
 
 void GameManagerInventoryPart::BuildTreasureTab() {
   GameManager& self = ControllerOf(*this);
-  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
+  GameManagerGoodsTabsPart& lists = PartOf<GameManagerGoodsTabsPart>(self);
   lists.TreasureData =
       inventory::BuildTreasureList(Player(self), lists.IncludeGoodsId);
   ProcessButton* ui = LiveProcessButton();
@@ -223,7 +224,7 @@ void GameManagerInventoryPart::BuildTreasureTab() {
 }
 
 void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.TreasureData.size()) return;
   const SlotRedraw redraw(row);
@@ -246,7 +247,7 @@ void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index
 }
 
 void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.TreasureData.size()) return;
   SoundManager::Instance().Play(SoundType::Button12);
@@ -282,7 +283,7 @@ void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t ind
 
 void GameManagerInventoryPart::BuildIllustrationTab() {
   GameManager& self = ControllerOf(*this);
-  GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
+  GameManagerGoodsTabsPart& lists = PartOf<GameManagerGoodsTabsPart>(self);
   lists.illustrationData = inventory::BuildIllustrationList(Player(self));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
@@ -316,7 +317,7 @@ void GameManagerInventoryPart::BuildIllustrationTab() {
 }
 
 void GameManagerInventoryPart::OnRefreshillustration(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   if (index < 0 || static_cast<size_t>(index) >= self.illustrationData.size()) return;
   using I = GDM::illustrationTemplate_;
   const auto& [idText, count] = self.illustrationData[static_cast<size_t>(index)];
@@ -329,7 +330,7 @@ void GameManagerInventoryPart::OnRefreshillustration(eng::Object& row, int32_t i
 }
 
 void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.illustrationData.size()) return;
   using I = GDM::illustrationTemplate_;
@@ -351,7 +352,7 @@ void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t ind
 
 void GameManagerInventoryPart::BuildTitleTab() {
   GameManager& self = ControllerOf(*this);
-  PartOf<GameManagerItemsPart>(self).EmblemData = inventory::BuildTitleList(Player(self));
+  PartOf<GameManagerGoodsTabsPart>(self).EmblemData = inventory::BuildTitleList(Player(self));
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
@@ -364,7 +365,7 @@ void GameManagerInventoryPart::BuildTitleTab() {
   if (wrapper != nullptr) {
     const bool fresh = wrapper->ItemSize() == 0;
     ShowList(*ui, self, *wrapper, "PicnicEvent/TitleEmblemslot_items",
-             PartOf<GameManagerItemsPart>(self).EmblemData.size(), &GameManagerInventoryPart::OnRefreshEmblem,
+             PartOf<GameManagerGoodsTabsPart>(self).EmblemData.size(), &GameManagerInventoryPart::OnRefreshEmblem,
              &GameManagerInventoryPart::OnClickEmblemItem);
     if (fresh) wrapper->RefreshAllItems();
   }
@@ -395,7 +396,7 @@ std::pair<std::string, std::string> TitleLook(int32_t position, int32_t title) {
 }  // namespace
 
 void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.EmblemData.size()) return;
   const SlotRedraw redraw(row);
@@ -407,7 +408,7 @@ void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) 
   }
   const bool have = net::Int64Or(count, 0) != 0;
   ShowAt(row, "Cover", !have);
-  const auto& dots = self.redDotEmblem;
+  const auto& dots = PartOf<GameManagerInventoryDotsPart>(*this).redDotEmblem;
   ShowAt(row, "On", have && std::find(dots.begin(), dots.end(), titleText) != dots.end());
   ShowAt(row, "tutorialeffect", false);
   if (auto* sprite = row.get<eng::ui::Sprite>()) sprite->set_sprite_name(icon);
@@ -418,7 +419,7 @@ void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) 
 }
 
 void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index) {
-  GameManagerItemsPart& self = PartOf<GameManagerItemsPart>(*this);
+  GameManagerGoodsTabsPart& self = PartOf<GameManagerGoodsTabsPart>(*this);
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr || index < 0 || static_cast<size_t>(index) >= self.EmblemData.size()) return;
   using E = GDM::ExpireEmblem_;

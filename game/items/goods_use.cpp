@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
@@ -127,7 +127,7 @@ void PlayPressEffect(const eng::ui::ObjectRef& obj) {
 
 void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
-  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
+  if (GameManagerGoodsTabsPart* game = LivePart<GameManagerGoodsTabsPart>()) game->resetScroll = false;
   Click();
   const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
   const int32_t kind = GDM::getgoodstypeindex(id);
@@ -175,7 +175,7 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
 void ProcessButtonGoodsUsePart::ClickUseTenInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
-  if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
+  if (GameManagerGoodsTabsPart* game = LivePart<GameManagerGoodsTabsPart>()) game->resetScroll = false;
   const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
   const int32_t kind = GDM::getgoodstypeindex(id);
   if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id) == 0) return;

@@ -1,5 +1,5 @@
 // The reply headers of goods use and of the server's girl box.
-#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_access.h"
@@ -8,7 +8,7 @@
 
 void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& /*header*/) {
   if (auto* waiting = LivePart<ProcessButtonWaitingPart>()) waiting->DestroyWaitingPopupObj();
-  PartOf<GameManagerInventoryPart>(*this).checkpropertydot();
+  PartOf<GameManagerInventoryDotsPart>(*this).checkpropertydot();
   if (auto* helpers = LivePart<ProcessButtonHelpersPart>()) {
     AsBehaviour(ControllerOf(*helpers)).start_routine(helpers->delayupdatetoturlaieffect());
   }

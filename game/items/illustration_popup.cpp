@@ -13,7 +13,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -32,13 +32,13 @@ using Skill = GDM::girlskilltemplate_;
 
 constexpr const char* kPieces = "190";
 
-const GameManagerItemsPart::KeyValueList* List() {
-  const GameManagerItemsPart* game = LivePart<GameManagerItemsPart>();
+const GameManagerGoodsTabsPart::KeyValueList* List() {
+  const GameManagerGoodsTabsPart* game = LivePart<GameManagerGoodsTabsPart>();
   return game != nullptr ? &game->illustrationData : nullptr;
 }
 
 // The first card's position: 1 when the pieces entry leads the list.
-int32_t FirstCard(const GameManagerItemsPart::KeyValueList& list) {
+int32_t FirstCard(const GameManagerGoodsTabsPart::KeyValueList& list) {
   return !list.empty() && list.front().first == kPieces ? 1 : 0;
 }
 

@@ -12,8 +12,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -138,14 +138,13 @@ bool TreasureDot(const playerinfo& player) {
 
 }  // namespace inventory
 
-void GameManagerInventoryPart::checkpropertydot() {
+void GameManagerInventoryDotsPart::checkpropertydot() {
   ::playerinfo& playerinfo = Player(ControllerOf(*this));
-  GameManagerItemsPart& items = PartOf<GameManagerItemsPart>(*this);
   const bool itemDot = inventory::AnyUpgradeNow(playerinfo);
   bool memoryDot = false;
   for (const auto& [index, record] : playerinfo.inventory_memory) {
     const int32_t girl = net::Int32Or(record[playerinfo::ST_Inventory_memory::index], 0);
-    if (checkfriendshipmemoryredpoint(girl) || playerinfo.IsPossibleGirlSkillsLevelup(girl, 0)) {
+    if (PartOf<GameManagerInventoryPart>(*this).checkfriendshipmemoryredpoint(girl) || playerinfo.IsPossibleGirlSkillsLevelup(girl, 0)) {
       memoryDot = true;
       break;
     }
@@ -159,8 +158,8 @@ void GameManagerInventoryPart::checkpropertydot() {
     fame.holders = PartOf<ProcessButtonPvpPart>(*ui).hallofFameList;
     fame.legends = PartOf<ProcessButtonPvpPart>(*ui).hallofFameLegendList;
   }
-  items.redDotEmblem = inventory::TitleDots(playerinfo, fame);
-  const bool titleDot = !items.redDotEmblem.empty();
+  redDotEmblem = inventory::TitleDots(playerinfo, fame);
+  const bool titleDot = !redDotEmblem.empty();
   if (ui == nullptr) return;
   const auto& roots = PartOf<ProcessButtonCorePart>(*ui).MainUIObj;
   eng::Object* property = roots[static_cast<size_t>(ProcessButtonCorePart::eMainUI::property)].get();

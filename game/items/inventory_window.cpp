@@ -14,7 +14,9 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/items/process_button_inventory_part.h"
@@ -111,14 +113,14 @@ void DrawLevel(eng::Object* label, int32_t level, std::string_view bigtype) {
 void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
   ::playerinfo& playerinfo = Player(ControllerOf(*this));
   GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(*this);
-  checkpropertydot();
+  PartOf<GameManagerInventoryDotsPart>(*this).checkpropertydot();
   // Without a controller (a stage still starting) the lists are rebuilt all the same; only
   // the window is left alone.
   ProcessButton* ui = LiveProcessButton();
   ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (items != nullptr && type != 3 && type != 4) items->invengoodsclickgoodtype = 0;
-  if (type != 3) lists.IncludeGoodsId.clear();
+  if (type != 3) PartOf<GameManagerGoodsTabsPart>(*this).IncludeGoodsId.clear();
   ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
   if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);
   if (items != nullptr && (type == 2 || type == 3 || type == 5)) items->invenItemFilterType = 0;

@@ -6,6 +6,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/lobby/menu_screen_kit.h"
@@ -41,7 +42,7 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
   eng::Object* relation = menus::MainRoot(self, Root::relation);
   if (relation != nullptr) relation->set_active(true);
-  if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(1);
+  if (GameManagerFoundGirlListPart* game = LivePart<GameManagerFoundGirlListPart>()) game->UpdateInvenGirl(1);
   PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
   PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = false;
   PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();

@@ -9,6 +9,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girl_list_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
@@ -33,7 +35,7 @@ enum class NewMark : int32_t { firstTimeGirl = 2, evolvedGirl = 3, item = 4 };
 }  // namespace
 
 RecordResult GameManagerItemsPart::Record_updateinvengirl(const DataRecord& /*record*/) {
-  PartOf<GameManagerInventoryPart>(*this).UpdateInvenGirl(0);  // no screen change
+  PartOf<GameManagerFoundGirlListPart>(*this).UpdateInvenGirl(0);  // no screen change
   return {};
 }
 
@@ -79,7 +81,7 @@ RecordResult GameManagerItemsPart::Record_updateinvengoods(const DataRecord& /*r
 }
 
 RecordResult GameManagerItemsPart::Record_updatepropertyreddot(const DataRecord& /*record*/) {
-  PartOf<GameManagerInventoryPart>(*this).checkpropertydot();
+  PartOf<GameManagerInventoryDotsPart>(*this).checkpropertydot();
   return {};
 }
 

@@ -3,8 +3,8 @@
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
 #include "game/data/util_codec.h"
-#include "game/girls/game_manager_girl_list_part.h"
-#include "game/items/game_manager_inventory_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/net/header/header_case_rows.h"
 #include "game/ui/show_reaction_steps.h"
@@ -49,8 +49,8 @@ void RegisterItems(FeatureRegistry& registry) {
   registry.navigation.accessoryTween = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).accessoryTween = true; };
   registry.navigation.invenGirlFilterType = [](ProcessButton& p) { return &PartOf<ProcessButtonItemsPart>(p).invenGirlFilterType; };
   registry.navigation.updateInvenGirl = [](GameManager& game, const std::string& filterType) {
-    codec::ParseInt32(filterType, PartOf<GameManagerGirlListPart>(game).filterType);
-    PartOf<GameManagerInventoryPart>(game).UpdateInvenGirl(0);
+    codec::ParseInt32(filterType, PartOf<GameManagerGirlFilterPart>(game).filterType);
+    PartOf<GameManagerFoundGirlListPart>(game).UpdateInvenGirl(0);
   };
   registry.navigation.resetItemFilters = [](ProcessButton& p) {
     PartOf<ProcessButtonItemsPart>(p).invenItemFilterType = 0;

@@ -9,7 +9,8 @@
 #include "game/events/events_links.h"
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
-#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_dress_room_part.h"
@@ -32,7 +33,7 @@ void WireItemsLinks() {
       };
   GirlsLinks& girls = LinksAboveGirls();
   girls.UpdateLiveInvenGirl = [](int32_t index) {
-    if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(index);
+    if (GameManagerFoundGirlListPart* game = LivePart<GameManagerFoundGirlListPart>()) game->UpdateInvenGirl(index);
   };
   girls.invenGirlFilterType = [](const ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType; };
   girls.ShowsGirlStateButton = [](ProcessButton& ui, int32_t pictureGirlId) {
@@ -50,7 +51,7 @@ void WireItemsLinks() {
     if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAll();
   };
   pvp.GetUseCountAll = [](ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAll(); };
-  pvp.checkpropertydot = [](GameManager& game) { PartOf<GameManagerInventoryPart>(game).checkpropertydot(); };
+  pvp.checkpropertydot = [](GameManager& game) { PartOf<GameManagerInventoryDotsPart>(game).checkpropertydot(); };
   WorldmapLinks& map = LinksAboveWorldmap();
   map.OpenDressRoomShopPopup = [](ProcessButton& ui) { PartOf<ProcessButtonDressRoomPart>(ui).OpenDressRoomShopPopup(); };
   map.ChaosCubeMaterialDotCheck = [](ProcessButton& ui, bool isWorldMapCall) {

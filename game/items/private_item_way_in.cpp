@@ -12,7 +12,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/worldmap/special_girl_slots.h"
 #include "game/ui/process_button_access.h"
@@ -56,15 +56,15 @@ bool ProcessButtonPrivateItemPart::ShowsGirlStateButton(int32_t pictureGirlId) c
   if (GDM::somegirlTemplate(pictureGirlId, G::legendary) != "1" || !GDM::IsExistGirlPrivateItem(group) || grade > 7) {
     return false;
   }
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
-  if (game != nullptr) {
-    const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+  const std::string* serverStart = LiveServerStartDate();
+  if (serverStart != nullptr) {
+    const std::optional<int64_t> start = devicetime::Parse(*serverStart);
     const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(*this).GetContentsOpenTerms(
         PlayerContentKinds::ContentsOpenTermCategories::PrivateItem));
     if (start && days && *start + *days * kDay <= devicetime::Now()) return true;
     if (!start || !days) {
       eng::log_warning("ProcessButton: the exclusive items' opening cannot be read (start \"{}\")",
-                       game->admin_serverStartDate);
+                       *serverStart);
     }
   }
   const std::optional<int64_t> server = ProcessButtonContentPart::ServerNumber();

@@ -23,7 +23,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -61,7 +61,7 @@ std::string TextOf(int32_t id, int32_t type, Ach column) {
 
 // Seconds left of type 1's double pay after the server opened; none once it has passed.
 std::optional<int64_t> DoublePayLeft(const GameManager& game) {
-  const std::optional<int64_t> opened = devicetime::Parse(PartOf<GameManagerSettingsPart>(game).admin_serverStartDate);
+  const std::optional<int64_t> opened = devicetime::Parse(ServerStartDate(game));
   if (!opened) return std::nullopt;
   const std::string_view cell = GameDataManager::systemdataTemplate(GameDataManager::systemdataid::achieveLevelUpCountDouble,
                                                                    GameDataManager::systemdataTemplate_::value1);

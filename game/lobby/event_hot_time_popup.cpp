@@ -13,7 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -42,7 +42,7 @@ void ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp() {
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("EventMenu/EventHotTimePopUp");
   if (popup == nullptr) return;
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* game = LivePart<GameManagerBonusSettingsPart>();
   const std::vector<std::string_view> buff =
       net::SplitView(game != nullptr ? std::string_view(game->admin_RankingeventBuff) : std::string_view(), '#');
   std::string start, end, value;

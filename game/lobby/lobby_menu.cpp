@@ -23,7 +23,9 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_special_offers_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -149,7 +151,7 @@ class MenuBuild {
       m_powerThreshold[i] = Int64Or(System(SysRow::powerMonthPackage, thresholds[i]));
     }
     m_powerOffered = lobby::ServerRangeHolds(
-        FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_specialPricePackageData, 8, '#'), m_serverNumber);
+        FieldAt(PartOf<GameManagerSpecialOffersPart>(m_game).admin_specialPricePackageData, 8, '#'), m_serverNumber);
     const bool allMonthly = std::all_of(std::begin(m_monthBought), std::end(m_monthBought), [](bool b) { return b; });
     const bool allPower = std::all_of(std::begin(m_powerBought), std::end(m_powerBought), [](bool b) { return b; });
     m_monthlyHidden = allMonthly && (!m_powerOffered || allPower);
@@ -244,8 +246,8 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
     p.dot = true;
     if (m_menu.IsHavePantiCheck(1)) return true;
   }
-  if (row == 59 && (PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag.empty() ||
-                    !lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSettingsPart>(m_game).admin_EventFlag, 4, '#'),
+  if (row == 59 && (PartOf<GameManagerSpecialOffersPart>(m_game).admin_EventFlag.empty() ||
+                    !lobby::ServerRangeHolds(FieldAt(PartOf<GameManagerSpecialOffersPart>(m_game).admin_EventFlag, 4, '#'),
                                              m_serverNumber))) {
     return true;
   }
@@ -350,7 +352,7 @@ bool MenuBuild::PurchaseRow(Placed& p) {
       return p.powerPack != 0 || !allMonthly;
     }
     case 9: {
-      const std::optional<int64_t> opened = DateOf(PartOf<GameManagerSettingsPart>(m_game).admin_serverStartDate);
+      const std::optional<int64_t> opened = DateOf(ServerStartDate(m_game));
       const int64_t days = Int64Or(System(SysRow::ServerOpenEventData, Sys::value1));
       if (opened && *opened + days * kDay >= m_serverNow &&
           m_serverNumber >= Int64Or(System(SysRow::ServerOpenEventData, Sys::value5))) {
@@ -416,7 +418,7 @@ bool MenuBuild::PackageRow(Placed& p) {
 // Whether a growth package of the first type the player has not finished is offered at
 // the player's power.
 bool MenuBuild::GrowthPowerShows() {
-  if (PartOf<GameManagerSettingsPart>(m_game).admin_realpantipackage.empty()) return false;
+  if (PartOf<GameManagerPremiumPackagesPart>(m_game).admin_realpantipackage.empty()) return false;
   std::vector<std::string> types;
   const auto& billing = GameDataManager::billingTemplate;
   for (int32_t r = 1; r < billing.Rows(); ++r) {

@@ -21,7 +21,7 @@ inline constexpr bool kIsGameManagerPart<GameManagerCorePart> = true;
 // The core of the game stage's controller: it owns the player state and the auth key, runs
 // the start-up chain (game data, user data, start of the game), splits every ordinary reply
 // and runs the per-frame checks. The server-driven setting strings and the back key are
-// parts of their own (game_manager_settings_part.h, game_manager_back_key_part.h), read by
+// parts of their own (game_manager_settings_parts.h, game_manager_back_key_part.h), read by
 // many sources that need nothing else of the controller; the features are the other parts.
 // The complete class is `GameManager` (game/stage/game_manager_class.h).
 class GameManagerCorePart : public eng::Behaviour {

@@ -7,16 +7,11 @@ class GameManagerSettingsPart;
 template <>
 inline constexpr bool kIsGameManagerPart<GameManagerSettingsPart> = true;
 
-// The server-driven setting strings of the game stage's controller, kept as the server sends
-// them and parsed where they are read.
+// The server-driven setting strings of the game stage's controller that the machinery reads,
+// kept as the server sends them and parsed where they are read. The settings a feature reads
+// have parts of their own beside this one (game/net/game_manager_*_part.h): the user data
+// writes them all, so they stay in this folder.
 class GameManagerSettingsPart {
  public:
-  std::string admin_lobbymenu, admin_eventcontent, admin_bannerpopup, admin_realpantipackage,
-      admin_contentsOnOff, admin_contentsOpenTerms, admin_serverStartDate, admin_cafeLinkNum,
-      periodevent_info, admin_noticemessage, admin_realTimeCDNVersion, dirtyFightServerSchedule,
-      onePunchServerSchedule, admin_cubeDicount, admin_premiumShopInfo, admin_PremiumShopRedDotReset,
-      admin_AccessoryGacha;
-  std::string dirtyFightDoubleFlag = "0";
-  std::string admin_EventFlag, admin_RankingeventBuff, dailyCharge_new, ContestMainData, pvpTotalOpenDay,
-      newTutorial, admin_specialPricePackageData, admin_packageStoreSpecialPackage;
+  std::string admin_cafeLinkNum, periodevent_info, admin_noticemessage, admin_realTimeCDNVersion, newTutorial;
 };

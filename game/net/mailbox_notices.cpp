@@ -7,6 +7,7 @@
 #include "game/data/util_codec.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
@@ -67,7 +68,7 @@ void GameManagerCorePart::SetEventContent(std::string_view GetData) {
   if (GetData.empty()) return;
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
   if (parts[0].empty() || parts.size() < 2 || parts[1].empty()) return;
-  GameManagerSettingsPart& settings = PartOf<GameManagerSettingsPart>(*this);
+  GameManagerContentSettingsPart& settings = PartOf<GameManagerContentSettingsPart>(*this);
   settings.admin_eventcontent = std::string(parts[1]);
   if (parts.size() > 2) settings.admin_AccessoryGacha = std::string(parts[2]);
   hooks.UpdateEventContent();

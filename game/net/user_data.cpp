@@ -22,7 +22,15 @@
 #include "game/data/short_number.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/net/user_data_sections.h"
 
@@ -512,25 +520,33 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
   hooks.SetLastEventReward(s[8]);
   serverauthkey.assign(s[9]);
   GameManagerSettingsPart& settings = PartOf<GameManagerSettingsPart>(*this);
-  std::string* const texts[] = {&settings.admin_lobbymenu,     &settings.admin_eventcontent,
-                                &settings.admin_bannerpopup,   &settings.admin_realpantipackage,
-                                &settings.admin_contentsOnOff, &settings.admin_serverStartDate,
-                                &settings.admin_contentsOpenTerms};
+  GameManagerContentSettingsPart& content = PartOf<GameManagerContentSettingsPart>(*this);
+  GameManagerContentsOnOffPart& onOff = PartOf<GameManagerContentsOnOffPart>(*this);
+  GameManagerOpenSchedulePart& schedules = PartOf<GameManagerOpenSchedulePart>(*this);
+  GameManagerServerStartPart& serverStart = PartOf<GameManagerServerStartPart>(*this);
+  GameManagerPremiumPackagesPart& packages = PartOf<GameManagerPremiumPackagesPart>(*this);
+  GameManagerSpecialOffersPart& offers = PartOf<GameManagerSpecialOffersPart>(*this);
+  GameManagerStoreSettingsPart& store = PartOf<GameManagerStoreSettingsPart>(*this);
+  GameManagerBonusSettingsPart& bonus = PartOf<GameManagerBonusSettingsPart>(*this);
+  std::string* const texts[] = {&content.admin_lobbymenu,    &content.admin_eventcontent,
+                                &offers.admin_bannerpopup,   &packages.admin_realpantipackage,
+                                &onOff.admin_contentsOnOff,  &serverStart.admin_serverStartDate,
+                                &schedules.admin_contentsOpenTerms};
   for (size_t i = 0; i < std::size(texts); ++i) texts[i]->assign(s[10 + i]);
   settings.periodevent_info.assign(s[18]);
   settings.admin_noticemessage.assign(s[20]);
-  settings.dirtyFightServerSchedule.assign(s[21]);
+  schedules.dirtyFightServerSchedule.assign(s[21]);
   settings.admin_realTimeCDNVersion.assign(s[23]);
-  settings.onePunchServerSchedule.assign(s[24]);
-  settings.admin_cubeDicount.assign(s[26]);
+  schedules.onePunchServerSchedule.assign(s[24]);
+  store.admin_cubeDicount.assign(s[26]);
   settings.admin_cafeLinkNum.assign(s[27]);
-  settings.admin_premiumShopInfo.assign(s[28]);
-  settings.admin_PremiumShopRedDotReset.assign(s[29]);
-  std::string* const tail[] = {&settings.admin_AccessoryGacha,          &settings.admin_EventFlag,
-                               &settings.admin_RankingeventBuff,        &settings.dirtyFightDoubleFlag,
-                               &settings.newTutorial,                   &settings.dailyCharge_new,
-                               &settings.admin_specialPricePackageData, &settings.pvpTotalOpenDay,
-                               &settings.admin_packageStoreSpecialPackage};
+  packages.admin_premiumShopInfo.assign(s[28]);
+  packages.admin_PremiumShopRedDotReset.assign(s[29]);
+  std::string* const tail[] = {&content.admin_AccessoryGacha,          &offers.admin_EventFlag,
+                               &bonus.admin_RankingeventBuff,         &bonus.dirtyFightDoubleFlag,
+                               &settings.newTutorial,                 &store.dailyCharge_new,
+                               &offers.admin_specialPricePackageData, &schedules.pvpTotalOpenDay,
+                               &store.admin_packageStoreSpecialPackage};
   for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
   for (const UserDataSectionReader& reader : UserDataSectionReaders()) {
     if (reader.section < kSectionCount) {

@@ -16,7 +16,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -92,12 +92,12 @@ eng::Object* OpenLobbyTab(ProcessButton& ui, Tab tab, std::string_view path, boo
 
 bool ProcessButtonPvpPart::IsPvPTotalOpen() {
   ProcessButton& self = ControllerOf(*this);
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
-  if (game == nullptr) return false;
-  const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+  const std::string* serverStart = LiveServerStartDate();
+  if (serverStart == nullptr) return false;
+  const std::optional<int64_t> start = devicetime::Parse(*serverStart);
   if (!start) {
     eng::log_warning("ProcessButton: server start date \"{}\" is not a date; the all-server PvP stays closed",
-                     game->admin_serverStartDate);
+                     *serverStart);
     return false;
   }
   int32_t days = 0;

@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/pvp/game_manager_contest_settings_part.h"
 #include "game/ui/ui_text.h"
 
 namespace contest {
@@ -21,7 +21,7 @@ namespace contest {
 using G = GameDataManager::somegirlTemplate_;
 
 std::string MainField(ContestMainInfo_ field) {
-  const GameManagerSettingsPart* settings = LivePart<GameManagerSettingsPart>();
+  const GameManagerContestSettingsPart* settings = LivePart<GameManagerContestSettingsPart>();
   if (settings == nullptr) return {};
   const std::vector<std::string_view> f = net::SplitView(settings->ContestMainData, '#');
   const auto i = static_cast<size_t>(field);

@@ -18,7 +18,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/pvp/game_manager_contest_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/game_manager_pvp_part.h"
@@ -151,7 +151,7 @@ RecordResult GameManagerPvpPart::Record_ContestMainInfo(const DataRecord& record
     if (ui != nullptr) PartOf<ProcessButtonSwitchPart>(*ui).ChangeUI(UI::lobby, "");
     return {};
   }
-  PartOf<GameManagerSettingsPart>(ControllerOf(*this)).ContestMainData.assign(record.Data);
+  PartOf<GameManagerContestSettingsPart>(ControllerOf(*this)).ContestMainData.assign(record.Data);
   const std::vector<std::string_view> f = net::SplitView(record.Data, '#');
   if (f.size() < static_cast<size_t>(F::max) || ui == nullptr) return {};
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).ContestMainObj.get();

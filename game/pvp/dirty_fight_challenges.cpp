@@ -22,7 +22,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/dirty_fight_league_kit.h"
@@ -229,7 +229,7 @@ void ProcessButtonDirtyFightLeaguePart::TicketInfo(bool total, int32_t index, co
   const dirtyfight::LeagueRecords* records = rules::RecordsOf(total);
   const std::vector<std::string>* spent = records != nullptr ? &records->challenges.usedDoubleScore : nullptr;
   const bool doubleAvailable = spent == nullptr || std::find(spent->begin(), spent->end(), girlIndex) == spent->end();
-  const GameManagerSettingsPart* settings = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* settings = LivePart<GameManagerBonusSettingsPart>();
   // The preview triples only for the flag "1", as the duel's points do.
   const bool tripleOn = settings != nullptr && settings->dirtyFightDoubleFlag == "1";
   const std::optional<rules::TicketPreview> preview =

@@ -10,7 +10,7 @@
 #include "game/client/util_helpers.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/reply_text.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -76,7 +76,7 @@ void SetClassIcon(eng::Object* target, std::string_view icon) {
 }
 
 bool DoubleEventOn() {
-  const GameManagerSettingsPart* settings = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* settings = LivePart<GameManagerBonusSettingsPart>();
   return settings != nullptr && !settings->dirtyFightDoubleFlag.empty() && settings->dirtyFightDoubleFlag != "0";
 }
 

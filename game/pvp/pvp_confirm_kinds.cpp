@@ -16,7 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -196,7 +196,7 @@ LocalTime DeviceLocalTime() {
 void ServerPvpCheck(AskCall& a) {
   const LocalTime local = DeviceLocalTime();
   ProcessButtonMessagePart& boxes = PartOf<ProcessButtonMessagePart>(a.ui());
-  const std::string& openDays = PartOf<GameManagerSettingsPart>(a.game()).pvpTotalOpenDay;
+  const std::string& openDays = PartOf<GameManagerOpenSchedulePart>(a.game()).pvpTotalOpenDay;
   if (!openDays.empty()) {
     static constexpr const char* kDayKeys[] = {"PB_TEXT_SUN",   "PB_TEXT_MON", "PB_TEXT_THES", "PB_TEXT_WED",
                                                "PB_TEXT_THURS", "PB_TEXT_FRI", "PB_TEXT_SAT"};
@@ -252,7 +252,7 @@ EntryDay EntryDayOf(std::string_view schedule, std::string_view today) {
 // 95: today's schedule picks the entry.
 void DirtyFightEntryCheck(AskCall& a) {
   const EntryDay entry =
-      EntryDayOf(PartOf<GameManagerSettingsPart>(a.game()).dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
+      EntryDayOf(PartOf<GameManagerOpenSchedulePart>(a.game()).dirtyFightServerSchedule, std::to_string(ProcessButtonContentPart::GetCurrentDay()));
   switch (entry.kind) {
     case EntryDay::Kind::refused:
       return a.Refuse("SVR_TEXT_0375", "SVR_TEXT_0518");

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/client/patch/patch_manager.h"
-#include "game/items/game_manager_inventory_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
@@ -124,7 +124,7 @@ void GameManagerRepliesPart::AfterReloadUserData() {
 }
 
 void GameManagerRepliesPart::RefreshAfterUserData() {
-  PartOf<GameManagerInventoryPart>(Game()).checkpropertydot();
+  PartOf<GameManagerInventoryDotsPart>(Game()).checkpropertydot();
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   PartOf<ProcessButtonRedPointPart>(*ui).updateredpoint();

@@ -23,7 +23,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_daily_charge_part.h"
@@ -69,7 +69,7 @@ std::string ProcessButtonDailyChargePart::DailyPackageGroup() const {
 }
 
 std::string ProcessButtonDailyChargePart::DailyChargeGroup(bool forDrawing) const {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   if (game != nullptr && !game->dailyCharge_new.empty()) return game->dailyCharge_new;
   const std::string& charge = PartOf<ProcessButtonEventDataPart>(*this).dailyCharge;
   if (forDrawing && charge.empty()) return "1";
@@ -297,7 +297,7 @@ bool ProcessButtonDailyChargePart::updateupdatedailycharge(int32_t i, const std:
 void ProcessButtonDailyChargePart::GetDailyChargeContinuity() {
   auto& events = PartOf<ProcessButtonEventDataPart>(*this);
   if (events.rankingeventindex.empty()) events.SetRankingEvent1();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   const bool serverGroup = game != nullptr && !game->dailyCharge_new.empty();
   if (!serverGroup && events.rankingeventindex.empty()) return;
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::GetDailyChargeContinuity,

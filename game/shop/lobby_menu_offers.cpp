@@ -24,7 +24,7 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/process_button_daily_charge_part.h"
@@ -95,7 +95,7 @@ eng::Routine InvertLater(bool& flag) {
 void ProcessButtonLobbyMenuPart::PlaceSpecialPricePackage() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* box = PartOf<ProcessButtonCorePart>(ui).LobbySpecialPricePackage.get();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (box == nullptr || game == nullptr) return;
   const playerinfo& player = Player(ControllerOf(*game));
   const int64_t now = devicetime::Now();

@@ -28,7 +28,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/shop/packages/process_button_package_store_part.h"
@@ -207,7 +207,7 @@ eng::Object* ProcessButtonPurchaseEventPart::Build_chaoscubepackage(std::string 
 
 eng::Object* ProcessButtonPurchaseEventPart::Build_monthevent(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr) return nullptr;
   const auto& slots = Player(ControllerOf(*game)).Data_string;
   const bool allPasses = !slots[Str::newMonthCharge].empty() && !slots[Str::newMonthChargeDeluxe].empty() &&
@@ -260,7 +260,7 @@ eng::Object* ProcessButtonPurchaseEventPart::Build_montheventS(std::string actio
 }
 
 eng::Object* ProcessButtonPackagePagesPart::Build_PowerMonthPackage(std::string /*actionvalue*/) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr || !PowerMonthServerAdmitted(game->admin_specialPricePackageData, false)) {
     PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::lobby, "");
     return nullptr;

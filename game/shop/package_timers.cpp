@@ -13,7 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"
@@ -70,7 +70,7 @@ void ProcessButtonPurchaseEventPart::UpdateUdonPackageTime() {
 
 void ProcessButtonDailyChargePart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
   ProcessButton& self = ControllerOf(*this);
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   const std::string& charge = PartOf<ProcessButtonEventDataPart>(self).dailyCharge;
   const bool serverGroup = game != nullptr && !game->dailyCharge_new.empty();
   if (!serverGroup && charge.empty()) return;

@@ -10,7 +10,8 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
 
@@ -21,7 +22,7 @@ using SysRow = GameDataManager::systemdataid;
 
 const std::string& RealPanti() {
   static const std::string none;
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerPremiumPackagesPart* game = LivePart<GameManagerPremiumPackagesPart>();
   return game != nullptr ? game->admin_realpantipackage : none;
 }
 
@@ -97,7 +98,7 @@ std::string ProcessButtonLobbyMenuPart::AdminLobbyTotalPackage(int32_t row) cons
 
 std::string ProcessButtonLobbyMenuPart::AdminCubeDiscount(std::string& iconName) const {
   iconName.clear();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   if (game == nullptr || game->admin_cubeDicount.empty()) return {};
   const int64_t now = devicetime::Now();
   for (std::string_view entry : net::SplitView(game->admin_cubeDicount, '$')) {

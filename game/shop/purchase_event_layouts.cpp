@@ -19,7 +19,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/process_button_billing_part.h"
@@ -177,7 +177,7 @@ void ResetSlot(eng::Object& slot, const pe::Reward& reward, int32_t k) {
 }
 
 void ResetPackage(ProcessButton& self, eng::Object& popup) {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   const playerinfo* player = Player();
   if (game == nullptr || player == nullptr || game->admin_EventFlag.empty()) return;
   const std::vector<std::string_view> flags = net::SplitView(game->admin_EventFlag, '#');
@@ -274,7 +274,7 @@ void RefuseOffer(ProcessButton& self, eng::Object& popup) {
 
 void SpecialPriceMonth(ProcessButton& self, eng::Object& popup) {
   const playerinfo* player = Player();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (player == nullptr || game == nullptr) return;
   PlayOpening(popup.try_find("ProductWindow"));
   const std::string& offerText = player->Data_string[Str::specialPriceMonthPackage];
@@ -299,7 +299,7 @@ void SpecialPriceMonth(ProcessButton& self, eng::Object& popup) {
 
 void SpecialPriceHP(ProcessButton& self, eng::Object& popup) {
   const playerinfo* player = Player();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (player == nullptr || game == nullptr) return;
   PlayOpening(popup.try_find("ProductWindow"));
   const std::string& offerText = player->Data_string[Str::specialPriceHPPackage];

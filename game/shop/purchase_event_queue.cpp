@@ -20,7 +20,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_purchase_event_part.h"
@@ -124,7 +124,7 @@ bool ProcessButtonPurchaseEventPart::IsPurchaseAlreadyBuy(PurchaseEvent kind) {
 
 bool ProcessButtonPurchaseEventPart::IsPurchaseEventClosebyServer(PurchaseEvent kind) {
   if (kind == PE::AlwaysPackage) return PartOf<ProcessButtonLobbyMenuPart>(*this).getPurchaseEventCloseByData_AlwaysPackage();
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr) return true;
   const std::vector<std::string_view> fields = net::SplitView(game->admin_bannerpopup, '#');
   const auto at = static_cast<size_t>(Idx(kind));

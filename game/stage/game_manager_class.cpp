@@ -13,6 +13,7 @@
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/network_manager.h"
+#include "game/net/server_start_date.h"
 #include "game/client/common_function.h"
 #include "game/client/patch/patch_manager.h"
 #include "game/client/title/title_manager.h"
@@ -105,9 +106,15 @@ const playerinfo& Player(const GameManager& game) { return game.playerinfo; }
 
 eng::Handle<GameManager> HandleOf(GameManager& game) { return &game; }
 
+const std::string& ServerStartDate(const GameManager& game) { return game.admin_serverStartDate; }
+const std::string* LiveServerStartDate() {
+  const GameManager* game = LiveGameManager();
+  return game != nullptr ? &ServerStartDate(*game) : nullptr;
+}
+
 // Every part's accessors: the shared parts, then each feature's list.
 GC_GAME_MANAGER_PART(GameManagerCorePart)
-GC_GAME_MANAGER_PART(GameManagerSettingsPart)
+GC_SETTINGS_GAME_MANAGER_PARTS(GC_GAME_MANAGER_PART)
 GC_GAME_MANAGER_PART(GameManagerBackKeyPart)
 GC_GAME_MANAGER_PART(GameManagerTopBarPart)
 GC_GAME_MANAGER_PART(GameManagerRewardPart)

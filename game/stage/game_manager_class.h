@@ -9,7 +9,7 @@
 #include "game/lobby/game_manager_lobby_parts.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_settings_parts.h"
 #include "game/pvp/game_manager_pvp_parts.h"
 #include "game/replies/game_manager_replies_part.h"
 #include "game/shop/game_manager_shop_parts.h"
@@ -24,7 +24,7 @@
 // complete class include this: the accessors, the stage and the dispatch tables. Every
 // other source includes game/net/game_manager_access.h and the part headers it uses.
 class GameManager : public GameManagerCorePart,
-                    public GameManagerSettingsPart,
+                    public GameManagerSettingsParts,
                     public GameManagerBackKeyPart,
                     public GameManagerTopBarPart,
                     public GameManagerRewardPart,

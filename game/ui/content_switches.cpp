@@ -8,7 +8,8 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/time_text.h"
@@ -24,8 +25,8 @@ const GameManager* Game() { return LiveGameManager(); }
 
 bool ProcessButtonContentPart::isAdminEventcontent(GachaEvent contenttype) const {
   const GameManager* game = Game();
-  if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_eventcontent.empty()) return false;
-  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_eventcontent;
+  if (game == nullptr || PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent.empty()) return false;
+  const std::string& setting = PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent;
   const std::string entry = Util::getdataparse(setting, Idx(contenttype), '#');
   const size_t comma = entry.find(',');
   if (comma == std::string::npos) return false;
@@ -43,15 +44,15 @@ bool ProcessButtonContentPart::isAdminEventcontent(GachaEvent contenttype) const
 
 std::string ProcessButtonContentPart::AdminLobbymenu(admin_Lobbymenu contenttype) const {
   const GameManager* game = Game();
-  if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_lobbymenu.empty()) return {};
-  return Util::getdataparse(PartOf<GameManagerSettingsPart>(*game).admin_lobbymenu, Idx(contenttype), '#');
+  if (game == nullptr || PartOf<GameManagerContentSettingsPart>(*game).admin_lobbymenu.empty()) return {};
+  return Util::getdataparse(PartOf<GameManagerContentSettingsPart>(*game).admin_lobbymenu, Idx(contenttype), '#');
 }
 
 std::string ProcessButtonContentPart::GetContentsOnOffData(
     PlayerContentKinds::ContentsOnOffCategories category) const {
   const GameManager* game = Game();
   if (game == nullptr) return {};
-  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_contentsOnOff;
+  const std::string& setting = PartOf<GameManagerContentsOnOffPart>(*game).admin_contentsOnOff;
   if (setting.empty()) return setting;
   const int first = 3 * Idx(category);
   return Util::getdataparse(setting, first, '#') + "#" + Util::getdataparse(setting, first + 1, '#') + "#" +

@@ -19,7 +19,8 @@
 #include "game/data/util_codec.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -399,7 +400,7 @@ void ProcessButtonRedPointPart::specialGirlSummonDotCheck() {
 
 bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   ProcessButton& ui = ControllerOf(*this);
-  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  GameManagerPremiumPackagesPart* game = LivePart<GameManagerPremiumPackagesPart>();
   if (game == nullptr) return false;
   int64_t slots[8] = {15, 8, 15, 15, 20, 20, 20, 25};
   const std::vector<std::string> fields = net::SplitCopy(game->admin_premiumShopInfo, '#');
@@ -414,7 +415,7 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
       {"friendshipPackage", 3, "FriendshipPackage"}, {"darkPackage", 4, "DarkPackage"},
       {"legendPackage", 5, "LegendPackage"}, {"piecePackage", 7, "RiddlePackage"},
   };
-  const auto opened = devicetime::Parse(game->admin_serverStartDate);
+  const auto opened = devicetime::Parse(ServerStartDate(ControllerOf(*game)));
   const std::string& resetText = game->admin_PremiumShopRedDotReset;
   const auto reset = resetText.empty() || resetText == "0" ? std::nullopt : devicetime::Parse(resetText);
   const int64_t now = devicetime::Now();
@@ -423,7 +424,7 @@ bool ProcessButtonRedPointPart::CheckPremiumPackageReddot() {
   bool badge = false;
   if (!opened) {
     eng::log_warning("ProcessButton: the server's opening date \"{}\" is not a date; no premium package badge",
-                     game->admin_serverStartDate);
+                     ServerStartDate(ControllerOf(*game)));
   }
   for (const Page& page : kPages) {
     if (!opened) break;

@@ -24,7 +24,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -68,9 +68,9 @@ Slot SlotOf(const ProcessButton& ui, int32_t g, int32_t k) {
 
 // The exclusive items' opening day has passed (unreadable counts as not yet).
 bool PrivateItemsOpen(const ProcessButton& ui) {
-  const auto* settings = LivePart<GameManagerSettingsPart>();
-  if (settings == nullptr) return false;
-  const std::optional<int64_t> start = devicetime::Parse(settings->admin_serverStartDate);
+  const std::string* serverStart = LiveServerStartDate();
+  if (serverStart == nullptr) return false;
+  const std::optional<int64_t> start = devicetime::Parse(*serverStart);
   const std::optional<int64_t> days = net::ReadInt64(
       PartOf<ProcessButtonContentsOpenTermsPart>(ui).GetContentsOpenTerms(PlayerContentKinds::ContentsOpenTermCategories::PrivateItem));
   return start && days && *start + *days * 86'400 <= devicetime::Now();

@@ -18,7 +18,8 @@
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -101,7 +102,7 @@ void ProcessButtonWorldMapRedPointPart::updateWorldMapRedPoint() {
   if (guild.guildChargeReddot) set({RP::worldMap, RP::guild});
 
   eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
-  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  GameManagerOpenSchedulePart* game = LivePart<GameManagerOpenSchedulePart>();
   if (game != nullptr) {
     playerinfo& player = Player(ControllerOf(*game));
     const int64_t now = worldmap::ServerNow();
@@ -167,7 +168,7 @@ void ProcessButtonWorldMapRedPointPart::updateWorldMapRedPoint() {
 
     // A content's open term: the server's start date plus its days; unreadable counts as closed.
     const auto opened = [&](Terms category) {
-      const std::optional<int64_t> start = devicetime::Parse(game->admin_serverStartDate);
+      const std::optional<int64_t> start = devicetime::Parse(ServerStartDate(ControllerOf(*game)));
       const std::optional<int64_t> days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(*this).GetContentsOpenTerms(category));
       return start && days && *start + *days * kDay <= now;
     };

@@ -24,7 +24,8 @@
 #include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -138,7 +139,7 @@ eng::Object* ProcessButtonWorldMapScreenPart::Build_WorldMap(std::string /*actio
   PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("WorldMap/WorldMap");
   eng::Object* map = PartOf<ProcessButtonScreensPart>(self).WorldMapMainObj.get();
   if (map == nullptr) return nullptr;
-  GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  GameManagerOpenSchedulePart* game = LivePart<GameManagerOpenSchedulePart>();
   if (game == nullptr) {
     eng::log_warning("ProcessButton: no game controller; the world map shows no spots");
     return map;
@@ -203,11 +204,11 @@ eng::Object* ProcessButtonWorldMapScreenPart::Build_WorldMap(std::string /*actio
   // The day a content opens: the server's start date plus its open term; none when either
   // cannot be read (the content then stays closed).
   const auto openDate = [&](Terms category) -> std::optional<int64_t> {
-    const auto start = devicetime::Parse(game->admin_serverStartDate);
+    const auto start = devicetime::Parse(ServerStartDate(ControllerOf(*game)));
     const auto days = net::ReadInt64(PartOf<ProcessButtonContentsOpenTermsPart>(self).GetContentsOpenTerms(category));
     if (!start || !days) {
       eng::log_warning("ProcessButton: the world map cannot read the opening of content {} (start \"{}\")",
-                       Idx(category), game->admin_serverStartDate);
+                       Idx(category), ServerStartDate(ControllerOf(*game)));
       return std::nullopt;
     }
     return *start + *days * kDay;

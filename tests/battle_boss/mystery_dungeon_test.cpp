@@ -8,7 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/battle/boss/battlefield_mystery_dungeon.h"
 #include "game/battle/team/pvp_roster.h"
 #include "game/data/game_data_manager.h"
@@ -394,7 +394,7 @@ TEST_F(MysteryDungeonTest, TheRedDotRecordClearsTheDotOutsideTheDungeonsWindow) 
 TEST_F(MysteryDungeonTest, AnEveningWindowKeepsTheRedDotPastMidnight) {
   auto& worldmap = PartOf<ProcessButtonMysteryMapDotPart>(ui());
   // The dungeon from 20:00 for eight hours, switched on.
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "0#0#0#0#0#0#20#28800#1";
+  PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "0#0#0#0#0#0#20#28800#1";
   struct Case {
     int hour, minute;
     bool dot;

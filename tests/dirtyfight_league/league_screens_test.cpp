@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -218,7 +218,7 @@ TEST_F(DirtyFightLeague, TheCrossServerFrameStoresTheAutoRefreshChoice) {
 }
 
 TEST_F(DirtyFightLeague, HistoryRowsScoreAndGuardTheOwnRow) {
-  PartOf<GameManagerSettingsPart>(game()).dirtyFightDoubleFlag = "1";
+  PartOf<GameManagerBonusSettingsPart>(game()).dirtyFightDoubleFlag = "1";
   ASSERT_NE(Apply({"140,1,7",
                    "140,3,u9#Rival#Rina#3#x#Me#4#d1#5#a&b#&*"
                    "user-1#Me#Mia#1#x#Rival#4#d2#3#1#a&b#&#5*"
@@ -319,7 +319,7 @@ TEST_F(DirtyFightLeague, ChallengesGoThroughTheDialogStabsThroughTheTicketPopup)
   EXPECT_EQ(Sent(), (Log{"117,u9#4#7#0#1,,", "118,u9#6#7#0#1,,", "114,u9#1#7#0#1,,", "222,3_u9#2#7#0#1,,"}));
 
   // Kind 3: the ticket popup, which sends the chosen ticket's kind without a dialog.
-  PartOf<GameManagerSettingsPart>(game()).dirtyFightDoubleFlag = "1";
+  PartOf<GameManagerBonusSettingsPart>(game()).dirtyFightDoubleFlag = "1";
   League().bDirtyfightPenalty = true;
   League().CheckChallengeAvailable("u9#3#7#0#3", "");
   eng::Object* popup = Screens().StabbingTicketSelectObj.get();
@@ -379,7 +379,7 @@ TEST_F(DirtyFightLeague, TheEntryRuleClosesWithTheScreenSwitch) {
 }
 
 TEST_F(DirtyFightLeague, TheDefenceRecordScoresEachEntry) {
-  PartOf<GameManagerSettingsPart>(game()).dirtyFightDoubleFlag = "1";
+  PartOf<GameManagerBonusSettingsPart>(game()).dirtyFightDoubleFlag = "1";
   ASSERT_NE(Apply({"140,1,7",
                    // First layout: a stab of 4, level 1.
                    "143,1,11#u#n#Rina#1#u9#Rival#4#d1#0#3#a&b*"

@@ -26,7 +26,10 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -111,7 +114,6 @@ class LobbyEvents : public GameStageFixture {
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   ProcessButtonLobbyEventsPart& Events() { return PartOf<ProcessButtonLobbyEventsPart>(ui()); }
   playerinfo& Me() { return ::Player(game()); }
-  GameManagerSettingsPart& Settings() { return PartOf<GameManagerSettingsPart>(game()); }
 
   GridRows rows;
 };
@@ -240,7 +242,7 @@ TEST_F(DailyMissionRows, SpecialPriceMissionsFollowTheServerRange) {
     bool listed;
   } const cases[] = {{"3,5", false}, {"5,9", true}, {"", true}, {"0,5", true}};
   for (const Case& c : cases) {
-    Settings().admin_specialPricePackageData = "0#1#2#3#4#5#6#7#" + std::string(c.field8);
+    PartOf<GameManagerSpecialOffersPart>(game()).admin_specialPricePackageData = "0#1#2#3#4#5#6#7#" + std::string(c.field8);
     EXPECT_EQ(Pass(2).size(), c.listed ? 1u : 0u) << c.field8;
   }
   FileManager::ServerID = saved;
@@ -294,7 +296,7 @@ TEST_F(DailyMissionPackage, TheTypeComesFromTheServerRanges) {
     FileManager::ServerID = c.server;
     std::string setting;
     for (int i = 0; i < 22; ++i) setting += "#";
-    Settings().admin_realpantipackage = *c.field22 != '\0' ? setting + c.field22 : std::string("0#1");
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = *c.field22 != '\0' ? setting + c.field22 : std::string("0#1");
     PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
     EXPECT_EQ(LabelOf(Box(1), "GoodsNumb"), c.firstAmount) << c.name;
   }
@@ -432,7 +434,7 @@ TEST_F(Notices, FieldSixteenMakesThePictureAskForAReview) {
 }
 
 TEST_F(Notices, TheAdminAccessorSplitsNoticesAtTheAmpersand) {
-  Settings().admin_noticemessage = "a#t1#x$y#7&b#t2#z#8";
+  PartOf<GameManagerSettingsPart>(game()).admin_noticemessage = "a#t1#x$y#7&b#t2#z#8";
   const auto& data = PartOf<ProcessButtonEventDataPart>(ui());
   EXPECT_EQ(data.GetAdmin_NoticeMessage(0, 3), "7") << "a '$' inside a notice does not end it";
   EXPECT_EQ(data.GetAdmin_NoticeMessage(1, 3), "8");
@@ -542,7 +544,7 @@ class ServerOpenEvent : public LobbyEvents {
     LobbyEvents::SetUp();
     Keys({"GM_TEXT_DAILYREWARDDAY", "PB_TEXT_SERVEROPENEVENT_AFTEREVENT", "PB_TEXT_EVENTEND", "PB_TEXT_POINT1"});
     System(GDM::systemdataid::ServerOpenEventData, "0,0,0,24");
-    Settings().admin_serverStartDate = "2024-05-01 00:00:00";
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2024-05-01 00:00:00";
   }
   void Contests(std::initializer_list<std::pair<const char*, const char*>> days) {
     using L = GDM::serverOpenEventListTemplate_;

@@ -23,7 +23,9 @@
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -411,9 +413,9 @@ TEST_F(RankingEventScreens, TheMainRewardScreensTabSet) {
     grid.Set(1, Idx(Col::rankingEventRewardGuild), "81");
     grid.Set(1, Idx(Col::rankingEventServerOpenFlag), c.flag);
     grid.Set(1, Idx(Col::rankingEventRewardServer), "131");
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate =
         devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
+    PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = c.termPassed ? "0#0#0#5" : "0#0#0#30";
     PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = c.tab;
     Idle();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
@@ -477,8 +479,8 @@ TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
   grid.Set(1, Idx(Col::rankingEventRewardGuild), "8");
   grid.Set(1, Idx(Col::rankingEventServerOpenFlag), "1");
   grid.Set(1, Idx(Col::rankingEventRewardServer), "13");
-  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0#0#5";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = devicetime::DateText(Now() - 10 * kDay) + " 00:00:00";
+  PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0#0#5";
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "1";
   Idle();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventreward, "");
@@ -702,9 +704,9 @@ TEST_F(RankingEventScreens, FromTheLobbyIntoTheMainEventAndBack) {
   // (The request helper sends the ranking tab in place of the empty second value.)
   EXPECT_EQ(Sent(), (Log{"256,4,,", "35,1,1,1"}));
   // The play-info reply opens the play screen; today is a hot time of this server.
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff =
-      "1#" + PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
+  PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff = devicetime::DateText(Now() - kDay) + " 00:00:00";
+  PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff =
+      "1#" + PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff + "#" + devicetime::DateText(Now() + kDay) +
       " 18:30:00#150%#0,99999";
   TextManager::Instance().stringTable["PB_TEXT_EVENTINBONUSTIMEBUFFRATE"] = {"{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}"};
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");

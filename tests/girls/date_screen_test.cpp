@@ -14,7 +14,7 @@
 #include "game/girls/process_button_girl_date_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -123,7 +123,7 @@ TEST_F(DateScreen, CourseListFollowsGradeTabAndDiscount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = c.eventcontent;
+    PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent = c.eventcontent;
     Open(c.tab);
     EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dateids, c.ids);
     const std::vector<eng::Object*> rows = Courses();

@@ -16,11 +16,11 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -83,8 +83,8 @@ class FoundGirls : public GameStageFixture {
     }
   }
   void OpenChoice(std::array<int32_t, 4> girls, std::array<int64_t, 4> tries) {
-    PartOf<GameManagerEventsPart>(game()).choicegirlids = girls;
-    PartOf<GameManagerEventsPart>(game()).choicegirllistIDs.fill(false);
+    PartOf<GameManagerStartChoicePart>(game()).choicegirlids = girls;
+    PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs.fill(false);
     for (size_t i = 0; i < 4; ++i) Player().Data_int[foundgirls::TriesSlot(i)] = tries[i];
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searchchoice, "");
     step();
@@ -122,7 +122,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
   set_frame_length(20'000);
   OpenChoice({1, 2, 3, 1}, {3, 3, 3, 3});
   EXPECT_EQ(Amount(0), "100");
-  PartOf<GameManagerEventsPart>(game()).choicegirllistIDs[3] = true;
+  PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs[3] = true;
   PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
   // A lost normal try on girls 1 and 2 and 4: the targets move to 90, 10 and 90.
   Player().Data_int[Int::searchcount1] = 2;
@@ -196,7 +196,7 @@ TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
     EXPECT_EQ(popup->find("Success")->active_self(), c.won);
     EXPECT_EQ(popup->find("Fail")->active_self(), !c.won);
     const size_t slot = c.won ? 2 : 1;
-    EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirllistIDs[slot], c.won);
+    EXPECT_EQ(PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs[slot], c.won);
     EXPECT_EQ(Finished(slot), c.won);
     EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).searchChoice.get()->active_self());
     PartOf<ProcessButtonGirlRoadPart>(ui()).click_callgirl_tolobby();
@@ -282,8 +282,8 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     Player().inventory_memory.clear();
     Player().Data_int[Int::dailyfreemakegirlcount] = 0;
     c.setup();
-    PartOf<GameManagerGirlListPart>(game()).filterType = c.filter;
-    PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount = 1;
+    PartOf<GameManagerGirlFilterPart>(game()).filterType = c.filter;
+    PartOf<GameManagerGirlFilterPart>(game()).filterTypegirlcount = 1;
     PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
     if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();

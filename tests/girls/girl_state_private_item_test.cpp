@@ -14,7 +14,9 @@
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -55,9 +57,9 @@ class GirlStatePrivateItem : public GameStageFixture {
     PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"11", ""}};
     m_serverId = FileManager::ServerID;
     FileManager::ServerID = "s90";
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = kFarAhead;
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
-    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = "";
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = kFarAhead;
+    PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
+    PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu = "";
   }
   void TearDown() override {
     FileManager::ServerID = m_serverId;
@@ -120,9 +122,9 @@ TEST_F(GirlStatePrivateItem, TheButtonShowsForALegendaryGirlOnceAnyOpeningHolds)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Girls(c.legendary, c.group, c.grade, "0");
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = c.start;
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = c.start;
     FileManager::ServerID = c.server;
-    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = c.reveal;
+    PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu = c.reveal;
     for (int32_t id = 2; id <= 3; ++id) {
       if (id <= c.owned) {
         Own(10 + id, id);
@@ -135,7 +137,7 @@ TEST_F(GirlStatePrivateItem, TheButtonShowsForALegendaryGirlOnceAnyOpeningHolds)
 }
 
 TEST_F(GirlStatePrivateItem, TheButtonOpensThePopupOfThePictureGirl) {
-  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = kLongAgo;
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = kLongAgo;
   // Girl 4 has no exclusive items of her own: her picture girl 1 decides. The table's first
   // row is another group's, where a popup for a group without rows would fall back to.
   m_rows.Fill(GDM::GirlPrivateItem,

@@ -14,7 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
@@ -287,11 +287,11 @@ TEST_F(SearchScreen, SearchReplyStoresGirlsAndMarksFinished) {
     SCOPED_TRACE(c.header);
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::searching, "");
     step();
-    PartOf<GameManagerEventsPart>(game()).choicegirlids.fill(5);
-    PartOf<GameManagerEventsPart>(game()).choicegirllistIDs.fill(!c.finished);
+    PartOf<GameManagerStartChoicePart>(game()).choicegirlids.fill(5);
+    PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs.fill(!c.finished);
     test_support::ReceiveDataHeader(game(), c.header);
-    EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirlids, c.ids);
-    for (const bool mark : PartOf<GameManagerEventsPart>(game()).choicegirllistIDs) EXPECT_EQ(mark, c.finished);
+    EXPECT_EQ(PartOf<GameManagerStartChoicePart>(game()).choicegirlids, c.ids);
+    for (const bool mark : PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs) EXPECT_EQ(mark, c.finished);
     advance(0.8f);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState == UI::searchchoice, c.opens);
   }

@@ -13,7 +13,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/game_manager_events_part.h"
+#include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -147,7 +147,7 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       {"65,False", nullptr, {}, false, {}, nullptr},
       // The search: a failure still marks the found girls finished.
       {"15,False,,1", nullptr, {}, false, {},
-       [this] { EXPECT_EQ(PartOf<GameManagerEventsPart>(game()).choicegirllistIDs, (std::array<bool, 4>{true, true, true, true})); }},
+       [this] { EXPECT_EQ(PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs, (std::array<bool, 4>{true, true, true, true})); }},
       {"16,False,1,1,1,x", nullptr, {}, false, {}, nullptr},
       {"60,False", nullptr, {}, false, {}, nullptr},
       // Tutorial step: in the lobby the missions refresh first.

@@ -8,7 +8,8 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
@@ -158,17 +159,17 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
       {"40x,True,261,a,b,c", false, "old", "old", true, "old"},
   };
   for (const Row& row : rows) {
-    PartOf<GameManagerSettingsPart>(*m_game).admin_lobbymenu = "old";
-    PartOf<GameManagerSettingsPart>(*m_game).admin_realpantipackage = "old";
+    PartOf<GameManagerContentSettingsPart>(*m_game).admin_lobbymenu = "old";
+    PartOf<GameManagerPremiumPackagesPart>(*m_game).admin_realpantipackage = "old";
     PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn = "old";
     PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
-    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*m_game).admin_lobbymenu, row.lobbymenu) << row.header;
+    EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*m_game).admin_lobbymenu, row.lobbymenu) << row.header;
     EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn, row.contestOn) << row.header;
     EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot, row.reddot) << row.header;
-    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*m_game).admin_realpantipackage, row.realpanti) << row.header;
+    EXPECT_EQ(PartOf<GameManagerPremiumPackagesPart>(*m_game).admin_realpantipackage, row.realpanti) << row.header;
   }
 }
 

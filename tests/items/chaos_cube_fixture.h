@@ -13,7 +13,7 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/goods_use_fixture.h"
@@ -73,7 +73,7 @@ class ChaosCubeStage : public NoScreenStage {
     player().inventory_memory.clear();
     player().inventory_Accessory.clear();
     player().Data_int[Int::money] = 1000;
-    PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount.clear();
+    PartOf<GameManagerStoreSettingsPart>(game()).admin_cubeDicount.clear();
   }
   void TearDown() override {
     FileManager::ServerID.clear();

@@ -14,7 +14,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/data_record.h"
 #include "game/ui/process_button_core_part.h"
@@ -205,7 +205,7 @@ class CubeRecipe : public ChaosCubeStage {};
 
 TEST_F(CubeRecipe, ADiscountChangesPriceRateAndLabel) {
   Recipes({{1, "1", "1", "10", "5", "1000"}}, {{1, "10", "3", "1", "10", "1"}});
-  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount =
+  PartOf<GameManagerStoreSettingsPart>(game()).admin_cubeDicount =
       "2000-01-01 00:00:00_2100-01-01 00:00:00_1_5_icon_12:20_80_30";
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::ChaosCube, "");
   ASSERT_NE(Screen(), nullptr);
@@ -213,10 +213,10 @@ TEST_F(CubeRecipe, ADiscountChangesPriceRateAndLabel) {
   EXPECT_TRUE(Shown(Screen(), "BgCubeRun/CubeEvent"));
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/CubeEvent/EventPercent").substr(0, 2), "20");
   EXPECT_NE(LabelText(Screen(), "probabilityText").find("30 %"), std::string::npos);
-  EXPECT_EQ(cube().adminCubeDiscountData, PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount);
+  EXPECT_EQ(cube().adminCubeDiscountData, PartOf<GameManagerStoreSettingsPart>(game()).admin_cubeDicount);
   // Goods kinds 1 to 3 show the need alone.
   EXPECT_EQ(LabelText(Slot(0), "MaterialCount"), "10");
-  PartOf<GameManagerSettingsPart>(game()).admin_cubeDicount.clear();
+  PartOf<GameManagerStoreSettingsPart>(game()).admin_cubeDicount.clear();
   cube().UpdateMainChaosCube("", "", "1", false, "", "", "", "");
   EXPECT_EQ(LabelText(Screen(), "BgCubeRun/BtnRunCube/BraveryMarkCount"), "1000");
   EXPECT_NE(LabelText(Screen(), "probabilityText").find("50 %"), std::string::npos);

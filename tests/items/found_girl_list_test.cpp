@@ -11,9 +11,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_girl_list_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -47,8 +46,8 @@ class FoundGirlList : public GameStageFixture {
     m_rows.Fill(GDM::somegirlTemplate, girls);
     Player(game()).inventory_girl.clear();
     Player(game()).Data_int[Int::invengirlslot] = 30;
-    PartOf<GameManagerItemsPart>(game()).updateinvengirllastindex = 0;
-    PartOf<GameManagerGirlListPart>(game()).filterType = 1;
+    PartOf<GameManagerFoundGirlListPart>(game()).updateinvengirllastindex = 0;
+    PartOf<GameManagerGirlFilterPart>(game()).filterType = 1;
     TextManager::Instance().stringTable["GM_TEXT_NOGRADEGIRLFRIEND"] = {"none of {0}", "none of {0}", "none of {0}", "none of {0}"};
   }
   void Found(int32_t index, int32_t id, int32_t level = 1) {
@@ -76,16 +75,16 @@ class FoundGirlList : public GameStageFixture {
 TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
   Found(11, 1);
   Found(12, 2);
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "2/30");
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{11, 12}));
-  PartOf<GameManagerGirlListPart>(game()).filterType = 5;
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).InventoryGirlList, (std::vector<int32_t>{12}));
-  EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount, 1);
+  EXPECT_EQ(PartOf<GameManagerFoundGirlListPart>(game()).InventoryGirlList, (std::vector<int32_t>{11, 12}));
+  PartOf<GameManagerGirlFilterPart>(game()).filterType = 5;
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
+  EXPECT_EQ(PartOf<GameManagerFoundGirlListPart>(game()).InventoryGirlList, (std::vector<int32_t>{12}));
+  EXPECT_EQ(PartOf<GameManagerGirlFilterPart>(game()).filterTypegirlcount, 1);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "1/30");
-  PartOf<GameManagerGirlListPart>(game()).filterType = 6;
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerGirlFilterPart>(game()).filterType = 6;
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
   EXPECT_EQ(Label("Backobj/CurrentSlot/Label"), "0/30");
   EXPECT_EQ(Label("NoItemMessage"), "none of 6");
   EXPECT_TRUE(Relation()->find("NoItemMessage")->active_self());
@@ -98,25 +97,25 @@ TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
 
 TEST_F(FoundGirlList, NewMarksShowAboveTheIndexSeenBeforeTheBuildWhateverTheDrawOrder) {
   Found(11, 1);
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);  // the first build marks nothing and remembers 11
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);  // the first build marks nothing and remembers 11
   Found(13, 2);
   Found(12, 3);
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
   // Drawn last first: 13 would have raised the seen index above 12 in a drawing-order rule.
   for (const auto& [at, shown] : std::vector<std::pair<int32_t, bool>>{{2, true}, {1, true}, {0, false}}) {
-    PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), at);
+    PartOf<GameManagerFoundGirlListPart>(game()).OnRefreshInvenGirl(*Row(), at);
     EXPECT_EQ(Row()->find("Girl/New")->active_self(), shown) << at;
   }
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
-  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 2);
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerFoundGirlListPart>(game()).OnRefreshInvenGirl(*Row(), 2);
   EXPECT_FALSE(Row()->find("Girl/New")->active_self());
 }
 
 TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   Found(21, 2, 4);
   ASSERT_EQ(Row()->find<eng::ui::Button>("Girl")->tween_target(), Row()->find("Girl"));
-  PartOf<GameManagerInventoryPart>(game()).UpdateInvenGirl(0);
-  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 0);
+  PartOf<GameManagerFoundGirlListPart>(game()).UpdateInvenGirl(0);
+  PartOf<GameManagerFoundGirlListPart>(game()).OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Back")->texture_name(), "Image/RealationPortraitBack (2)");
   EXPECT_FALSE(Row()->find("Relation/Lv/Goodbye")->active_self());
@@ -131,7 +130,7 @@ TEST_F(FoundGirlList, RowsBindTheirButtonsAndBuildCheckedPictureNames) {
   m_rows.Fill(GDM::somegirlTemplate, {GridRows::Row("1", G::max, {{G::grade, "4"}, {G::spawnarea, "2"}}),
                                       GridRows::Row("2", G::max, {{G::grade, "5"}, {G::profile_src, "../x"},
                                                                   {G::spawnarea, "/../x"}})});
-  PartOf<GameManagerInventoryPart>(game()).OnRefreshInvenGirl(*Row(), 0);
+  PartOf<GameManagerFoundGirlListPart>(game()).OnRefreshInvenGirl(*Row(), 0);
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Girl")->texture_name(), "Girl_2/face");
   EXPECT_EQ(Row()->find<eng::ui::Texture>("Back")->texture_name(), "Image/RealationPortraitBack (2)");
 }

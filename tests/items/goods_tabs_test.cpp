@@ -14,7 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/goods_lists.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -79,7 +79,7 @@ class GoodsTabs : public GameStageFixture {
                  GridRows::Row("3", E::Max, {{E::sort, "2"}, {E::icon, "EmblemGoods3"}, {E::ininven, "0"}})});
     for (int32_t r = 1; r <= 175; ++r) Player().Data_int[static_cast<Int>(kSlotBase + r)] = 0;
     Player().Data_string[Str::EmblemInventory_StartDate] = "";
-    PartOf<GameManagerItemsPart>(game()).IncludeGoodsId.clear();
+    PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId.clear();
     TextManager::Instance().stringTable["GM_ENDTIMEDAY"] = {"{0} until {1}", "{0} until {1}", "{0} until {1}", "{0} until {1}"};
   }
   playerinfo& Player() { return ::Player(game()); }
@@ -103,14 +103,14 @@ TEST_F(GoodsTabs, TreasureListKeepsAUsedUpRowUntilAnotherTabAndNeverListsType5) 
   Hold(1, 3);
   Hold(2, 9);  // type 5
   Hold(3, 4'000'000'000);
-  EXPECT_EQ(inventory::BuildTreasureList(Player(), PartOf<GameManagerItemsPart>(game()).IncludeGoodsId),
+  EXPECT_EQ(inventory::BuildTreasureList(Player(), PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId),
             (List{{"3", "4000000000"}, {"1", "3"}}));
   Hold(1, 0);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).TreasureData, (List{{"3", "4000000000"}, {"1", "0"}}));
+  EXPECT_EQ(PartOf<GameManagerGoodsTabsPart>(game()).TreasureData, (List{{"3", "4000000000"}, {"1", "0"}}));
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).TreasureData, (List{{"3", "4000000000"}}));
+  EXPECT_EQ(PartOf<GameManagerGoodsTabsPart>(game()).TreasureData, (List{{"3", "4000000000"}}));
 }
 
 TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
@@ -133,7 +133,7 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row * 1000 + c.held);
     Hold(c.row, c.held);
-    PartOf<GameManagerItemsPart>(game()).TreasureData = {{std::to_string(c.row), std::to_string(c.held)}};
+    PartOf<GameManagerGoodsTabsPart>(game()).TreasureData = {{std::to_string(c.row), std::to_string(c.held)}};
     eng::Object* slot = Slot("gridItems/treasureslot_items");
     PartOf<GameManagerInventoryPart>(game()).OnRefreshTreasure(*slot, 0);
     EXPECT_EQ(Label(slot, "needlevel"), c.count);
@@ -145,7 +145,7 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, c.row);
     Hold(c.row, 0);
   }
-  PartOf<GameManagerItemsPart>(game()).TreasureData = {{"5", "0"}};
+  PartOf<GameManagerGoodsTabsPart>(game()).TreasureData = {{"5", "0"}};
   PartOf<GameManagerInventoryPart>(game()).OnRefreshTreasure(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Slot("gridItems/treasureslot_items"), "needlevel"), "0");
 }
@@ -153,7 +153,7 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
 TEST_F(GoodsTabs, AnExpiringTitleGoodsShowsItsDateThroughTheTextKey) {
   Hold(82, 1);
   Player().Data_string[Str::EmblemInventory_StartDate] = "13*2027-01-01 00:00:00#13*2027-02-01 00:00:00#12*x";
-  PartOf<GameManagerItemsPart>(game()).TreasureData = {{"82", "1"}};
+  PartOf<GameManagerGoodsTabsPart>(game()).TreasureData = {{"82", "1"}};
   PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
   EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label"), "DESC_82 until 2027-02-01 00:00:00");
   Player().Data_string[Str::EmblemInventory_StartDate] = "";
@@ -167,7 +167,7 @@ TEST_F(GoodsTabs, AnExpiringTitleGoodsShowsItsDateThroughTheTextKey) {
            {79, "DESC_79"}, {80, "DESC_80 until d11"}, {89, "DESC_89 until d20"}, {90, "DESC_90"},
            {154, "DESC_154"}, {155, "DESC_155 until x"}, {174, "DESC_174 until d40"}, {175, "DESC_175"}}) {
     SCOPED_TRACE(row);
-    PartOf<GameManagerItemsPart>(game()).TreasureData = {{std::to_string(row), "1"}};
+    PartOf<GameManagerGoodsTabsPart>(game()).TreasureData = {{std::to_string(row), "1"}};
     PartOf<GameManagerInventoryPart>(game()).OnClickTreasureItem(*Slot("gridItems/treasureslot_items"), 0);
     EXPECT_EQ(Label(Property(), "treasure/treasureWindow/Select/Label"), text);
   }
@@ -201,8 +201,8 @@ TEST_F(GoodsTabs, TreasureAndTitleRedrawsLeaveTheSlotDraggableWithoutPressTint) 
   Hold(1, 2);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(3, 0);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(5, 0);
-  ASSERT_FALSE(PartOf<GameManagerItemsPart>(game()).TreasureData.empty());
-  ASSERT_FALSE(PartOf<GameManagerItemsPart>(game()).EmblemData.empty());
+  ASSERT_FALSE(PartOf<GameManagerGoodsTabsPart>(game()).TreasureData.empty());
+  ASSERT_FALSE(PartOf<GameManagerGoodsTabsPart>(game()).EmblemData.empty());
   struct Case {
     const char* prefab;
     bool treasure;
@@ -249,7 +249,7 @@ TEST_F(GoodsTabs, IllustrationListStartsWithLoosePiecesOnlyWhenHeld) {
   EXPECT_EQ(inventory::BuildIllustrationList(Player()), (List{{"7", "1"}, {"4", "3"}}));
   Player().Data_int[Int::illustrationpices] = 1;
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
-  EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).illustrationData, (List{{"190", "1"}, {"7", "1"}, {"4", "3"}}));
+  EXPECT_EQ(PartOf<GameManagerGoodsTabsPart>(game()).illustrationData, (List{{"190", "1"}, {"7", "1"}, {"4", "3"}}));
   eng::Object* slot = Slot("Illust/Illustration_Item");
   PartOf<GameManagerInventoryPart>(game()).OnRefreshillustration(*slot, 0);
   EXPECT_EQ(Label(slot, "PieceCount"), "1");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -33,8 +33,8 @@ class IllustrationPopup : public GoodsUseStage {
     m_rows.Fill(GDM::girlskilltemplate, skills);
   }
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).IllustrationObj.get(); }
-  void Show(const GameManagerItemsPart::KeyValueList& list, int32_t at) {
-    PartOf<GameManagerItemsPart>(game()).illustrationData = list;
+  void Show(const GameManagerGoodsTabsPart::KeyValueList& list, int32_t at) {
+    PartOf<GameManagerGoodsTabsPart>(game()).illustrationData = list;
     PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;
   }
   int32_t At() { return PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype; }
@@ -69,7 +69,7 @@ TEST_F(IllustrationPopup, PiecesAreUsedCardsAreShown) {
 TEST_F(IllustrationPopup, Paging) {
   struct Case {
     const char* name;
-    GameManagerItemsPart::KeyValueList list;
+    GameManagerGoodsTabsPart::KeyValueList list;
     int32_t from;
     const char* arrow;
     int32_t to;
@@ -87,8 +87,8 @@ TEST_F(IllustrationPopup, Paging) {
     EXPECT_EQ(At(), c.to);
     ASSERT_NE(Popup(), nullptr);
   }
-  for (const GameManagerItemsPart::KeyValueList& list :
-       {GameManagerItemsPart::KeyValueList{{"190", "4"}, {"1", "3"}}, GameManagerItemsPart::KeyValueList{{"1", "3"}}}) {
+  for (const GameManagerGoodsTabsPart::KeyValueList& list :
+       {GameManagerGoodsTabsPart::KeyValueList{{"190", "4"}, {"1", "3"}}, GameManagerGoodsTabsPart::KeyValueList{{"1", "3"}}}) {
     Show(list, static_cast<int32_t>(list.size()) - 1);
     use().OpenIllustration();
     EXPECT_FALSE(Shown(Popup(), "BtnGotoLeft"));

@@ -7,8 +7,7 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_inventory_part.h"
-#include "game/items/game_manager_items_part.h"
+#include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/inventory_red_dots.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -200,9 +199,9 @@ TEST_F(PropertyDots, EachKindLightsItsTabAndTheLobbyItemButtonLeavesTheTreasureO
     player.Data_int[Int::AwakenStone] = c.stones;
     player.Data_int[Int::illustrationpices] = c.pieces;
     player.Data_string[Str::EmblemInventory_StartDate] = c.titles;
-    PartOf<GameManagerInventoryPart>(game()).checkpropertydot();
+    PartOf<GameManagerInventoryDotsPart>(game()).checkpropertydot();
     EXPECT_EQ(Lit(), c.lit);
-    EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).redDotEmblem.empty(), std::string(c.titles).empty());
+    EXPECT_EQ(PartOf<GameManagerInventoryDotsPart>(game()).redDotEmblem.empty(), std::string(c.titles).empty());
   }
 }
 

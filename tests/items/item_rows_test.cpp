@@ -10,6 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
+#include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -249,11 +250,11 @@ TEST_F(ItemsTab, OnlyAChangedFilledSlotPlaysItsEffect) {
 
 TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
   PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 5;
-  PartOf<GameManagerItemsPart>(game()).IncludeGoodsId = {1, 2};
+  PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId = {1, 2};
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
   // The illustration tab's first build starts without a selection of its own.
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
-  EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).IncludeGoodsId.empty());
+  EXPECT_TRUE(PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId.empty());
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(0, 0);
   EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_FALSE(Shown(Property(), "Explain"));
@@ -264,11 +265,11 @@ TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
 using List = GameManagerItemsPart::KeyValueList& (*)(GameManager&);
 GameManagerItemsPart::KeyValueList& ItemList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).ItemData; }
 GameManagerItemsPart::KeyValueList& MemoryList(GameManager& g) { return PartOf<GameManagerOwnedGirlsPart>(g).MemoryData; }
-GameManagerItemsPart::KeyValueList& TreasureList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).TreasureData; }
+GameManagerItemsPart::KeyValueList& TreasureList(GameManager& g) { return PartOf<GameManagerGoodsTabsPart>(g).TreasureData; }
 GameManagerItemsPart::KeyValueList& IllustrationList(GameManager& g) {
-  return PartOf<GameManagerItemsPart>(g).illustrationData;
+  return PartOf<GameManagerGoodsTabsPart>(g).illustrationData;
 }
-GameManagerItemsPart::KeyValueList& EmblemList(GameManager& g) { return PartOf<GameManagerItemsPart>(g).EmblemData; }
+GameManagerItemsPart::KeyValueList& EmblemList(GameManager& g) { return PartOf<GameManagerGoodsTabsPart>(g).EmblemData; }
 
 // A reply record rebuilds its tab from the player state whichever tab is shown, and that tab
 // becomes the shown window; the item-slot record rewrites the slot label alone.

@@ -10,7 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_switch_part.h"
@@ -54,7 +54,7 @@ class AchievementList : public HeldClockStage {
                              std::pair{"ACH_TITLE_1", "Level up"}, std::pair{"ACH_TITLE_3", "Dates"}}) {
       TextManager::Instance().stringTable[key] = {text, text, text, text};
     }
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate =
         test_support::DateTimeText(kNow - 10 * 86'400 - 5 * 3600);
     Player().Data_int[Int::achieve1Typeindex] = 2;
     Player().Data_int[Int::achieve1count] = 12;

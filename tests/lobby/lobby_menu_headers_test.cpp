@@ -10,6 +10,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -71,7 +72,7 @@ class HotTimePopup : public GameStageFixture {
     TextManager::Instance().stringTable[key] = {text, text, text, text};
   }
   eng::Object* Open(const std::string& buff) {
-    PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = buff;
+    PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff = buff;
     PartOf<ProcessButtonLobbyMenuPart>(ui()).OpenEventHotTimePopUp();
     return At("EventHotTimePopUp");
   }

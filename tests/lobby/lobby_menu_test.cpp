@@ -13,7 +13,11 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_server_start_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "held_clock_stage.h"
@@ -56,10 +60,10 @@ class LobbyMenu : public HeldClockStage {
     Player().Data_int[Int::killing_search] = -1;
     // Every monthly charge bought and no power offer: row 11 stays away unless a case wants it.
     RestorePlayer();
-    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu.clear();
-    PartOf<GameManagerSettingsPart>(game()).admin_realpantipackage.clear();
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff.clear();
-    PartOf<GameManagerSettingsPart>(game()).admin_specialPricePackageData.clear();
+    PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu.clear();
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage.clear();
+    PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff.clear();
+    PartOf<GameManagerSpecialOffersPart>(game()).admin_specialPricePackageData.clear();
   }
   void TearDown() override {
     for (GameGridBase* grid : {static_cast<GameGridBase*>(&GDM::lobbymenu), static_cast<GameGridBase*>(&GDM::systemdataTemplate),
@@ -150,7 +154,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
   const auto allWindows = [open](LobbyMenu& t) {
     std::string text;
     for (int i = 0; i < 20; ++i) text += (i == 0 ? "" : "#") + open;
-    PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = text;
+    PartOf<GameManagerPremiumPackagesPart>(t.game()).admin_realpantipackage = text;
   };
   const auto switches = [](std::vector<int> set) {
     return [set](LobbyMenu& t) {
@@ -158,7 +162,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
       for (int i : set) fields[static_cast<size_t>(i)] = "1";
       std::string text;
       for (const auto& f : fields) text += (text.empty() ? "" : "#") + f;
-      PartOf<GameManagerSettingsPart>(t.game()).admin_lobbymenu = text;
+      PartOf<GameManagerContentSettingsPart>(t.game()).admin_lobbymenu = text;
     };
   };
   const auto both = [](std::function<void(LobbyMenu&)> a, std::function<void(LobbyMenu&)> b) {
@@ -175,7 +179,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
                                                        {2, SceneRow(B::max, {{B::index, "2"}, {B::type, "8"}, {B::subtype, "3"}})}}));
       ASSERT_TRUE(t.tables.Fill(GDM::GrowthPowerPackage, {{1, SceneRow(G::max, {{G::index, "1"}, {G::type, "3"}, {G::power, "10"}})},
                                                           {2, SceneRow(G::max, {{G::index, "2"}, {G::type, "2"}, {G::power, "500"}})}}));
-      PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = "x";
+      PartOf<GameManagerPremiumPackagesPart>(t.game()).admin_realpantipackage = "x";
       t.Player().userRankPoint = "501";
       t.Player().Data_string[Str::GrowthPowerPackage] = claimed;
     };
@@ -184,7 +188,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
   const auto openEvent = [](int64_t daysAgo, bool serverDot, bool once) {
     return [=](LobbyMenu& t) {
       t.System(GDM::systemdataid::ServerOpenEventData, {{Sys::value1, "14"}, {Sys::value2, "OpenEventIcon"}, {Sys::value5, "1"}});
-      PartOf<GameManagerSettingsPart>(t.game()).admin_serverStartDate = Date(kNow - daysAgo * kDay);
+      PartOf<GameManagerServerStartPart>(t.game()).admin_serverStartDate = Date(kNow - daysAgo * kDay);
       PartOf<ProcessButtonLobbyMenuPart>(t.ui()).LobbyEventIconReddot = serverDot;
       PartOf<ProcessButtonCorePart>(t.ui()).LobbyEventReddotOnce = once;
     };
@@ -213,7 +217,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
        both(allWindows, switches({19, 20})),
        {"package PantiCopper delayChangeUI(none, enum ProcessButton::UI_STATE 122, text \"\")"}},
       {"the chosen panti row waits for its own window", panti,
-       both([closed](LobbyMenu& t) { PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = std::string(closed) + "#x"; }, switches({})),
+       both([closed](LobbyMenu& t) { PartOf<GameManagerPremiumPackagesPart>(t.game()).admin_realpantipackage = std::string(closed) + "#x"; }, switches({})),
        {}},
       {"the lunch package from exactly +value1 hours",
        {{18, MenuRow("1", "47", "LunchPackage")}},
@@ -307,13 +311,13 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
        openEvent(15, false, true), {"purchase LobbyEvent dot delayChangeUI(none, enum ProcessButton::UI_STATE 62, text \"\")"}},
       {"the mini panti off this server's range",
        {{56, MenuRow("1", "110", "MiniPanti")}},
-       [open](LobbyMenu& t) { PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",5:9"; },
+       [open](LobbyMenu& t) { PartOf<GameManagerPremiumPackagesPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",5:9"; },
        {}},
       {"the mini panti on this server's range",
        {{56, MenuRow("1", "110", "MiniPanti")}},
        [open](LobbyMenu& t) {
          // The limited-bonus test switched off: the fixture player holds the bonus goods.
-         PartOf<GameManagerSettingsPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",1:9##0&1";
+         PartOf<GameManagerPremiumPackagesPart>(t.game()).admin_realpantipackage = std::string(16, '#') + open + ",1:9##0&1";
        },
        {"package MiniPanti dot delayChangeUI(none, enum ProcessButton::UI_STATE 110, text \"\")"}},
       {"the monthly pack shows the first charge not bought",
@@ -323,7 +327,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
       {"the monthly pack turns into the power pack the player's power reaches",
        {{11, MenuRow("1", "3", "LobbyIconMonthlyPack")}},
        [](LobbyMenu& t) {
-         PartOf<GameManagerSettingsPart>(t.game()).admin_specialPricePackageData = "########1,9";
+         PartOf<GameManagerSpecialOffersPart>(t.game()).admin_specialPricePackageData = "########1,9";
          t.System(GDM::systemdataid::powerMonthPackage, {{Sys::value1, "100"}, {Sys::value2, "200"}, {Sys::value3, "300"}});
          t.Player().Data_string[Str::powerMonthCharge1] = "1";
          PartOf<ProcessButtonLobbyMenuPart>(t.ui()).myMaxpoint = 200;
@@ -341,7 +345,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     systemRows.clear();
     PartOf<ProcessButtonCorePart>(ui()).LobbyEventReddotOnce = false;
     PartOf<ProcessButtonLobbyMenuPart>(ui()).LobbyEventIconReddot = false;
-    const std::string lobbymenu = PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu, realpanti = PartOf<GameManagerSettingsPart>(game()).admin_realpantipackage;
+    const std::string lobbymenu = PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu, realpanti = PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage;
     if (c.arrange) c.arrange(*this);
     ASSERT_TRUE(tables.Fill(GDM::systemdataTemplate, systemRows));
     FillMenu(c.rows);
@@ -349,10 +353,10 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     step(1);
     EXPECT_EQ(Placed(), c.placed);
     RestorePlayer();
-    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = lobbymenu;
-    PartOf<GameManagerSettingsPart>(game()).admin_realpantipackage = realpanti;
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate.clear();
-    PartOf<GameManagerSettingsPart>(game()).admin_specialPricePackageData.clear();
+    PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu = lobbymenu;
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = realpanti;
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate.clear();
+    PartOf<GameManagerSpecialOffersPart>(game()).admin_specialPricePackageData.clear();
     PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;
     for (GameGridBase* grid : {static_cast<GameGridBase*>(&GDM::billingTemplate), static_cast<GameGridBase*>(&GDM::attendanceReward),
                                static_cast<GameGridBase*>(&GDM::rotationPackage), static_cast<GameGridBase*>(&GDM::GrowthPowerPackage)}) {

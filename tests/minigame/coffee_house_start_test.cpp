@@ -10,7 +10,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -90,7 +90,7 @@ TEST_F(CoffeeHouseStart, TheStartButtonChecksTheSettingTheHoursAndTheTicket) {
   ASSERT_NE(page(), nullptr);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
+    PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
     At(c.at);
     Tickets(c.tickets);
     const size_t from = RequestCount();
@@ -135,7 +135,7 @@ TEST_F(CoffeeHouseStart, TheRewardFlagOrTheOpenWindowWithATicketLightTheWorldMap
   auto &dots = PartOf<ProcessButtonRedPointPart>(ui());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
+    PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = c.setting != nullptr ? CoffeeSetting(c.setting) : "";
     At(c.at);
     Tickets(c.tickets);
     dots.SetRedPointInfo(RP::worldMap, false);

@@ -11,7 +11,7 @@
 #include "game/lobby/minigame_counter.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -139,7 +139,7 @@ TEST_F(MarketTest, RecordsOnAClosedScreenDoNothing) {
 }
 
 TEST_F(MarketTest, EntryOutsideItsWindowGoesBackToTheWorldMap) {
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "20#3600#1&2&3&4&5&6&7";
+  PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "20#3600#1&2&3&4&5&6&7";
   devicetime::SetSource([] { return devicetime::FromCivil(2026, 3, 2, 21, 0, 1); });
   const size_t from = RequestCount();
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::market, "");

@@ -10,6 +10,7 @@
 #include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_core_part.h"
@@ -82,15 +83,15 @@ TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {
 }
 
 TEST_F(Mailbox, EventContentStoresItsParts) {
-  PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha = "old";
+  PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha = "old";
   PartOf<GameManagerCorePart>(*game).SetEventContent("55,True|content");
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_eventcontent, "content");
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha, "old");
+  EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent, "content");
+  EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha, "old");
   PartOf<GameManagerCorePart>(*game).SetEventContent("55,True|c2|gacha");
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha, "gacha");
+  EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha, "gacha");
   for (const char* ignored : {"", "|x", "55,True|"}) {
     PartOf<GameManagerCorePart>(*game).SetEventContent(ignored);
-    EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_eventcontent, "c2") << ignored;
+    EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent, "c2") << ignored;
   }
 }
 

@@ -17,6 +17,8 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager.h"
+#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -66,9 +68,9 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.userRankPoint, "12800");
   EXPECT_EQ(PartOf<ProcessButtonPvpPart>(*m_ui).mytotalpoint, 12800);
   EXPECT_EQ(PartOf<GameManagerCorePart>(*game).serverauthkey, "LOCALKEY-3f9c2a71");
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_serverStartDate, "2026-12-01 00:00:00");
+  EXPECT_EQ(PartOf<GameManagerServerStartPart>(*game).admin_serverStartDate, "2026-12-01 00:00:00");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion, "1");
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).dirtyFightDoubleFlag, "0");
+  EXPECT_EQ(PartOf<GameManagerBonusSettingsPart>(*game).dirtyFightDoubleFlag, "0");
   // The fixture player has no notices, so the notice counter is empty.
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "");
   // The world map's cross-server dimension lobby reads schedules 8 to 10: each names its event.

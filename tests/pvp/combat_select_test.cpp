@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -53,7 +53,7 @@ class CombatSelect : public GameStageFixture {
   }
   // The server opened `days` days ago (negative: it opens later).
   void ServerOpenedDaysAgo(int64_t days) {
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate =
         devicetime::DateText(devicetime::Now() - days * 86'400) + " 00:00:00";
   }
   eng::Object* Open() {
@@ -102,7 +102,7 @@ TEST_F(CombatSelect, TheChoiceFollowsTheOpeningDayAndTheStoredKind) {
       services().settings->remove(kChoiceKey);
     }
     ServerOpenedDaysAgo(c.openedDaysAgo);
-    if (!c.startDate.empty()) PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = c.startDate;
+    if (!c.startDate.empty()) PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = c.startDate;
     eng::Object* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Shown(screen, "Pvp/Panel/SeverPVP"), c.offered);

@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/pvp/game_manager_contest_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/game_manager_pvp_part.h"
@@ -77,7 +77,7 @@ class ContestScreens : public GameStageFixture {
     r.set(F::skillfriendship, friendship);
     Player(game()).inventory_memory[unique] = r;
   }
-  void Main(const std::string& data) { PartOf<GameManagerSettingsPart>(game()).ContestMainData = data; }
+  void Main(const std::string& data) { PartOf<GameManagerContestSettingsPart>(game()).ContestMainData = data; }
   static std::string Record(const std::string& start, const std::string& end, const std::string& type = "1") {
     return "1#" + start + "#" + end + "#9#" + type + "#1#2#0#0#0";
   }
@@ -191,7 +191,7 @@ TEST_F(ContestScreens, TheEventRecordFillsTheScreenAndStartsItsTimers) {
   EXPECT_EQ(screens().switches().back().state, static_cast<int32_t>(UI::lobby)) << "no record: back to the lobby";
   const std::string closed = Record("2026-12-01 00:00:00", "2026-12-29 00:00:00");
   ASSERT_EQ(Receive("245,0," + closed), ReplyBodyResult::completed);
-  EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).ContestMainData, closed) << "kept with the screen closed";
+  EXPECT_EQ(PartOf<GameManagerContestSettingsPart>(game()).ContestMainData, closed) << "kept with the screen closed";
 
   struct Case {
     const char* name;

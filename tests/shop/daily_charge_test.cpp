@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/store_rules.h"
@@ -95,7 +95,7 @@ TEST_F(DailyCharge, TheGroupsFollowTheServerThenTheRankingEvent) {
     Events().rankingeventindex = c.rankingEvent;
     Events().dailyPackage = c.dailyPackage;
     Events().dailyCharge = c.charge;
-    PartOf<GameManagerSettingsPart>(game()).dailyCharge_new = c.chargeNew;
+    PartOf<GameManagerStoreSettingsPart>(game()).dailyCharge_new = c.chargeNew;
     EXPECT_EQ(Shop().DailyPackageGroup(), c.day);
     EXPECT_EQ(Shop().DailyChargeGroup(true), c.drawn);
     EXPECT_EQ(Shop().DailyChargeGroup(false), c.requested);
@@ -174,7 +174,7 @@ TEST_F(DailyCharge, ContinuityStatesDriveTheButtonsAndTheDot) {
   Open();
   Events().rankingeventindex = "8";
   Events().dailyCharge = "1";
-  PartOf<GameManagerSettingsPart>(game()).dailyCharge_new.clear();
+  PartOf<GameManagerStoreSettingsPart>(game()).dailyCharge_new.clear();
   ASSERT_EQ(test_support::ReceiveDataST(game(), "41,0,1#-1#0#0#"), ReplyBodyResult::completed);
   eng::Object* grid = Screen()->find("NormalScroll/Grid2");
   ASSERT_EQ(grid->child_count(), 5u);  // the rows of group 1
@@ -207,7 +207,7 @@ TEST_F(DailyCharge, ContinuityStatesDriveTheButtonsAndTheDot) {
 TEST_F(DailyCharge, TheContinuityRequestNeedsAGroupOrARankingEvent) {
   Events().rankingeventindex.clear();
   Events().dailyCharge.clear();
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  auto& settings = PartOf<GameManagerStoreSettingsPart>(game());
   settings.dailyCharge_new.clear();
   GDM::rankingeventschedule.Clear();
   const size_t before = RequestCount();

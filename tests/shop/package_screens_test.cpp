@@ -15,7 +15,7 @@
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_purchase_event_part.h"
@@ -172,7 +172,7 @@ TEST_F(PackageScreens, ThePowerMonthOffersFollowTheServerRange) {
     FileManager::ServerID = c.server;
     EXPECT_EQ(ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(c.data, true), c.monthPackAdmits);
     EXPECT_EQ(ProcessButtonPackagePagesPart::PowerMonthServerAdmitted(c.data, false), c.powerAdmits);
-    PartOf<GameManagerSettingsPart>(game()).admin_specialPricePackageData = c.data;
+    PartOf<GameManagerSpecialOffersPart>(game()).admin_specialPricePackageData = c.data;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
     Mark();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::PowerMonthPackage, "");

@@ -19,7 +19,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
@@ -86,7 +86,7 @@ class PackageStorePages : public NoScreenStage {
     }
     NoScreenStage::TearDown();
   }
-  GameManagerSettingsPart& Settings() { return PartOf<GameManagerSettingsPart>(game()); }
+  GameManagerStoreSettingsPart& Settings() { return PartOf<GameManagerStoreSettingsPart>(game()); }
   eng::Object& StoreObj() { return *PartOf<ProcessButtonScreensPart>(ui()).PackageStoreObj.get(); }
   ProcessButtonPackageOffersPart& Offers() { return PartOf<ProcessButtonPackageOffersPart>(ui()); }
   std::string Label(eng::Object* root, const std::string& path) {

@@ -10,7 +10,8 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_access.h"
@@ -51,14 +52,13 @@ class PackageSwitches : public GameStageFixture {
     GameStageFixture::TearDown();
   }
   ProcessButtonLobbyMenuPart& Menu() { return PartOf<ProcessButtonLobbyMenuPart>(ui()); }
-  GameManagerSettingsPart& Settings() { return PartOf<GameManagerSettingsPart>(game()); }
   // The package settings with the given '#' fields set and the others empty.
   void SetFields(const std::vector<std::pair<int, std::string>>& fields) {
     std::vector<std::string> all(23);
     for (const auto& [at, text] : fields) all[static_cast<size_t>(at)] = text;
     std::string joined;
     for (size_t i = 0; i < all.size(); ++i) joined += (i == 0 ? "" : "#") + all[i];
-    Settings().admin_realpantipackage = joined;
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = joined;
   }
   GridRows rows;
 };
@@ -109,8 +109,8 @@ TEST_F(PackageSwitches, WindowsServerNumbersAndRangesDecideEveryQuery) {
     SCOPED_TRACE(c.name);
     FileManager::ServerID = c.server;
     SetFields(c.fields);
-    if (c.fields.empty()) Settings().admin_realpantipackage.clear();
-    Settings().admin_cubeDicount = c.cubes;
+    if (c.fields.empty()) PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage.clear();
+    PartOf<GameManagerStoreSettingsPart>(game()).admin_cubeDicount = c.cubes;
     EXPECT_EQ(Menu().isAdminRealPantiPackage(0), c.real);
     EXPECT_EQ(Menu().isAdminRealPantiReddot(3), c.reddot);
     EXPECT_EQ(Menu().isAdminMiniPackage(16), c.mini);
@@ -217,7 +217,7 @@ TEST_F(PackageSwitches, TheMiniBonusAndTheLobbyPackageAskTheLimitedTest) {
     SetFields({{18, c.condition}});
     EXPECT_EQ(Menu().IsHavePantiCheck(1), c.held);
   }
-  Settings().admin_realpantipackage.clear();
+  PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage.clear();
   EXPECT_FALSE(Menu().IsHavePantiCheck(1));
 
   // The lobby entry sells billing row 5: its rows 5 to 7 are read, the held item in row 7.

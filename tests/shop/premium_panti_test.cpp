@@ -14,7 +14,8 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/shop/packages/package_rules.h"
 #include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/shop/purchase_event.h"
@@ -147,9 +148,8 @@ class PremiumAndPanti : public NoScreenStage {
 TEST_F(PremiumAndPanti, TheStoreShowsItsTabsWritesSeenMarkersAndDrawsCards) {
   const int64_t start = devicetime::FromCivil(2027, 1, 1, 12);
   devicetime::SetSource([start] { return start + 16 * kDay; });
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
-  settings.admin_serverStartDate = "2027-01-01 12:00:00";
-  settings.admin_premiumShopInfo = "";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2027-01-01 12:00:00";
+  PartOf<GameManagerPremiumPackagesPart>(game()).admin_premiumShopInfo = "";
   Shop().LobbypackageList = {"DiamondPackage"};
   BillingRows(63, 3, 0, "2");
   Me().Data_string[Str::binary_billing] = "2#1#0";
@@ -279,7 +279,7 @@ TEST_F(PremiumAndPanti, EachKindsPeriodComesFromItsOwnWindow) {
   rows_.Fill(GDM::systemdataTemplate, sys);
   std::string fields;
   for (int n = 0; n < 20; ++n) fields += (n ? "#" : "") + std::string(n == 0 ? "2027-01-01 00:00:00,2027-01-09 10:30:00" : n == 10 ? "2027-03-02 00:00:00,2027-03-20 18:05:00" : "");
-  PartOf<GameManagerSettingsPart>(game()).admin_realpantipackage = fields;
+  PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = fields;
   eng::Object& pure = Place(PE::PurePantiPackage, "PackageLobby/RealPantiPackage");
   Me().Data_string[Str::RealPackageData] = "0#";
   Shop().UpdateRealpantiUpdate(false, 148, PE::PurePantiPackage);

@@ -16,7 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/shop/packages/process_button_package_store_part.h"
@@ -73,7 +73,7 @@ class PurchaseEvents : public NoScreenStage {
     NoScreenStage::TearDown();
   }
   playerinfo& P() { return Player(game()); }
-  GameManagerSettingsPart& Settings() { return PartOf<GameManagerSettingsPart>(game()); }
+  GameManagerSpecialOffersPart& Settings() { return PartOf<GameManagerSpecialOffersPart>(game()); }
   eng::Object* Popup(PE kind) { return PartOf<ProcessButtonPurchaseEventPart>(ui()).GetPurchaseEventArray(kind); }
   // The kinds whose popups exist, and the one of them that is shown.
   std::vector<int> Built() {

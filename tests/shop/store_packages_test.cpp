@@ -14,7 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/process_button_shop_part.h"
@@ -136,7 +136,7 @@ TEST_F(StorePackages, TheContinuityDotLightsForAWaitingDayOfTheCurrentGroup) {
   red.updateredpoint();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).dailyCharge_new = c.chargeNew;
+    PartOf<GameManagerStoreSettingsPart>(game()).dailyCharge_new = c.chargeNew;
     PartOf<ProcessButtonEventDataPart>(ui()).dailyCharge = c.charge;
     red.SetRedPointInfo(RP::dailyChargeContinuity, c.before);
     PartOf<ProcessButtonDailyChargePart>(ui()).UpdateDailyChargeContinuityRedPoint(c.states);

@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
 #include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/shop/packages/process_button_premium_store_part.h"
@@ -218,7 +218,7 @@ TEST_F(StoreScreen, TheStoreRecordRedrawsWhatIsOpen) {
     EXPECT_EQ(Apply("46," + std::to_string(row.st) + "," + row.data), row.closed) << row.st;
   }
   // With the premium store (its early pages on sale) and the popups open.
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  auto& settings = PartOf<GameManagerServerStartPart>(game());
   settings.admin_serverStartDate = devicetime::DateText(devicetime::Now()) + " 00:00:00";
   PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
   PartOf<ProcessButtonPremiumStorePart>(ui()).UpdateLightPackage(ProcessButtonPremiumStorePart::PackagePage::None, "");

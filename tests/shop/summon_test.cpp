@@ -19,7 +19,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/random_source.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/shop/summon/summon_rules.h"
@@ -312,7 +312,7 @@ TEST_F(Summon, ClosingDuringASaleAsksFirst) {
 }
 
 TEST_F(Summon, TheEventPanelBannerGirlsAndMileage) {
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
+  auto& settings = PartOf<GameManagerContentSettingsPart>(game());
   const struct {
     const char* name;
     const char* setting;
@@ -441,7 +441,7 @@ TEST_F(Summon, TheListAndRateRepliesAreReadAsTheRequestSent) {
 
 TEST_F(Summon, TheAccessoryListAndRatesComeFromTheSetting) {
   Open();
-  PartOf<GameManagerSettingsPart>(game()).admin_AccessoryGacha = "322,7001,0,1#2,100,0,2##322,7002,0,1#5,1**#";
+  PartOf<GameManagerContentSettingsPart>(game()).admin_AccessoryGacha = "322,7001,0,1#2,100,0,2##322,7002,0,1#5,1**#";
   click("UI Root/base/VipStore/AccessoryItem");
   click("UI Root/base/VipStore/AccessoryWindow/Product1/GachGirlLIst");
   eng::Object* list = Store()->find("AccessoryWindow/Product1/GachGirlLIst/Info/GirlListGridScrollView/GirlListGrid");

@@ -5,7 +5,8 @@
 #include "engine/core/object.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -39,9 +40,9 @@ TEST_F(CombatSelectDots, TheDotsAndTheChoiceAgreeOnTheOpenTerm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate =
         devicetime::DateText(devicetime::Now() - 10 * 86'400) + " 00:00:00";
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = c.terms;
+    PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = c.terms;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
     step(2);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();

@@ -24,11 +24,11 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
@@ -364,10 +364,10 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
     PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
-    PartOf<GameManagerGirlListPart>(game()).filterType = 0;
+    PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.
-    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
+    PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent = "#,#2000-01-01 00:00:00,2100-01-01 00:00:00";
   }
   bool DiscountOn() { return PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(ProcessButtonContentPart::GachaEvent::date_discount); }
 
@@ -483,7 +483,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .setup = [this] {
          FoundGirls(1, 20, "2");
          FoundGirls(21, 11, "4");
-         PartOf<GameManagerGirlListPart>(game()).filterType = 7;
+         PartOf<GameManagerGirlFilterPart>(game()).filterType = 7;
        },
        // Filtered to grade 7 no girl of 4 to 6 goes: the grade-7 question with the 11 it sends.
        .title = T("PB_TEXT_MAKEALLGF7"), .layout = L::Type2, .goods = 1, .cost = 440, .ask = 18, .toggle = true,
@@ -516,7 +516,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = discount ? 10 : 15,
        .after =
            [this] { EXPECT_EQ(Calls("ProcessTutorial"), (std::vector<std::string>{"ProcessTutorial(0, false)"})); }},
-      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerSettingsPart>(game()).admin_eventcontent.clear(); },
+      {.kind = Kind::dategogo, .param = "0,3", .setup = [this] { PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent.clear(); },
        .title = T("PB_TEXT_WILLYOUDODATE"), .layout = L::Type2, .goods = 1, .cost = 15},
       {.kind = Kind::registitem, .param = "1,701", .title = T("PB_TEXT_WILLYOUPLACEINSLOT"),
        .body = "Sword" + T("PB_TEXT_PLACEINSLOT"), .icon = "sword_s"},

@@ -18,11 +18,11 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -94,12 +94,12 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"to the collection, an empty filter", Kind::tomemory, "",
        [&] {
          Player().inventory_girl[1] = {};
-         PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount = 0;
-         PartOf<GameManagerGirlListPart>(game()).filterType = 0;
+         PartOf<GameManagerGirlFilterPart>(game()).filterTypegirlcount = 0;
+         PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
        },
        {}},
       {"to the collection, filter 1", Kind::tomemory, "",
-       [&] { Player().inventory_girl[1] = {}; PartOf<GameManagerGirlListPart>(game()).filterType = 1; }, {"dialog 7 "}},
+       [&] { Player().inventory_girl[1] = {}; PartOf<GameManagerGirlFilterPart>(game()).filterType = 1; }, {"dialog 7 "}},
       {"evolve an item", Kind::evolutionitem, "9", nullptr, {"dialog 8 9"}},
       {"sell", Kind::sellitem, "9,1", nullptr, {"dialog 11 9,1"}},
       {"place in a slot", Kind::registitem, "2,9", nullptr, {"dialog 13 2,9"}},
@@ -372,13 +372,13 @@ TEST_F(ConfirmChecks, TheAllServerFightKeepsItsWeekdaysAndItsNightBreak) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.openDays) + " on the " + std::to_string(c.day));
-    PartOf<GameManagerSettingsPart>(game()).pvpTotalOpenDay = c.openDays;
+    PartOf<GameManagerOpenSchedulePart>(game()).pvpTotalOpenDay = c.openDays;
     now = devicetime::FromCivil(2024, 1, static_cast<unsigned>(c.day), c.hour, c.minute);
     EXPECT_EQ(Check(Kind::gogopvpTotal, ""), c.expected);
   }
   Data(Slot::pvpTotalCount) = 0;
   Data(Slot::PvpServerTicket) = 0;
-  PartOf<GameManagerSettingsPart>(game()).pvpTotalOpenDay = "";
+  PartOf<GameManagerOpenSchedulePart>(game()).pvpTotalOpenDay = "";
   EXPECT_EQ(Check(Kind::gogopvpTotal, ""), (V{"box PB_TEXT_FAILED / PB_TEXT_NOTENOUGHENTRYCOUNT"}));
   Data(Slot::PvpServerTicket) = 1;
   EXPECT_EQ(Check(Kind::gogopvpTotal, ""), (V{"dialog 80 "}));
@@ -401,7 +401,7 @@ TEST_F(ConfirmChecks, TheDirtyFightEntryFollowsTodaysSchedule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.schedule);
-    PartOf<GameManagerSettingsPart>(game()).dirtyFightServerSchedule = c.schedule;
+    PartOf<GameManagerOpenSchedulePart>(game()).dirtyFightServerSchedule = c.schedule;
     Data(Slot::MortalFightTicket) = c.tickets;
     EXPECT_EQ(Check(Kind::dirtyFightEnter, ""), c.expected);
   }

@@ -15,7 +15,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
@@ -87,7 +88,7 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
       {"empty setting", "", FromCivil(2026, 3, 18, 12, 0), false},
   };
   for (const Case& c : cases) {
-    PartOf<GameManagerSettingsPart>(game()).admin_eventcontent = c.setting;
+    PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent = c.setting;
     SetNow(c.now);
     EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).isAdminEventcontent(GachaEvent::date_discount), c.open) << c.name;
   }
@@ -96,18 +97,18 @@ TEST_F(ContentSwitches, EventContentWindowsAroundTheirBoundaries) {
 TEST_F(ContentSwitches, LobbyMenuAndContentsOnOffFieldsByPosition) {
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += (i == 0 ? "" : "#") + std::to_string(i);
-  PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = twenty;
+  PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu = twenty;
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "0");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::SilverPanti), "19");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::CopperPanti), "");
-  PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu.clear();
+  PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu.clear();
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).AdminLobbymenu(Lobbymenu::DarkGirl), "");
 
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "");
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "10#3600#1&7#12#7200#2#14#60#3&4#18#600#5";
+  PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "10#3600#1&7#12#7200#2#14#60#3&4#18#600#5";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::Market), "10#3600#1&7");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::CoffeeShop), "18#600#5");
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "10#3600#1&7#12";
+  PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "10#3600#1&7#12";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).GetContentsOnOffData(OnOff::PvPTotal), "12##");
 }
 

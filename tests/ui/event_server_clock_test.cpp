@@ -16,7 +16,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -75,7 +75,7 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff =
+  PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff =
       "1#2026-12-16 02:00:00#2026-12-16 04:00:00#150%#0,99999";
   Player(game()).Data_int[Int::guidemission_curid] = 12;
   PartOf<ProcessButtonCorePart>(ui()).rankingEventTimeCheck = world().wall_clock().now_unix();

@@ -14,7 +14,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_girl_list_part.h"
+#include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -161,7 +161,7 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     Reset();
     PartOf<ProcessButtonNavigationPart>(ui).SwitchInvenGirlFilter(c.choice);
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, c.kept);
-    EXPECT_EQ(PartOf<GameManagerGirlListPart>(game()).filterType, std::stoi(c.kept));
+    EXPECT_EQ(PartOf<GameManagerGirlFilterPart>(game()).filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
   }

@@ -22,7 +22,9 @@
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/packages/process_button_premium_store_part.h"
 #include "game/ui/process_button_access.h"
@@ -166,10 +168,10 @@ TEST_F(RedDots, ThePlayerStateDecidesTheComputedFlags) {
        [](playerinfo& p, GameManager&) { p.Data_string[Str::PeriodEventReward] = "0#1&#1*1&3#0*2"; },
        {{RP::PeriodEvent, false}}},
       {"the package offers' badge switch",
-       [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = "a#b#c#1,0"; },
+       [](playerinfo&, GameManager& g) { PartOf<GameManagerPremiumPackagesPart>(g).admin_realpantipackage = "a#b#c#1,0"; },
        {{RP::realPanti, true}, {RP::purePanti, true}, {RP::GoldPanti, true}, {RP::CopperPanti, true}}},
       {"the package offers without a switch",
-       [](playerinfo&, GameManager& g) { PartOf<GameManagerSettingsPart>(g).admin_realpantipackage = ""; },
+       [](playerinfo&, GameManager& g) { PartOf<GameManagerPremiumPackagesPart>(g).admin_realpantipackage = ""; },
        {{RP::realPanti, false}, {RP::CopperPanti, false}}},
       {"the search reward is past the guide mission",
        [](playerinfo& p, GameManager&) {
@@ -220,8 +222,8 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
   PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
-  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-01-01 00:00:00";
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2026-01-01 00:00:00";
+  PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0";
   struct Where {
     eng::Object* root;
     const char* path;
@@ -398,26 +400,26 @@ TEST_F(RedDots, ThePremiumPackageBadge) {
   };
   for (const Case& c : cases) {
     SetNow(devicetime::FromCivil(2026, 12, 16, 10, 0));
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate =
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate =
         devicetime::DateText(devicetime::Now() - c.days * 86400) + " 10:00:00";
-    PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = c.info;
-    PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset = c.reset;
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_premiumShopInfo = c.info;
+    PartOf<GameManagerPremiumPackagesPart>(game()).admin_PremiumShopRedDotReset = c.reset;
     PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
     Store("PremiumStore", c.visit);
     for (const std::string& page : pages) Store("PremiumStore_" + page, c.stored);
     EXPECT_EQ(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot(), c.badge) << c.name;
     EXPECT_EQ(Stored("PremiumStore_eventPackage"), c.eventAfter) << c.name;
-    EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_PremiumShopRedDotReset, "0") << c.name;
+    EXPECT_EQ(PartOf<GameManagerPremiumPackagesPart>(game()).admin_PremiumShopRedDotReset, "0") << c.name;
   }
   // A page the lobby already offers as a package carries no badge here.
-  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-11-01 00:00:00";
-  PartOf<GameManagerSettingsPart>(game()).admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2026-11-01 00:00:00";
+  PartOf<GameManagerPremiumPackagesPart>(game()).admin_premiumShopInfo = "15#8#-1#-1#-1#-1#20#-1";
   PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList = {"EventPackage", "DiamondPackage"};
   for (const std::string& page : pages) Store("PremiumStore_" + page, "");
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
   // An opening date that is no date gives no badge.
   PartOf<ProcessButtonPremiumStorePart>(ui()).LobbypackageList.clear();
-  PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "soon";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "soon";
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).CheckPremiumPackageReddot());
 }
 

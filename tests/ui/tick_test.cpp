@@ -15,7 +15,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -270,7 +270,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
 
   // A bonus hour for this server shows the hot-time half.
   FileManager::ServerID = "local3";
-  PartOf<GameManagerSettingsPart>(game()).admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
+  PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff = "1#2026-03-19 11:00:00#2026-03-19 13:00:00#20#1,5";
   MakeWidget<Label>(ranking, "HotTime/HotTimeRemaningTime");
   SetDeviceTime(FromCivil(2026, 3, 19, 12) + kHour);
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();

@@ -14,7 +14,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -175,7 +175,7 @@ TEST_F(MysteryPages, AWarpEndingNowStillRunsAndItsClockStopsASecondLater) {
 // --- Entry ------------------------------------------------------------------------------------
 
 TEST_F(MysteryPages, AClosedDungeonSendsThePlayerBackWithoutReportingTheGuide) {
-  PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = "######9#3600#0";
+  PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "######9#3600#0";
   const size_t from = RequestCount();
   Dungeon<ProcessButtonMysteryDungeonPart>().OpenMysteryDungeonLobby();
   step(2);

@@ -12,7 +12,8 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -55,7 +56,7 @@ class SpecialGirlEvent : public NoScreenStage {
     }
     m_tables.Apply();
     // The exclusive items open far in the future.
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2099-01-01 00:00:00";
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2099-01-01 00:00:00";
     Player(game()).Data_string[Str::GirlPrivateItemInfo] = "";
   }
   void Open(int32_t group) {
@@ -96,7 +97,7 @@ TEST_F(SpecialGirlEvent, TheServerSettingRevealsTheFirstSlotsOfAGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     // Group 2 reads the first field of the lobby menu setting.
-    PartOf<GameManagerSettingsPart>(game()).admin_lobbymenu = std::string(c.setting) + "#0#0#0#0#0#0";
+    PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu = std::string(c.setting) + "#0#0#0#0#0#0";
     Open(2);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Slots().size(), c.slots);
@@ -125,7 +126,7 @@ TEST_F(SpecialGirlEvent, TheItemButtonStaysHiddenForGroupsFourAndFiveAndIncomple
   for (int32_t group : {2, 4, 5}) {
     SCOPED_TRACE(group);
     // Even with the exclusive items open for everyone.
-    PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = group == 2 ? "2099-01-01 00:00:00" : "2000-01-01 00:00:00";
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = group == 2 ? "2099-01-01 00:00:00" : "2000-01-01 00:00:00";
     Open(group);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_FALSE(Screen()->find("SpecialGirl/SpecialGirlItem")->active_self());

@@ -17,7 +17,9 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -213,7 +215,7 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
   dots().FAQReddot = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<GameManagerSettingsPart>(game()).admin_contentsOnOff = c.onOff;
+    PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = c.onOff;
     map.mysteryDungeonWorldMapReddot = true;  // the server's word; the window may take it back
     Refresh();
     EXPECT_EQ(MapShows("Scroll/Texture/MysteryDungeon/Dot"), c.dot);
@@ -226,7 +228,6 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
 TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
   using Kind = GDM::LegendlDungeonType;
   using E = std::map<RP, bool>;
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
   auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
   auto& market = PartOf<ProcessButtonMiniGamePart>(ui());
   const auto at = [&](int hour, int minute, int second) {
@@ -254,10 +255,10 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
     pvp.dirtyfightPlayable = "cooldown";
     player().SetDirtyFightRewardOnData("0");
     player().Data_string[Str::hallofFame].clear();
-    settings.admin_serverStartDate = "2025-12-01";
-    settings.admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
-    settings.admin_contentsOnOff = "22#3600#1";
-    settings.dirtyFightServerSchedule = "1*2*3";
+    PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2025-12-01";
+    PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0#0#0#0#0#0#0#0";
+    PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "22#3600#1";
+    PartOf<GameManagerOpenSchedulePart>(game()).dirtyFightServerSchedule = "1*2*3";
     player().SetDirtyFightTotalEnter("1");
     player().SetDirtyFightTotalRewardOnData("0");
     player().SetOnePunchTotalRewardOnData("0");
@@ -293,7 +294,7 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
       {"market at 22:00:00", [&] { at(22, 0, 0); }, {{RP::cookiemarket, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
       {"market at its end", [&] { at(23, 0, 0); }, {{RP::cookiemarket, true}}},
       {"market at its end + 1 s", [&] { at(23, 0, 1); }, {{RP::cookiemarket, false}, {RP::worldMap, false}}},
-      {"market on another weekday", [&] { at(22, 30, 0); settings.admin_contentsOnOff = "22#3600#2&3"; },
+      {"market on another weekday", [&] { at(22, 30, 0); PartOf<GameManagerContentsOnOffPart>(game()).admin_contentsOnOff = "22#3600#2&3"; },
        {{RP::cookiemarket, false}}},
       {"market played, no ticket", [&] { at(22, 30, 0); market.marketPlayed = "1"; },
        {{RP::cookiemarket, false}, {RP::worldMap, false}}},
@@ -324,17 +325,17 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
          player().LegendAllUserData = {{Kind::Diemntion, notJoined}};
          player().Data_int[static_cast<Int>(30)] = 1;
        }, {{RP::LegendlDungeon, false}}},
-      {"server dirty fight on its waiting day", [&] { player().SetDirtyFightTotalEnter("0"); settings.dirtyFightServerSchedule = "1*1,4*3"; },
+      {"server dirty fight on its waiting day", [&] { player().SetDirtyFightTotalEnter("0"); PartOf<GameManagerOpenSchedulePart>(game()).dirtyFightServerSchedule = "1*1,4*3"; },
        {{RP::dirtyfightTotal, true}, {RP::worldMap, true}, {RP::DailySchedule, false}}},
       {"server dirty fight not open yet", [&] {
          player().SetDirtyFightTotalRewardOnData("1");
-         settings.admin_contentsOpenTerms = "90#0#0#0#0#0#0#0#0";
+         PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "90#0#0#0#0#0#0#0#0";
        }, {{RP::dirtyfightTotal, false}, {RP::worldMap, false}}},
       {"server dirty fight reward", [&] { player().SetDirtyFightTotalRewardOnData("1"); }, {{RP::dirtyfightTotal, true}}},
       {"one punch reward", [&] { player().SetOnePunchTotalRewardOnData("1"); }, {{RP::onePunchTotal, true}, {RP::worldMap, true}}},
       {"one punch not open keeps its entry", [&] {
          dots().SetRedPointInfo(RP::onePunchTotal, true);
-         settings.admin_contentsOpenTerms = "0#0#0#0#0#90#0#0#0";
+         PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0#0#0#0#90#0#0#0";
        }, {{RP::onePunchTotal, true}, {RP::worldMap, false}}},
       {"one punch open without a reward", [&] { dots().SetRedPointInfo(RP::onePunchTotal, true); },
        {{RP::onePunchTotal, false}}},
@@ -416,8 +417,7 @@ TEST_F(WorldMapRedPoints, TheCombatRefreshDecisionTable) {
 // On the open combat choice a PvP entry moves to the new-season badge while the server PvP
 // panel is hidden, and its PvP badges wait for the server PvP's open term.
 TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
-  auto& settings = PartOf<GameManagerSettingsPart>(game());
-  settings.admin_serverStartDate = "2025-12-01";
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2025-12-01";
   auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
   step(2);
@@ -436,7 +436,7 @@ TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    settings.admin_contentsOpenTerms = c.terms;
+    PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = c.terms;
     screen->find("Pvp/Panel/Dot")->set_active(false);
     screen->find("Pvp/Panel/SeverPVP")->set_active(c.serverPanel);
     pvp.pvpReward = "1";

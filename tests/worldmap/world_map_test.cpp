@@ -22,7 +22,9 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
+#include "game/net/game_manager_open_schedule_part.h"
+#include "game/net/game_manager_server_start_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_navigation_part.h"
@@ -85,11 +87,11 @@ class WorldMap : public GameStageFixture {
     m_clock = clock.get();
     world().set_wall_clock(std::move(clock));
     GameManager& g = game();
-    PartOf<GameManagerSettingsPart>(g).admin_serverStartDate = s.start;
-    PartOf<GameManagerSettingsPart>(g).admin_contentsOpenTerms = s.terms;
-    PartOf<GameManagerSettingsPart>(g).onePunchServerSchedule = s.onePunch;
-    PartOf<GameManagerSettingsPart>(g).dirtyFightServerSchedule = s.dirtyFight;
-    PartOf<GameManagerSettingsPart>(g).admin_contentsOnOff = s.onOff;
+    PartOf<GameManagerServerStartPart>(g).admin_serverStartDate = s.start;
+    PartOf<GameManagerOpenSchedulePart>(g).admin_contentsOpenTerms = s.terms;
+    PartOf<GameManagerOpenSchedulePart>(g).onePunchServerSchedule = s.onePunch;
+    PartOf<GameManagerOpenSchedulePart>(g).dirtyFightServerSchedule = s.dirtyFight;
+    PartOf<GameManagerContentsOnOffPart>(g).admin_contentsOnOff = s.onOff;
     m_from = RequestCount();
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::WorldMap, "");
     eng::Object* map = PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get();

@@ -19,7 +19,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -75,7 +75,7 @@ void StageLeagueHost::LogWarning(std::string_view what) { eng::log_warning("dirt
 std::string StageLeagueHost::GirlName(int32_t girlId) { return UtilHelpers::GetGirlName(std::to_string(girlId)); }
 
 bool StageLeagueHost::ServerDoublePeriod() {
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerBonusSettingsPart* game = LivePart<GameManagerBonusSettingsPart>();
   return game != nullptr && game->dirtyFightDoubleFlag == "1";
 }
 

@@ -21,7 +21,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -55,8 +55,8 @@ struct Window {
 // Contest `row` opens `eventOpenAddDay` days plus `value3` hours after the server's opening
 // and ends `eventEndAddDay` days plus `value4` hours after it. None without an opening date.
 std::optional<Window> WindowOf(int32_t row) {
-  const auto* settings = LivePart<GameManagerSettingsPart>();
-  const std::optional<int64_t> start = devicetime::Parse(settings != nullptr ? settings->admin_serverStartDate : "");
+  const std::string* serverStart = LiveServerStartDate();
+  const std::optional<int64_t> start = devicetime::Parse(serverStart != nullptr ? *serverStart : "");
   if (!start) return std::nullopt;
   const int64_t openHours = net::Int64Or(GameDataManager::systemdataTemplate(SysRow::ServerOpenEventData, Sys::value3));
   const int64_t endHours = net::Int64Or(GameDataManager::systemdataTemplate(SysRow::ServerOpenEventData, Sys::value4));

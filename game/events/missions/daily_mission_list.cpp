@@ -16,7 +16,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_special_offers_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -89,7 +89,7 @@ void ProcessButtonDailyMissionPart::dailymissionitemadd(int32_t group) {
   bool specialOpen = false;
   for (int32_t type = 1; type <= kLastType; ++type) {
     if (type == kLastNormalType + 1) {
-      const auto* settings = LivePart<GameManagerSettingsPart>();
+      const auto* settings = LivePart<GameManagerSpecialOffersPart>();
       specialOpen = SpecialPriceServer(settings != nullptr ? settings->admin_specialPricePackageData : std::string());
     }
     if (type > kLastNormalType && !specialOpen) break;

@@ -22,7 +22,7 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -49,7 +49,7 @@ constexpr eng::ui::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 // The package of this server from field 22 of `admin_realpantipackage`: '&' entries of
 // "first_last*type". A single entry applies as well; no matching entry gives "1".
 std::string PackageType() {
-  const auto* settings = LivePart<GameManagerSettingsPart>();
+  const auto* settings = LivePart<GameManagerPremiumPackagesPart>();
   if (settings == nullptr) return "1";
   const std::vector<std::string_view> fields = net::SplitView(settings->admin_realpantipackage, '#');
   if (fields.size() <= 22 || fields[22].empty()) return "1";

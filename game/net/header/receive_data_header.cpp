@@ -5,7 +5,8 @@
 #include "game/data/text_fields.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
@@ -16,17 +17,18 @@ namespace {
 constexpr std::size_t kReadFields = 10;  // positions 0 to 9 are what a case may read
 
 // The lobby-menu header changes the lobby's menu settings whatever its success flag says.
-void ApplyLobbyMenu(GameManagerSettingsPart& settings, ControllerHooks& ui, const std::vector<std::string>& fields) {
+void ApplyLobbyMenu(GameManagerContentSettingsPart& content, GameManagerPremiumPackagesPart& packages, ControllerHooks& ui,
+                    const std::vector<std::string>& fields) {
   if (fields.size() < 6) {
     eng::log_warning("GameManager::ReceiveDataHeader: lobby-menu header with {} fields", fields.size());
     return;
   }
-  if (!fields[3].empty()) settings.admin_lobbymenu = fields[3];
+  if (!fields[3].empty()) content.admin_lobbymenu = fields[3];
   const bool uiLives = ui.SetContest(fields[4], fields[5] != "0");
   if (fields.size() >= 8) {
     std::string joined;
     for (std::size_t i = 6; i < fields.size(); ++i) joined += fields[i] + ',';
-    if (!joined.empty()) settings.admin_realpantipackage = joined;
+    if (!joined.empty()) packages.admin_realpantipackage = joined;
   }
   if (!uiLives || !ui.InitLobbyMenu()) {
     eng::log_warning("GameManager::ReceiveDataHeader: no UI controller for the lobby menu");
@@ -45,7 +47,7 @@ void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
   }
   const bool combined = *kind == Idx(PACKETTYPE::PT_Totalpacket);
   if (combined && fields.size() > 2 && fields[2] == "261") {
-    ApplyLobbyMenu(PartOf<GameManagerSettingsPart>(*this), hooks, fields);
+    ApplyLobbyMenu(PartOf<GameManagerContentSettingsPart>(*this), PartOf<GameManagerPremiumPackagesPart>(*this), hooks, fields);
     return;
   }
   const std::optional<bool> success = fields.size() > 1 ? net::header::ParseTruth(fields[1]) : std::nullopt;

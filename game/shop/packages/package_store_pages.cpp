@@ -22,7 +22,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
@@ -140,7 +140,7 @@ void DrawSpecials(ProcessButton& ui, eng::Object& store, int32_t index) {
   Banner(ui::FindAt(&store, "EventBoardWithBanner/Banner"), GDM::packageStoreTemplate(index, Store::Image));
   eng::Object* grid = ui::FindAt(&store, "EventBoardWithBanner/EventBoardScrollView/Grid");
   side_screens::ClearGrid(grid);
-  const GameManagerSettingsPart* settings = LivePart<GameManagerSettingsPart>();
+  const GameManagerStoreSettingsPart* settings = LivePart<GameManagerStoreSettingsPart>();
   if (settings == nullptr || settings->admin_packageStoreSpecialPackage.empty() || grid == nullptr) return;
   const int64_t now = PartOf<ProcessButtonEventDataPart>(ui).RankingEventServerNow();
   const std::map<int64_t, int32_t> kept =

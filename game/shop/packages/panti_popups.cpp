@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
 #include "game/shop/packages/process_button_premium_store_part.h"
@@ -144,7 +144,7 @@ namespace {
 
 void FillPanti(ProcessButton& ui, eng::Object& popup, bool bUpdate, int32_t originIndex, const Kind& kind) {
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  const GameManagerSettingsPart* settings = LivePart<GameManagerSettingsPart>();
+  const GameManagerPremiumPackagesPart* settings = LivePart<GameManagerPremiumPackagesPart>();
   const playerinfo* player = Player();
   const std::string name = ui::Text(GDM::systemdataTemplate(kind.firstPurchase, Sys::value3));
   const std::string period = PeriodText(name, settings != nullptr ? settings->admin_realpantipackage : "", kind.windowField);

@@ -17,7 +17,8 @@
 #include "game/data/text_fields.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
+#include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/shop/limited_goods.h"
@@ -196,9 +197,9 @@ void ProcessButtonPremiumStorePart::UpdateLightPackage(PackagePage page, std::st
     }
   }
 
-  const GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();
+  const GameManagerPremiumPackagesPart* game = LivePart<GameManagerPremiumPackagesPart>();
   const std::string shopInfo = game != nullptr ? game->admin_premiumShopInfo : std::string();
-  const std::optional<int64_t> start = game != nullptr ? devicetime::Parse(game->admin_serverStartDate) : std::nullopt;
+  const std::optional<int64_t> start = game != nullptr ? devicetime::Parse(ServerStartDate(ControllerOf(*game))) : std::nullopt;
   PackageForPage.clear();
   eng::Object* grid = popup->find("TapMenuScrollView/Grid");
   int32_t position = 0;

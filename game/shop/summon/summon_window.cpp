@@ -24,7 +24,7 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_content_settings_part.h"
 #include "game/net/network_manager.h"
 #include "game/shop/summon/process_button_summon_part.h"
 #include "game/shop/summon/summon_rules.h"
@@ -97,7 +97,7 @@ GirlPriceMode GirlMode(int64_t free, int64_t tickets, int64_t sale) {
 std::string ProcessButtonSummonPart::GetAdminEventcontent(ProcessButtonContentPart::GachaEvent contenttype) const {
   const GameManager* game = LiveGameManager();
   if (game == nullptr) return {};
-  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_eventcontent;
+  const std::string& setting = PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent;
   if (setting.empty()) return {};
   return Util::getdataparse(setting, Idx(contenttype), '#');
 }
@@ -105,14 +105,14 @@ std::string ProcessButtonSummonPart::GetAdminEventcontent(ProcessButtonContentPa
 std::string ProcessButtonSummonPart::getAccessoryGachaData(int32_t index) const {
   const GameManager* game = LiveGameManager();
   if (game == nullptr) return {};
-  const std::string& setting = PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha;
+  const std::string& setting = PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha;
   if (setting.empty()) return {};
   return Util::getdataparse(setting, index, '*');
 }
 
 bool ProcessButtonSummonPart::isAdminEventAccessoryGacha() const {
   const GameManager* game = LiveGameManager();
-  if (game == nullptr || PartOf<GameManagerSettingsPart>(*game).admin_AccessoryGacha.empty()) return false;
+  if (game == nullptr || PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha.empty()) return false;
   const std::string date = getAccessoryGachaData(kAccessoryDate);
   if (date.empty()) return true;
   const auto from = devicetime::Parse(Util::getdataparse(date, 0, ','));

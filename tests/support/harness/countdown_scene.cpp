@@ -6,7 +6,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_settings_part.h"
+#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -51,7 +51,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   player.Data_int[Int::guildindex] = 7;
   player.Data_int[Int::dailymissionpoint] = 40;
   for (int chair = 1; chair <= 2; ++chair) player.Data_studyRoom[chair] = {std::to_string(chair), "11", later};
-  PartOf<GameManagerSettingsPart>(game).admin_RankingeventBuff =
+  PartOf<GameManagerBonusSettingsPart>(game).admin_RankingeventBuff =
       "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
@@ -15,7 +15,7 @@ eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionval
 }
 
 eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string /*actionvalue*/) {
-  PartOf<ProcessButtonDirtyFightLeaguePart>(*this).LoadOnePunchRanktemplate();
+  PartOf<ProcessButtonDirtyFightRankRewardPart>(*this).LoadOnePunchRanktemplate();
   return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/pvp/process_button_contest_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 
@@ -11,11 +13,15 @@ class ProcessButtonPvpParts
     : public ProcessButtonPvpPart,
       public ProcessButtonHallOfFamePart,
       public ProcessButtonContestPart,
-      public ProcessButtonDirtyFightLeaguePart {};
+      public ProcessButtonDirtyFightLeaguePart,
+      public ProcessButtonDirtyFightChallengePart,
+      public ProcessButtonDirtyFightRankRewardPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_PVP_PROCESS_BUTTON_PARTS(X) \
   X(ProcessButtonPvpPart) \
   X(ProcessButtonHallOfFamePart) \
   X(ProcessButtonContestPart) \
-  X(ProcessButtonDirtyFightLeaguePart)
+  X(ProcessButtonDirtyFightLeaguePart) \
+  X(ProcessButtonDirtyFightChallengePart) \
+  X(ProcessButtonDirtyFightRankRewardPart)

@@ -15,7 +15,7 @@
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
@@ -311,7 +311,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::dirtyFightChallenge,
      .look = Look::price,
      .own = ChallengeTicket,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightLeaguePart>(a.ui()).OnClickDirtyFightChallenge(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightChallengePart>(a.ui()).OnClickDirtyFightChallenge(a.Param()); }},
     {.kind = Kind::dirtyFightReselect,
      .title = "PB_TEXT_DIRTYFIGHTGIRLRESELECT",
      .look = Look::priceIcon,
@@ -336,7 +336,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::dirtyFightTotalChallenge,
      .look = Look::price,
      .own = ChallengeTicket,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightLeaguePart>(a.ui()).OnClickDirtyFightTotalChallenge(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightChallengePart>(a.ui()).OnClickDirtyFightTotalChallenge(a.Param()); }},
     {.kind = Kind::dirtyFightTotalReselect,
      .title = "PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT",
      .look = Look::priceIcon,

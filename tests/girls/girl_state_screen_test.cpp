@@ -16,7 +16,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -208,7 +208,7 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
   ClearRecords();
   const size_t before = RequestCount();
   part().ClickTranscendenceAll("13");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "GoodsNumber"), "10 / 30");
   EXPECT_EQ(Label(popup, "FriendlyChange/FriendlyNowScore"), "3497");
@@ -216,7 +216,7 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
   EXPECT_EQ(Label(popup, "GoodsNumber"), "20 / 30");
   EXPECT_EQ(Label(popup, "FriendlyChange/FriendlyAfrterScore"), "3499");
   Press(popup, "BtnYes");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(), nullptr);
+  EXPECT_EQ(PvpStateOf(ui()).UseCountCheck.get(), nullptr);
   const std::vector<std::string> sent = SentTotalpackets(before);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), "255,13,272,20");
@@ -226,7 +226,7 @@ TEST_F(GirlStateScreen, TenStoneSliderCountsFromTenInTens) {
   Player(game()).Data_int[Int::FriendlyStone] = 100;
   EXPECT_EQ(part().GetUseTranscendenceAll_5000("10", "10"), "10");  // no popup: the minimum
   part().ClickTranscendenceAll("13");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   auto* bar = popup->find<eng::ui::ProgressBar>("GageBorder/Gage");
   ASSERT_NE(bar, nullptr);
@@ -262,7 +262,7 @@ TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
   for (const Case& c : cases) {
     p.Data_int[Int::FriendlyStone] = c.stones;
     part().ClickTranscendenceAll(c.girl);
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(), nullptr) << c.name;
+    EXPECT_EQ(PvpStateOf(ui()).UseCountCheck.get(), nullptr) << c.name;
   }
 }
 
@@ -287,7 +287,7 @@ TEST_F(GirlStateScreen, EnchantmentChecksTheItemsHeldAndSendsTheChosenRow) {
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"23,1,12,"});
 
   Press(screen, "FriendlyTap/InchantAll");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "GoodsNumber"), "1 / 4");
   Press(popup, "BtnMax");

@@ -23,7 +23,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -165,7 +165,7 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
          Data(Slot::vipTotalcrystallastgrade) = 3;
          Data(Slot::pvpcount) = 1;
          Data(Slot::cash) = 579;
-         PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck = &world().create("UseCount");
+         PvpStateOf(ui()).UseCountCheck = &world().create("UseCount");
        },
        {"box PB_TEXT_FAILED / SVR_TEXT_0011"}},
       {"ten fights three times", Kind::gogopvp10, "3", [&] { Data(Slot::cash) = 580; }, {"dialog 75 3"}},
@@ -234,10 +234,10 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
     if (c.fixture) c.fixture();
     EXPECT_EQ(Check(c.kind, c.param), c.expected);
   }
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "1");
+  EXPECT_EQ(PvpStateOf(ui()).pvpgoods, "1");
   Data(Slot::pvpcount) = 0;
   Check(Kind::gogopvpLobby, "");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "2");
+  EXPECT_EQ(PvpStateOf(ui()).pvpgoods, "2");
 }
 
 TEST_F(ConfirmChecks, ADelayedCheckRunsOnceItsTimeIsUp) {

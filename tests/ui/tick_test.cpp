@@ -17,7 +17,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_access.h"
@@ -310,7 +310,7 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   };
   for (const Case& c : cases) {
     SetDeviceTime(c.now);
-    PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay = c.rewardDay;
+    PvpStateOf(ui()).pvpRewardDay = c.rewardDay;
     PartOf<ProcessButtonFramePart>(ui()).updateforsec();
     EXPECT_EQ(LabelAt(pvp, "MyInfo/Time"), c.pvpText) << c.name;
     EXPECT_EQ(LabelAt(total, "MyInfo/Time"), c.totalText) << c.name;

@@ -7,7 +7,7 @@
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -58,7 +58,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";
   PartOf<ProcessButtonEventDataPart>(ui).periodeventindex = "1";
   PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
-  PartOf<ProcessButtonPvpPart>(ui).pvptime = 3000;
+  PvpStateOf(ui).pvptime = 3000;
   PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
 
   eng::Object& adventure = screen("Adventure");

@@ -1,5 +1,3 @@
-#include "game/pvp/process_button_one_punch_ranking_part.h"
-#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/pvp/pvp_wiring.h"
 
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
 #include "game/net/game_manager_access.h"
+#include "game/pvp/process_button_one_punch_ranking_part.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"

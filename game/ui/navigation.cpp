@@ -15,7 +15,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_girl_list_part.h"
@@ -88,7 +88,7 @@ void ProcessButtonNavigationPart::OnClickDestroyObj(eng::ui::ObjectRef obj, eng:
 void ProcessButtonNavigationPart::CloseMyInfo() { ChangeUIWithSound(UI_STATE::lobby, SoundType::SE_ButtonClick); }
 
 void ProcessButtonNavigationPart::CloseEventGirl() {
-  PartOf<ProcessButtonGirlsPart>(*this).CurrentEventGirlIndex = 1;
+  GirlsStateOf(ControllerOf(*this)).CurrentEventGirlIndex = 1;
   ChangeUIClick(UI_STATE::lobby);
 }
 
@@ -120,8 +120,8 @@ void ProcessButtonNavigationPart::CloseNoticeMessage() {
 
 void ProcessButtonNavigationPart::CloseGirlDetail(eng::ui::ObjectRef /*obj*/, UI_STATE type, std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
-  SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(self).playingFaceGramGirlVoice);
-  PartOf<ProcessButtonGirlsPart>(self).GirlReactionCoverOpened = false;
+  SoundManager::Instance().StopGirlVoice(GirlsStateOf(self).playingFaceGramGirlVoice);
+  GirlsStateOf(self).GirlReactionCoverOpened = false;
   PartOf<ProcessButtonSwitchPart>(self).delayChangeUI({}, type, std::move(actionvalue));
 }
 

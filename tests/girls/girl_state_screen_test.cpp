@@ -12,8 +12,9 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_girl_panel_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_state.h"
@@ -103,7 +104,7 @@ TEST_F(GirlStateScreen, PanelShowsTheGirlAndTheArrowsFollowTheMemoryTab) {
   part().opengirlstate(12, false);
   eng::Object* screen = Screen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 12);
+  EXPECT_EQ(GirlsState::girlstateIndex, 12);
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/LV/value"), "7 /  2600");  // grade 5: value2 + 600
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/Wealth/WealthScore"), "100");
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/Attack/AttackScore"), "300");
@@ -116,17 +117,17 @@ TEST_F(GirlStateScreen, PanelShowsTheGirlAndTheArrowsFollowTheMemoryTab) {
 
   Press(screen, "GirlProfile/BtnRight");
   screen = Screen();
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 13);
+  EXPECT_EQ(GirlsState::girlstateIndex, 13);
   EXPECT_FALSE(Shown(screen, "GirlProfile/BtnRight"));
   EXPECT_EQ(screen->find<eng::ui::Sprite>("GirlProfile/Grade")->sprite_name(), "");  // class 9
   EXPECT_TRUE(Shown(screen, "GirlProfile/girlinfo/Ganzi"));
   Press(screen, "GirlProfile/BtnRight");  // the last girl stays
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 13);
+  EXPECT_EQ(GirlsState::girlstateIndex, 13);
 
   Press(Screen(), "GirlProfile/BtnLeft");
   Press(Screen(), "GirlProfile/BtnLeft");
   screen = Screen();
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 11);
+  EXPECT_EQ(GirlsState::girlstateIndex, 11);
   EXPECT_FALSE(Shown(screen, "GirlProfile/BtnLeft"));
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/LV/value"), "7");
   // The rich type's marker is its own object: the rich row stays shown beside it.
@@ -162,8 +163,8 @@ TEST_F(GirlStateScreen, SkillPaneRowsAndTheirButtons) {
   ASSERT_EQ(grid->child_count(), 1u);
   EXPECT_EQ(Label(grid->child(0), "SkillName/Label"), "LV : 1");
   // The same girl refreshed keeps her tab.
-  PartOf<ProcessButtonGirlsPart>(ui()).updategirlstate(11);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlstatetabindex, 2);
+  PartOf<ProcessButtonGirlPanelPart>(ui()).updategirlstate(11);
+  EXPECT_EQ(GirlsStateOf(ui()).girlstatetabindex, 2);
 }
 
 TEST_F(GirlStateScreen, ReturnPopupCountsTheTypedDigits) {

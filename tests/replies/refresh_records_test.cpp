@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -68,7 +68,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
        {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)", "ProcessButton::updatemission_new(false)"}},
       {"21,soon,", R::failed, {}},
   });
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).ChangeGirlFriendShip);
+  EXPECT_TRUE(GirlsStateOf(ui()).ChangeGirlFriendShip);
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "");
 }
 

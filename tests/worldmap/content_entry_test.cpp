@@ -11,7 +11,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -119,7 +119,7 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actionvalue);
     Mark();
-    PartOf<ProcessButtonGirlsPart>(ui()).CurrentEventGirlIndex = 3;
+    GirlsStateOf(ui()).CurrentEventGirlIndex = 3;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).SpecialGirlEventObj.get();
     ASSERT_NE(screen, nullptr);

@@ -32,7 +32,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/layer_wiring.h"
 #include "game/net/app_paths.h"
 #include "game/net/file_manager.h"
@@ -122,7 +122,7 @@ void ResetGameState() {
     text->clear();
   }
   // The controller's part statics, which outlive the controller.
-  ProcessButtonGirlsPart::girlstateIndex = 0;
+  GirlsState::girlstateIndex = 0;
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
   ProcessButtonAdventureModePart::adventureModType.assign(1, '1');
   ProcessButtonAdventureModePart::adventureRecentState.clear();

@@ -22,8 +22,9 @@
 #include "game/data/text_fields.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girl_filter_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_auto_date_switch_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -51,7 +52,7 @@ using UI = ProcessButtonCorePart::UI_STATE;
 // The courses of each tab of the popup.
 constexpr int32_t kFirstNormal = 1, kLastNormal = 4, kFirstSpecial = 5, kLastSpecial = 11;
 
-std::vector<std::string>& TabList(ProcessButtonGirlsPart& girls, int32_t tab) {
+std::vector<std::string>& TabList(GirlsState& girls, int32_t tab) {
   return tab == 1 ? girls.AutoDateListNormal : girls.AutoDateList;
 }
 
@@ -114,7 +115,7 @@ void ProcessButtonGirlDatePart::onclickautodatePopUp() {
   for (const char* path : {"BtnTabSpecialDate", "BtnTabSpecialDate/BtnTabSpecialDateOff"}) {
     click.AddOnClickEvent(popup->find(path), "onclickDatePopUpTab", int32_t{2});
   }
-  const bool special = PartOf<ProcessButtonGirlsPart>(self).AutoDateSelectTab == 2;
+  const bool special = GirlsStateOf(self).AutoDateSelectTab == 2;
   ui::ShowAt(popup, "BtnTabNormalDate/BtnTabNormalDateOff", special);
   ui::ShowAt(popup, "BtnTabSpecialDate/BtnTabSpecialDateOff", !special);
   ui::ShowAt(popup, "BtnTabSpecialDate/Cover", false);
@@ -127,7 +128,7 @@ void ProcessButtonGirlDatePart::onclickDatePopUpTab(int32_t tab) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::paper01);
   if (tab != 1 && tab != 2) return;
-  PartOf<ProcessButtonGirlsPart>(self).AutoDateSelectTab = tab;
+  GirlsStateOf(self).AutoDateSelectTab = tab;
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).AutoDatePopup.get();
   if (popup != nullptr) {
     ui::ShowAt(popup, "BtnList", tab == 2);
@@ -141,7 +142,7 @@ void ProcessButtonGirlDatePart::UpdateDateAutoPopup() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).AutoDatePopup.get();
   if (popup == nullptr) return;
-  auto& girls = PartOf<ProcessButtonGirlsPart>(self);
+  GirlsState& girls = GirlsStateOf(self);
   const int32_t tab = girls.AutoDateSelectTab;
   salePercent = 0;
   girls.loadLastdategrade = tab;
@@ -203,12 +204,12 @@ void ProcessButtonGirlDatePart::UpdateDateAutoPopup() {
 }
 
 void ProcessButtonGirlDatePart::OnClickCheckItem(eng::ui::ObjectRef obj, int32_t Item) {
-  CheckCourse(obj, Item, PartOf<ProcessButtonGirlsPart>(ControllerOf(*this)).AutoDateList, 2);
+  CheckCourse(obj, Item, GirlsStateOf(ControllerOf(*this)).AutoDateList, 2);
 }
 
 void ProcessButtonGirlDatePart::OnClickCheckItemNormal(eng::ui::ObjectRef obj, int32_t Item) {
   SoundManager::Instance().Play(SoundType::Button12);
-  CheckCourse(obj, Item, PartOf<ProcessButtonGirlsPart>(ControllerOf(*this)).AutoDateListNormal, 1);
+  CheckCourse(obj, Item, GirlsStateOf(ControllerOf(*this)).AutoDateListNormal, 1);
 }
 
 void ProcessButtonGirlDatePart::CheckCourse(eng::ui::ObjectRef obj, int32_t item, std::vector<std::string>& list,
@@ -262,10 +263,10 @@ void ProcessButtonGirlDatePart::OpenDateRewardList() {
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonGirlsPart::onclickautodateOnce() {
+void ProcessButtonAutoDateSwitchPart::onclickautodateOnce() {
   ProcessButton& self = ControllerOf(*this);
   if (!PartOf<ProcessButtonScreensPart>(self).AutoDatePopup.alive()) return;
-  const std::string courses = ListText(TabList(*this, AutoDateSelectTab));
+  const std::string courses = ListText(TabList(GirlsStateOf(self), GirlsStateOf(self).AutoDateSelectTab));
   if (courses.empty() || GirlSlotsFull(self)) return;
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).AutoDatePopup);
   DestroyOpen(PartOf<ProcessButtonScreensPart>(self).DateListPopUp);
@@ -281,21 +282,21 @@ void ProcessButtonGirlDatePart::autodateOnceResult() {
   waiting.DestroyWaitingPopupObj();
 }
 
-void ProcessButtonGirlsPart::onclickautodate() {
+void ProcessButtonAutoDateSwitchPart::onclickautodate() {
   ProcessButton& self = ControllerOf(*this);
   auto& dates = PartOf<ProcessButtonGirlDatePart>(self);
-  if (!autodate) {
-    if ((AutoDateSelectTab == 1 || AutoDateSelectTab == 2) && TabList(*this, AutoDateSelectTab).empty()) return;
+  if (!GirlsStateOf(self).autodate) {
+    if ((GirlsStateOf(self).AutoDateSelectTab == 1 || GirlsStateOf(self).AutoDateSelectTab == 2) && TabList(GirlsStateOf(self), GirlsStateOf(self).AutoDateSelectTab).empty()) return;
     if (GirlSlotsFull(self)) return;
-    autodate = true;
-    autodateServerReceiveFlag = true;
+    GirlsStateOf(self).autodate = true;
+    GirlsStateOf(self).autodateServerReceiveFlag = true;
     DestroyOpen(dates.offautodate);
     if (eng::Object* overlay = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/EndAuto")) {
       dates.offautodate = overlay->handle();
       PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(overlay->find("OnOff"), "onclickautodate");
     }
   } else {
-    autodate = false;
+    GirlsStateOf(self).autodate = false;
     DestroyOpen(dates.offautodate);
   }
   dates.updateautodate();
@@ -306,10 +307,10 @@ void ProcessButtonGirlDatePart::updateautodate() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* relation =
       PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
-  ui::TryShowAt(relation, "Auto/On", PartOf<ProcessButtonGirlsPart>(self).autodate);
+  ui::TryShowAt(relation, "Auto/On", GirlsStateOf(self).autodate);
 }
 
 void ProcessButtonGirlDatePart::offauto() {
-  auto& girls = PartOf<ProcessButtonGirlsPart>(ControllerOf(*this));
-  if (girls.autodate) girls.onclickautodate();
+  GirlsState& girls = GirlsStateOf(ControllerOf(*this));
+  if (girls.autodate) PartOf<ProcessButtonAutoDateSwitchPart>(ControllerOf(*this)).onclickautodate();
 }

@@ -8,8 +8,8 @@
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/girls_links.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -47,7 +47,7 @@ void GameManagerGirlsHeaderPart::Header_PT_dategetpoint(const ReplyHeader& heade
     to = std::max(*from, *to);
     max = *to;
   }
-  auto& girls = PartOf<ProcessButtonGirlsPart>(*ui);
+  GirlsState& girls = GirlsStateOf(*ui);
   girls.isdategage = true;
   girls.dategagepointtime = 0;
   girls.dategagegirlindex = *girl;

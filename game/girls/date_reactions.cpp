@@ -1,6 +1,8 @@
 // The date reactions: the date result popup and the girlfriend popup of a date reply, their
 // timed and early closes, and the chance rewards announced one per close.
 #include "game/girls/girls_kinds.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_girls_ticks_part.h"
 #include "game/ui/show_reaction_steps.h"
 
 #include <string>
@@ -17,7 +19,6 @@
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
@@ -91,11 +92,11 @@ void ProcessButtonGirlDatePart::deleteuichangeui(int32_t type) {
   if (!PartOf<ProcessButtonScreensPart>(self).reactionobject_date.alive()) return;
   if (type == 2) {
     StopRoutine(self);
-    auto& girls = PartOf<ProcessButtonGirlsPart>(self);
+    GirlsState& girls = GirlsStateOf(self);
     if (girls.isdategage && PartOf<ProcessButtonScreensPart>(self).date.alive()) {
       // The gauge jumps to its end: one frame of a second's length finishes it.
       girls.dategagepointtime = 1;
-      girls.UpdateDateGauge(0);
+      PartOf<ProcessButtonGirlsTicksPart>(self).UpdateDateGauge(0);
     }
     LoaddataGirlData();
     DestroyReaction(self);

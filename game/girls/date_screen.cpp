@@ -16,8 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/date_courses.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_date_course_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
@@ -101,7 +102,7 @@ void EnableCourses(ProcessButton& ui, bool enabled) {
 
 }  // namespace dates
 
-void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonDateCoursePart::click_relation_date(eng::ui::ObjectRef obj, int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* game = Player();
   if (game == nullptr) return;
@@ -110,16 +111,16 @@ void ProcessButtonGirlsPart::click_relation_date(eng::ui::ObjectRef obj, int32_t
     return PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED",
                                                                      "PB_TEXT_NOTENOUGHGIRLSLOT", "main");
   }
-  dategirldbindex = index;
+  GirlsStateOf(self).dategirldbindex = index;
   // The switch plays the click.
   PartOf<ProcessButtonSwitchPart>(self).delayChangeUI(obj, UI::date, "");
 }
 
-void ProcessButtonGirlsPart::InitDate() {
+void ProcessButtonDateCoursePart::InitDate() {
   ProcessButton& self = ControllerOf(*this);
   auto& dates = PartOf<ProcessButtonGirlDatePart>(self);
-  dates.LoaddataGirlData(dategirldbindex);
-  dategrade(loadLastdategrade, false, true);
+  dates.LoaddataGirlData(GirlsStateOf(self).dategirldbindex);
+  dategrade(GirlsStateOf(self).loadLastdategrade, false, true);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -138,7 +139,7 @@ void ProcessButtonGirlsPart::InitDate() {
 }
 
 void ProcessButtonGirlDatePart::LoaddataGirlData() {
-  LoaddataGirlData(PartOf<ProcessButtonGirlsPart>(ControllerOf(*this)).dategirldbindex);
+  LoaddataGirlData(GirlsStateOf(ControllerOf(*this)).dategirldbindex);
 }
 
 void ProcessButtonGirlDatePart::LoaddataGirlData(int32_t index) {
@@ -191,20 +192,20 @@ void ProcessButtonGirlDatePart::LoaddataGirlData(int32_t index) {
   ui::SetLabelAt(screen, "Tab/GageBack/start/Label", ui::Text(start));
   ui::SetLabelAt(screen, "Tab/GageBack/end/Label", ui::Text(end));
   dategirlgrade = net::Int32Or(GDM::somegirlTemplate(girlId, GirlCol::grade));
-  PartOf<ProcessButtonGirlsPart>(self).dategirldbindex = net::Int32Or(field(Rec::index), index);
+  GirlsStateOf(self).dategirldbindex = net::Int32Or(field(Rec::index), index);
 }
 
-void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
+void ProcessButtonDateCoursePart::dategrade(int32_t grade, bool serverupdate, bool firstEnter) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen == nullptr) return;
   eng::Object* courses = screen->find("scrollview/Cources");
-  if (grade == loadLastdategrade && !serverupdate && courses != nullptr && courses->child_count() > 0) return;
+  if (grade == GirlsStateOf(self).loadLastdategrade && !serverupdate && courses != nullptr && courses->child_count() > 0) return;
   if (grade == 3) {
     return PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_INVEST", "PB_TEXT_NOTYET",
                                                                      "main");
   }
-  if (!firstEnter && grade != loadLastdategrade) SoundManager::Instance().Play(SoundType::paper01);
+  if (!firstEnter && grade != GirlsStateOf(self).loadLastdategrade) SoundManager::Instance().Play(SoundType::paper01);
   ui::ShowAt(screen, "TabList/Tab (1)/Border", grade == 1);
   ui::ShowAt(screen, "TabList/Tab (2)/Border", grade == 2);
   auto& dates = PartOf<ProcessButtonGirlDatePart>(self);
@@ -213,7 +214,7 @@ void ProcessButtonGirlsPart::dategrade(int32_t grade, bool serverupdate, bool fi
 
 void ProcessButtonGirlDatePart::SetDateData(eng::ui::ObjectRef /*tran*/, int32_t girlgrade, int32_t grade) {
   ProcessButton& self = ControllerOf(*this);
-  auto& girls = PartOf<ProcessButtonGirlsPart>(self);
+  GirlsState& girls = GirlsStateOf(self);
   girls.loadLastdategrade = grade;
   girls.dateids = dates::CoursesOfTab(girlgrade, grade);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();

@@ -21,8 +21,9 @@
 #include "game/girls/found_girls.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_found_girls_part.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
@@ -80,7 +81,7 @@ std::optional<SoundType> GirlVoiceOf(int32_t girlId) {
 
 }  // namespace
 
-void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
+void ProcessButtonFoundGirlsPart::LoadSearchChoice(int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   if (index < 1 || index > 4) return;
   const auto slot = static_cast<size_t>(index - 1);
@@ -90,7 +91,7 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   if (game == nullptr || grid == nullptr) return;
   const int32_t girl = game->choicegirlids[slot];
   eng::Object* item = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Date/searchchoiceItem", grid, false);
-  searchchoiceItem[slot] = item;
+  GirlsStateOf(self).searchchoiceItem[slot] = item;
   if (item == nullptr) return;
   item->set_position({0, 0, 0});
   item->set_scale({1, 1, 1});
@@ -118,9 +119,9 @@ void ProcessButtonGirlsPart::LoadSearchChoice(int32_t index) {
   ui::SetSpriteAt(item, "ButtonSpe/Icon", content.rewardtypename(GirlCell(girl, GirlCol::getType)));
   if (game->choicegirllistIDs[slot]) MarkFinished(*item, "PB_TEXT_FINISHED1");
   const int64_t price = foundgirls::SpecialTryPrice(girl, tries);
-  searchitempricevalue_from[slot] = static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
+  GirlsStateOf(self).searchitempricevalue_from[slot] = static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
   // No target until the counters are read: a price may count down to 0, so 0 is a real one.
-  searchitempricevalue_to[slot] = -1;
+  GirlsStateOf(self).searchitempricevalue_to[slot] = -1;
   ui::SetLabelAt(item, "ButtonSpe/Icon/Amount", Util::FormatN0(static_cast<double>(price)));
   item->set_active(false);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -159,7 +160,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   BackKeyManager::SetBackKeyAction(popup->find(toLobby));
   if (won) {
     ui::SetLabelAt(popup, "Success/MainResult/Sprite/Result_Label", Text("UI_CallGirl_huntSuccess_1"));
-    if (eng::Object* item = slotOk ? PartOf<ProcessButtonGirlsPart>(self).searchchoiceItem[slot].get() : nullptr) {
+    if (eng::Object* item = slotOk ? GirlsStateOf(self).searchchoiceItem[slot].get() : nullptr) {
       MarkFinished(*item, "GM_COMPLETION");
     }
     SoundManager::Instance().Play(SoundType::SE_VictoryHunting);
@@ -192,7 +193,7 @@ void GameManagerGirlsPart::showcallgirl(int32_t girlid, int32_t level, std::stri
                                                       eng::ui::ObjectRef(popup));
   if (const std::optional<SoundType> voice = GirlVoiceOf(girlid)) {
     SoundManager::Instance().PlayGirlVoice(*voice);
-    PartOf<ProcessButtonGirlsPart>(*ui).girlvoice = *voice;
+    GirlsStateOf(*ui).girlvoice = *voice;
   }
   SoundManager::Instance().Play(SoundType::SE_VictoryHunting);
 }
@@ -212,7 +213,7 @@ void ProcessButtonGirlRoadPart::click_callgirl_tolobby() {
   });
 }
 
-void ProcessButtonGirlsPart::OnClickGetAllHunting() {
+void ProcessButtonFoundGirlsPart::OnClickGetAllHunting() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(Totalpacket_type::GetAllSearchChoiceGirl, "", "", "", true);
@@ -234,7 +235,7 @@ void ProcessButtonGirlRoadPart::OnClickGetAllInventoryGirl() {
   PartOf<ProcessButtonConfirmPart>(self).askpopupcheck(nullptr, Ask::tomemory, "0");
 }
 
-void ProcessButtonGirlsPart::SendGetAllInventoryGirl(std::string grade) {
+void ProcessButtonFoundGirlsPart::SendGetAllInventoryGirl(std::string grade) {
   const GameManagerGirlFilterPart* game = LivePart<GameManagerGirlFilterPart>();
   if (game == nullptr) return;
   const Totalpacket_type kind =

@@ -2,7 +2,7 @@
 // the controller, so they live with the girls rather than with the formulas.
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_combat_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 
@@ -14,6 +14,6 @@ void GameManagerCombatPart::CalculateGirlStat(int32_t minusSkillFriendship, doub
   defence = totalDamage = 0;
   const ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  Player(self()).CalculateGirlStat(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex, minusSkillFriendship,
+  Player(self()).CalculateGirlStat(GirlsStateOf(*ui).lastgirlstateindex, minusSkillFriendship,
                                       baseRich, baseManner, baseSexy, defence, totalDamage);
 }

@@ -21,6 +21,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/girl_screen_kit.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
@@ -354,7 +355,7 @@ void ProcessButtonGirlDetailPart::LoaddataGirlDetail(int32_t id, int32_t /*costu
   if (GDM::somegirlTemplate(id, G::GirlVoice) == "1" && id >= 1 && id <= 999) {
     const auto voice = static_cast<SoundType>(static_cast<int32_t>(SoundType::GirlVoice_Start) + id);
     SoundManager::Instance().Play(voice);
-    PartOf<ProcessButtonGirlsPart>(ui).playingFaceGramGirlVoice = voice;
+    GirlsStateOf(ui).playingFaceGramGirlVoice = voice;
   }
 
   eng::Object* close = screen->find("Close");
@@ -441,7 +442,7 @@ void ProcessButtonGirlDetailPart::ClickGirlReaction(int32_t id) {
                             static_cast<eng::ui::Tween*>(scale)}) {
     t->set_enabled(false);
   }
-  bool& opened = PartOf<ProcessButtonGirlsPart>(ui).GirlReactionCoverOpened;
+  bool& opened = GirlsStateOf(ui).GirlReactionCoverOpened;
   cover->reset_to_beginning();
   if (opened) {
     slide->play_reverse();

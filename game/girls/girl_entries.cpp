@@ -2,12 +2,12 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"
 
-eng::Object* ProcessButtonGirlsPart::Build_GirlMyth(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonMythSummonPart::Build_GirlMyth(std::string /*actionvalue*/) {
   ChoiceOpenGirlMyth();
   return PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).MythGirlTileObj.get();
 }

@@ -19,9 +19,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/game_manager_girls_header_part.h"
 #include "game/girls/girl_screen_kit.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_girl_upgrade_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
@@ -139,7 +140,7 @@ void ProcessButtonGirlEvolutionPart::GirlEvolutionAskPopup(eng::ui::ObjectRef it
     BindWindowClose(ui, window);
     FillGirlItem(window->find("Back (1)/ObjGirl"), girlIndex, Field(*girl, F::level));
     SetCharacter(window, "Back (1)/ObjGirl/Texture", Field(*girl, F::id), GDM::somegirlTemplate(Field(*girl, F::id), G::full_src));
-    auto& list = PartOf<ProcessButtonGirlsPart>(ui).girlevolutionlistindex;
+    auto& list = GirlsStateOf(ui).girlevolutionlistindex;
     list.clear();
     for (const auto& [index, record] : player->inventory_memory) {
       if (FreeGirl(index)) list.push_back(index);
@@ -178,7 +179,7 @@ void ProcessButtonGirlEvolutionPart::RefreshAwakening() {
   const std::string_view grade = GDM::somegirlTemplate(Field(*base, F::id), G::grade);
   eng::Object* grid = window->find("Scroll/Grid");
   ClearGrid(grid);
-  for (const int32_t index : PartOf<ProcessButtonGirlsPart>(ui).girlevolutionlistindex) {
+  for (const int32_t index : GirlsStateOf(ui).girlevolutionlistindex) {
     const playerinfo::MemoryRecord* girl = Girl(index);
     if (girl == nullptr || index == girlevolutionOrgIndex || Field(*girl, F::level) != Field(*base, F::level) ||
         GDM::somegirlTemplate(Field(*girl, F::id), G::grade) != grade) {
@@ -223,7 +224,7 @@ void ProcessButtonGirlEvolutionPart::GirlObjClose(eng::ui::ObjectRef /*close*/) 
 }
 
 void ProcessButtonGirlEvolutionPart::initgirlevolution() {
-  auto& girls = PartOf<ProcessButtonGirlsPart>(*this);
+  GirlsState& girls = GirlsStateOf(ControllerOf(*this));
   girlevolutionOrgIndex = girlevolutionMaterialIndex = girlLastChoiceIndex = 0;
   isGirlLastChoice = false;
   girls.girlevolutionlistindex.clear();
@@ -257,10 +258,11 @@ void ProcessButtonGirlEvolutionPart::OpenGirlUpgrade() {
                costume >= 1 ? GDM::GirlCostume(costume, GDM::GirlCostume_::full_src) : GDM::somegirlTemplate(id, G::full_src));
   eng::Object* go = window->find("UpgradeItem");
   click.AddOnClickEvent(go, "askpopupcheck", eng::ui::ObjectRef(go), Ask::upgradegirl, std::to_string(girlevolutionOrgIndex));
-  PartOf<ProcessButtonGirlsPart>(ui).UpdateGirlUpgrade(false);
+  PartOf<ProcessButtonGirlUpgradePart>(ui).UpdateGirlUpgrade(false);
 }
 
-void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
+void ProcessButtonGirlUpgradePart::UpdateGirlUpgrade(bool fromServer) {
+  GirlsState& state = GirlsStateOf(ControllerOf(*this));
   ProcessButton& ui = ControllerOf(*this);
   auto& evo = PartOf<ProcessButtonGirlEvolutionPart>(ui);
   eng::Object* window = evo.girlevolutionobj.get();
@@ -273,9 +275,9 @@ void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* grid = window->find("Scroll/Grid");
   ClearGrid(grid);
-  girlevolutionlistindex.clear();
-  for (const auto& [index, record] : player->inventory_memory) girlevolutionlistindex.push_back(index);
-  for (const int32_t index : girlevolutionlistindex) {
+  state.girlevolutionlistindex.clear();
+  for (const auto& [index, record] : player->inventory_memory) state.girlevolutionlistindex.push_back(index);
+  for (const int32_t index : state.girlevolutionlistindex) {
     const playerinfo::MemoryRecord* girl = Girl(index);
     if (girl == nullptr || index == evo.girlevolutionOrgIndex || (*girl)[F::id] != (*base)[F::id] ||
         Field(*girl, F::level) != 1 || Field(*girl, F::invenslot) > 0 || !ProcessButtonGirlEvolutionPart::FreeGirl(index)) {
@@ -284,7 +286,7 @@ void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
     eng::Object* item = core.GetPrefabsBase("Upgrade/UpgradeGirl_item", grid, false);
     if (item == nullptr) continue;
     evo.FillGirlItem(item, index, 1);
-    const bool chosen = std::find(girlUpgradeList.begin(), girlUpgradeList.end(), index) != girlUpgradeList.end();
+    const bool chosen = std::find(state.girlUpgradeList.begin(), state.girlUpgradeList.end(), index) != state.girlUpgradeList.end();
     ui::ShowAt(item, "Portrait/Cover", chosen);
     if (evo.isGirlLastChoice && index == evo.girlLastChoiceIndex) {
       if (eng::Object* effect = item->find("PressEffect")) Util::PlayParticle(*effect);
@@ -294,7 +296,7 @@ void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
   Reposition(grid);
   eng::Object* chosenGrid = window->find("choiceScroll/Grid");
   ClearGrid(chosenGrid);
-  const auto count = static_cast<int32_t>(girlUpgradeList.size());
+  const auto count = static_cast<int32_t>(state.girlUpgradeList.size());
   eng::Object* baseItem = core.GetPrefabsBase("Upgrade/UpgradeGirl_item", chosenGrid, false);
   evo.FillGirlItem(baseItem, evo.girlevolutionOrgIndex, level + count);
   Reposition(chosenGrid);
@@ -308,7 +310,7 @@ void ProcessButtonGirlsPart::UpdateGirlUpgrade(bool fromServer) {
 }
 
 void ProcessButtonGirlEvolutionPart::GirlUpgradeChoice(int32_t girlIndex) {
-  auto& girls = PartOf<ProcessButtonGirlsPart>(*this);
+  GirlsState& girls = GirlsStateOf(ControllerOf(*this));
   SoundManager::Instance().Play(SoundType::SE_SelectEnchantItem);
   auto& list = girls.girlUpgradeList;
   const auto found = std::find(list.begin(), list.end(), girlIndex);
@@ -323,22 +325,23 @@ void ProcessButtonGirlEvolutionPart::GirlUpgradeChoice(int32_t girlIndex) {
     girlLastChoiceIndex = girlIndex;
     isGirlLastChoice = true;
   }
-  girls.UpdateGirlUpgrade(false);
+  PartOf<ProcessButtonGirlUpgradePart>(*this).UpdateGirlUpgrade(false);
 }
 
-void ProcessButtonGirlsPart::SendPacketUpgradeGirl() {
+void ProcessButtonGirlUpgradePart::SendPacketUpgradeGirl() {
+  GirlsState& state = GirlsStateOf(ControllerOf(*this));
   const int32_t base = PartOf<ProcessButtonGirlEvolutionPart>(*this).girlevolutionOrgIndex;
   std::string materials;
-  for (const int32_t index : girlUpgradeList) materials += std::to_string(index) + "#";
-  const std::string count = std::to_string(girlUpgradeList.size());
-  girlUpgradeList.clear();
+  for (const int32_t index : state.girlUpgradeList) materials += std::to_string(index) + "#";
+  const std::string count = std::to_string(state.girlUpgradeList.size());
+  state.girlUpgradeList.clear();
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::upgradegirl, std::to_string(base), count,
                                                           materials, false);
 }
 
 void ProcessButtonGirlEvolutionPart::OnClickEvolutionGirlAll() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(Totalpacket_type::evolutionGirlAll,
-                                                         PartOf<ProcessButtonGirlsPart>(*this).evolutionAllGirlList, "", false);
+                                                         GirlsStateOf(ControllerOf(*this)).evolutionAllGirlList, "", false);
 }
 
 void ProcessButtonGirlEvolutionPart::ShowGirlEvolveResult(int32_t girlIndex) {

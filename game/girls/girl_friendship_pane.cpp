@@ -22,9 +22,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girls_links.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/owned_girl_lookup.h"
+#include "game/girls/process_button_girl_level_up_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/seams.h"
@@ -129,7 +130,7 @@ void ProcessButtonGirlStatePart::opengirllevelup(int32_t girlindex) {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).girlstateobj.get();
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   girlFriendShipChoiceIndex = 0;
-  PartOf<ProcessButtonGirlsPart>(ui).ChangeGirlFriendShip = false;
+  GirlsStateOf(ui).ChangeGirlFriendShip = false;
   if (screen == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const std::string index = std::to_string(girlindex);
@@ -140,11 +141,11 @@ void ProcessButtonGirlStatePart::opengirllevelup(int32_t girlindex) {
   click.AddOnClickEvent(screen->find("FriendlyTap/InchantInfo/OnOff/Sprite"), "OpenInchantInfo", false);
   click.AddOnClickEvent(screen->find("FriendlyTap/ButtonBreak"), "ClickTranscendenceAll", index);
   click.AddOnClickEvent(screen->find("FriendlyTap/BtnEatFood"), "OpenGirlStatFood", girlindex);
-  PartOf<ProcessButtonGirlsPart>(ui).Updategirllevelup(girlindex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ui).Updategirllevelup(girlindex);
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI::none);
 }
 
-void ProcessButtonGirlsPart::Updategirllevelup(int32_t girlindex) {
+void ProcessButtonGirlLevelUpPart::Updategirllevelup(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).girlstateobj.get();
   const playerinfo::MemoryRecord* girl = Girl(girlindex);
@@ -154,9 +155,9 @@ void ProcessButtonGirlsPart::Updategirllevelup(int32_t girlindex) {
   part.girlFriendShipChoiceIndex = girlindex;
   part.girlFriendShipItem = GoodsRows(29, 32);
   const auto count = static_cast<int32_t>(part.girlFriendShipItem.size());
-  if (ChangeGirlFriendShip) {
+  if (GirlsStateOf(ControllerOf(*this)).ChangeGirlFriendShip) {
     // After an enchantment the same list position stays chosen.
-    ChangeGirlFriendShip = false;
+    GirlsStateOf(ControllerOf(*this)).ChangeGirlFriendShip = false;
     part.girllevelupchoiceid = 0;
     part.lastChoiceIndex = std::clamp(part.lastChoiceIndex, 0, std::max(count - 1, 0));
     if (count > 0) part.girllevelupchoiceid = part.girlFriendShipItem[static_cast<size_t>(part.lastChoiceIndex)];
@@ -194,7 +195,7 @@ void ProcessButtonGirlStatePart::ClickGirlFriendShipItem(eng::ui::ObjectRef row,
   SoundManager::Instance().Play(SoundType::SE_SelectEnchantItem);
   ProcessButton& ui = ControllerOf(*this);
   PlayParticles(row.get(), "UseEffect");
-  PartOf<ProcessButtonGirlsPart>(ui).Updategirllevelup(girlFriendShipChoiceIndex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ui).Updategirllevelup(girlFriendShipChoiceIndex);
   friendShipTutorialClickCount = 1;
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI::none);
 }
@@ -241,7 +242,7 @@ void ProcessButtonGirlStatePart::ClickGirlStateItemFriendship5(std::string girlI
                                                       std::to_string(girllevelupchoiceid), girlIndex, false);
 }
 
-void ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll(std::string girlIndex) {
+void ProcessButtonGirlLevelUpPart::ClickGirlStateItemFriendshipAll(std::string girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
   auto& part = PartOf<ProcessButtonGirlStatePart>(ui);
   if (!EnchantPrecheck(ui, part, girl_growth::EnchantKind::Many, "FriendlyTap/InchantAll")) return;
@@ -302,7 +303,7 @@ void ProcessButtonGirlStatePart::OpenInchantInfo(bool show) {
 
 // ---- Stat food ----------------------------------------------------------------------
 
-void ProcessButtonGirlsPart::UpdateFoodItemList(int32_t girlindex) {
+void ProcessButtonGirlLevelUpPart::UpdateFoodItemList(int32_t girlindex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstatelevelupobj.get();
   const playerinfo::MemoryRecord* girl = Girl(girlindex);
@@ -336,7 +337,7 @@ void ProcessButtonGirlStatePart::ClickFoodItem(eng::ui::ObjectRef row, int32_t p
   foodChoiceId = foodItemRows[static_cast<size_t>(position)];
   SoundManager::Instance().Play(SoundType::SE_SelectEnchantItem);
   if (eng::Object* r = row.get()) ui::TryShowAt(r, "UseEffect", true);
-  PartOf<ProcessButtonGirlsPart>(ControllerOf(*this)).UpdateFoodItemList(girlFriendShipChoiceIndex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ControllerOf(*this)).UpdateFoodItemList(girlFriendShipChoiceIndex);
 }
 
 void ProcessButtonGirlStatePart::ClickEatFoodUpgradeTimes(int32_t choice, int32_t girlindex) {
@@ -349,7 +350,7 @@ void ProcessButtonGirlStatePart::ClickEatFoodUpgradeTimes(int32_t choice, int32_
       }
     }
   }
-  PartOf<ProcessButtonGirlsPart>(ui).UpdateFoodItemList(girlindex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ui).UpdateFoodItemList(girlindex);
 }
 
 void ProcessButtonGirlStatePart::ClickEatFoodItem(std::string girlIndex) {

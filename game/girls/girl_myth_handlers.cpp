@@ -1,14 +1,14 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/girls/process_button_girl_myth_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGirlMythPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonGirlMythPart;
-  t.add<&ProcessButtonGirlsPart::ChoiceOpenGirlMyth>("ChoiceOpenGirlMyth");
+  t.add<&ProcessButtonMythSummonPart::ChoiceOpenGirlMyth>("ChoiceOpenGirlMyth");
   t.add<&P::OpenGirlMyth>("OpenGirlMyth");
   t.add<&P::UpdateTypeGirlMyth>("UpdateTypeGirlMyth");
   t.add<&P::OpenSkillDetail>("OpenSkillDetail");

@@ -18,11 +18,12 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/girls/girls_links.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/myth_rules.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -66,7 +67,7 @@ void Colour(eng::Object* root, std::string_view path, bool good) {
 
 }  // namespace
 
-void ProcessButtonGirlsPart::ChoiceOpenGirlMyth() {
+void ProcessButtonMythSummonPart::ChoiceOpenGirlMyth() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* old = screens.MythGirlTileObj.get()) old->destroy();
@@ -121,7 +122,7 @@ void ProcessButtonGirlMythPart::OpenGirlMyth(int32_t group) {
   eng::Object* screen = screens.MythGirlObj.get();
   if (screen == nullptr) return;
   click.AddOnClickEvent(screen->find("Close"), "ChoiceOpenGirlMyth");
-  PartOf<ProcessButtonGirlsPart>(ui).iSelectMythGroup = group;
+  GirlsStateOf(ui).iSelectMythGroup = group;
   eng::Object* tabs = screen->find("TabScroll/TabGrid");
   ClearGrid(tabs);
   std::vector<std::pair<int32_t, int32_t>> groups;  // group, its first row

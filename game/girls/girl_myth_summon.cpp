@@ -14,7 +14,7 @@
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_evolution_part.h"
 #include "game/girls/process_button_girl_myth_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
@@ -116,7 +116,7 @@ int64_t ProcessButtonGirlMythPart::CalcMyHPWithoutGirlSubGroup(std::string witho
   return player != nullptr ? Power(*player, withoutGirlSubGroup, IntOr(newGirlID, 0)) : 0;
 }
 
-void ProcessButtonGirlsPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
+void ProcessButtonMythSummonPart::OpenSummonMythGirlHPDownWarningPopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
   auto& myth = PartOf<ProcessButtonGirlMythPart>(ui);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -153,7 +153,7 @@ void ProcessButtonGirlMythPart::SendSummonMythGirl(eng::ui::ObjectRef obj, std::
   PartOf<ProcessButtonWaitingPart>(*this).waitingpopup(ProcessButtonWaitingPart::eWaitingType::summonmythgirl, std::move(param));
 }
 
-void ProcessButtonGirlsPart::OnSendSummonMythGirl(std::string group, std::string data) {
+void ProcessButtonMythSummonPart::OnSendSummonMythGirl(std::string group, std::string data) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::SummonMythGirl, std::move(group),
                                                           std::move(data), "", false);
 }

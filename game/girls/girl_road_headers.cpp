@@ -11,8 +11,9 @@
 #include "game/data/text_fields.h"
 #include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/game_manager_girls_header_part.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
@@ -38,13 +39,13 @@ void GameManagerGirlsHeaderPart::Header_PT_choicegirl_fromArea(const ReplyHeader
   // The finished marks follow the reply whether or not the search went through.
   const bool finished = header.field(3) == "1";
   game->choicegirllistIDs.fill(finished);
-  if (ui != nullptr) PartOf<ProcessButtonGirlsPart>(*ui).UpdateSearchCount(1);
+  if (ui != nullptr) PartOf<ProcessButtonSearchCountPart>(*ui).UpdateSearchCount(1);
 }
 
 void GameManagerGirlsHeaderPart::Header_PT_HuntingCompleteAtOnce(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
-  PartOf<ProcessButtonGirlsPart>(*ui).UpdateSearchCount(0);
+  PartOf<ProcessButtonSearchCountPart>(*ui).UpdateSearchCount(0);
   PartOf<ProcessButtonGirlRoadPart>(*ui).updateHuntingGangnam();
 }
 
@@ -65,7 +66,7 @@ void GameManagerGirlsHeaderPart::Header_PT_girlchoicetry(const ReplyHeader& head
 void GameManagerGirlsHeaderPart::Header_GetAllSearchChoiceGirl(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
-  auto& girls = PartOf<ProcessButtonGirlsPart>(*ui);
+  GirlsState& girls = GirlsStateOf(*ui);
   const std::vector<std::string_view> taken = net::SplitView(header.field(3), '*');
   if (taken.size() < girls.searchchoiceItem.size()) {
     eng::log_warning("the take-all reply marks {} found girls, not {}; nothing is marked", taken.size(),

@@ -18,7 +18,12 @@
 #include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girl_list_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_date_course_part.h"
+#include "game/girls/process_button_found_girls_part.h"
+#include "game/girls/process_button_girl_search_part.h"
 #include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
@@ -66,7 +71,7 @@ void RepositionGrid(eng::Object* screen, std::string_view path) {
 
 }  // namespace
 
-ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int32_t area) const {
+ProcessButtonGirlSearchPart::SearchPrice ProcessButtonGirlSearchPart::SearchAgainPrice(int32_t area) const {
   const ProcessButton& self = ControllerOf(*this);
   const playerinfo* game = Player();
   const auto slot = [&](Int index) { return game != nullptr ? game->Data_int[index] : 0; };
@@ -90,7 +95,7 @@ ProcessButtonGirlsPart::SearchPrice ProcessButtonGirlsPart::SearchAgainPrice(int
   return price;
 }
 
-eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
+eng::Object* ProcessButtonGirlSearchPart::Build_searching(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
@@ -105,7 +110,7 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
     const int64_t need = SystemInt(Sys::searchlimitlv, areaLevels[area - 1]);
     LoadSearch(area, level < need, menus::Int32Or(need, 0));
   }
-  UpdateSearchCount(0);
+  PartOf<ProcessButtonSearchCountPart>(self).UpdateSearchCount(0);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::searching);
   if (screen == nullptr) return nullptr;
   eng::Object* run = screen->find("RightMenu/Run");
@@ -123,7 +128,7 @@ eng::Object* ProcessButtonGirlsPart::Build_searching(std::string actionvalue) {
   return screen;
 }
 
-eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonFoundGirlsPart::Build_searchchoice(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchChoice = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search_Choice");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
@@ -134,18 +139,19 @@ eng::Object* ProcessButtonGirlsPart::Build_searchchoice(std::string /*actionvalu
   BackKeyManager::SetBackKeyAction(close);
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("SearchGageBar/Sprite"), "askpopup", eng::ui::Arg{}, Ask::buyitem_searchmileage,
                        std::string());
-  UpdateSearchCount(0);
-  const SearchPrice price = SearchAgainPrice(searchgirlAreaIndex);
+  PartOf<ProcessButtonSearchCountPart>(self).UpdateSearchCount(0);
+  const ProcessButtonGirlSearchPart::SearchPrice price =
+      PartOf<ProcessButtonGirlSearchPart>(self).SearchAgainPrice(GirlsStateOf(self).searchgirlAreaIndex);
   ui::SetSpriteAt(screen, "Research/ButtonLabel (1)/Sprite", price.sprite);
   ui::SetLabelAt(screen, "Research/ButtonLabel (1)", price.label);
-  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(searchgirlAreaIndex),
+  PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Research"), "sendsearchgirl", eng::ui::Arg{}, std::to_string(GirlsStateOf(self).searchgirlAreaIndex),
                        true);
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("GetAll"), "OnClickGetAllHunting");
   SoundManager::Instance().Play(SoundType::SE_GachaGirl);
   for (int32_t i = 0; i < 4; ++i) {
-    if (eng::Object* old = searchchoiceItem[static_cast<std::size_t>(i)].get()) old->destroy();
+    if (eng::Object* old = GirlsStateOf(self).searchchoiceItem[static_cast<std::size_t>(i)].get()) old->destroy();
     LoadSearchChoice(i + 1);
-    if (eng::Object* entry = searchchoiceItem[static_cast<std::size_t>(i)].get()) {
+    if (eng::Object* entry = GirlsStateOf(self).searchchoiceItem[static_cast<std::size_t>(i)].get()) {
       entry->set_active(true);
       if (eng::Object* fx = entry->find("Result/SpwanFX")) Util::PlayParticle(*fx);
     }
@@ -167,7 +173,7 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
   return PartOf<ProcessButtonScreensPart>(self).girldetail.get();
 }
 
-eng::Object* ProcessButtonGirlsPart::Build_date(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonDateCoursePart::Build_date(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).date = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/date");
   PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);

@@ -19,9 +19,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girl_skill_effect_text.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/owned_girl_lookup.h"
+#include "game/girls/process_button_girl_panel_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -90,7 +91,7 @@ void ProcessButtonGirlStatePart::changegirlstatetabindex(int32_t tab, int32_t gi
     if (eng::Object* books = screens.girlstateskillbookobj.get()) books->destroy();
   }
   for (int32_t t = 1; t <= 3; ++t) ui::ShowAt(screen, "SkillTap/SkillTab" + std::to_string(t) + "/SkillTab1off", t != tab);
-  PartOf<ProcessButtonGirlsPart>(ui).girlstatetabindex = tab;
+  GirlsStateOf(ui).girlstatetabindex = tab;
   lastselectTab = tab;
   const playerinfo& p = *game;
   const auto it = p.inventory_memory.find(girlindex);
@@ -274,7 +275,7 @@ void ProcessButtonGirlStatePart::SetReturnSkillMax(eng::ui::ObjectRef popupRef, 
       .AddOnClickEvent(use, "askpopupcheck", eng::ui::Arg{}, Ask::returnGirlSkillMaterial, dialogValue);
 }
 
-void ProcessButtonGirlsPart::CloseReturnGirlSkill() {
+void ProcessButtonGirlPanelPart::CloseReturnGirlSkill() {
   auto& part = PartOf<ProcessButtonGirlStatePart>(ControllerOf(*this));
   if (eng::Object* popup = part.returnPopup.get()) popup->destroy();
 }
@@ -286,15 +287,15 @@ void ProcessButtonGirlStatePart::girlstateskillbook(int32_t /*unused*/) {
   if (eng::Object* books = screens.girlstateskillbookobj.get()) {
     ui::TrySetLabelAt(screen, "Container/GetSkillbook", Text("PB_TEXT_GET"));
     books->destroy();
-    PartOf<ProcessButtonGirlsPart>(ui).updategirlstate(PartOf<ProcessButtonGirlsPart>(ui).lastgirlstateindex);
+    PartOf<ProcessButtonGirlPanelPart>(ui).updategirlstate(GirlsStateOf(ui).lastgirlstateindex);
     return;
   }
   ui::TrySetLabelAt(screen, "Container/GetSkillbook", Text("PB_TEXT_BACK"));
   screens.girlstateskillbookobj = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("mainUI/SkillBookGet");
-  PartOf<ProcessButtonGirlsPart>(ui).updateskillbook();
+  PartOf<ProcessButtonGirlPanelPart>(ui).updateskillbook();
 }
 
-void ProcessButtonGirlsPart::updateskillbook() {
+void ProcessButtonGirlPanelPart::updateskillbook() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstateskillbookobj.get();
   playerinfo* game = Player();

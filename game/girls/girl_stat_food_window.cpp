@@ -6,8 +6,8 @@
 #include "engine/ui/arg.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/girls/process_button_girl_level_up_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -69,7 +69,7 @@ void ProcessButtonGirlStatePart::ClickEatFood(int32_t girlindex) {
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstatelevelupobj.get();
   if (window == nullptr) return;
   ShowPane(window, true);
-  PartOf<ProcessButtonGirlsPart>(ui).UpdateFoodItemList(girlindex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ui).UpdateFoodItemList(girlindex);
 }
 
 void ProcessButtonGirlStatePart::ClickGirlFriendship(int32_t girlindex) {
@@ -77,5 +77,5 @@ void ProcessButtonGirlStatePart::ClickGirlFriendship(int32_t girlindex) {
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).girlstatelevelupobj.get();
   if (window == nullptr) return;
   ShowPane(window, false);
-  PartOf<ProcessButtonGirlsPart>(ui).Updategirllevelup(girlindex);
+  PartOf<ProcessButtonGirlLevelUpPart>(ui).Updategirllevelup(girlindex);
 }

@@ -1,7 +1,8 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
+#include "game/girls/process_button_girl_level_up_part.h"
+#include "game/girls/process_button_girl_panel_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -18,12 +19,12 @@ void ProcessButtonGirlStatePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&P::ReturnGirlSkill>("ReturnGirlSkill");
   t.add<&P::SetReturnSkillMax>("SetReturnSkillMax");
   t.add<&P::OnReturnCountChanged>("OnReturnCountChanged");
-  t.add<&ProcessButtonGirlsPart::CloseReturnGirlSkill>("CloseReturnGirlSkill");
+  t.add<&ProcessButtonGirlPanelPart::CloseReturnGirlSkill>("CloseReturnGirlSkill");
   t.add<&P::girlstateskillbook>("girlstateskillbook");
   t.add<&P::ClickSkillBook>("ClickSkillBook");
   t.add<&P::ClickGirlStateItemFriendship>("ClickGirlStateItemFriendship");
   t.add<&P::ClickGirlStateItemFriendship5>("ClickGirlStateItemFriendship5");
-  t.add<&ProcessButtonGirlsPart::ClickGirlStateItemFriendshipAll>("ClickGirlStateItemFriendshipAll");
+  t.add<&ProcessButtonGirlLevelUpPart::ClickGirlStateItemFriendshipAll>("ClickGirlStateItemFriendshipAll");
   t.add<&P::OpenInchantInfo>("OpenInchantInfo");
   t.add<&P::UpdateEnchantCount>("UpdateEnchantCount");
   t.add<&P::SendEnchantAll>("SendEnchantAll");

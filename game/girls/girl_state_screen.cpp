@@ -14,9 +14,10 @@
 #include "game/girls/game_manager_owned_girls_part.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girls_links.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/owned_girl_lookup.h"
+#include "game/girls/process_button_girl_panel_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -66,7 +67,7 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   eng::Object* screen = screens.girlstateobj.get();
   if (screen == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonGirlsPart>(ui).updategirlstate(girlindex);
+  PartOf<ProcessButtonGirlPanelPart>(ui).updategirlstate(girlindex);
   PartOf<ProcessButtonFramePart>(ui).UpdateTutorialEffect(UI::none);
   eng::Object* close = screen->find("Close");
   click.AddOnClickEvent(close, isMoveContest ? "CloseGirlSkillWindow_Contest" : "CloseGirlSkillWindow",
@@ -87,7 +88,7 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   if (eng::Object* accessory = screen->try_find("GirlProfile/ButtonGrid/BtnAccessory")) {
     click.AddOnClickEvent(accessory, "OpenGirlAccessoryInven", girlindex);
   }
-  ProcessButtonGirlsPart::girlstateIndex = girlindex;
+  GirlsState::girlstateIndex = girlindex;
   const std::vector<int32_t> order = BrowseOrder();
   eng::Object* left = screen->find("GirlProfile/BtnLeft");
   eng::Object* right = screen->find("GirlProfile/BtnRight");
@@ -101,7 +102,8 @@ void ProcessButtonGirlStatePart::opengirlstate(int32_t girlindex, bool isMoveCon
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
+void ProcessButtonGirlPanelPart::updategirlstate(int32_t girlindex) {
+  GirlsState& state = GirlsStateOf(ControllerOf(*this));
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).girlstateobj.get();
   playerinfo* player = Player();
@@ -160,8 +162,8 @@ void ProcessButtonGirlsPart::updategirlstate(int32_t girlindex) {
   const bool books = slots[Int::skillbook1] > 0 || slots[Int::skillbook2] > 0 || slots[Int::skillbook3] > 0 ||
                      slots[Int::skillbook4] > 0;
   ui::ShowAt(screen, "SkillTap/GetSkillbook/Dot", books);
-  part.changegirlstatetabindex(girlindex == lastgirlstateindex ? girlstatetabindex : 1, girlindex, false);
-  lastgirlstateindex = girlindex;
+  part.changegirlstatetabindex(girlindex == state.lastgirlstateindex ? state.girlstatetabindex : 1, girlindex, false);
+  state.lastgirlstateindex = girlindex;
 }
 
 void ProcessButtonGirlStatePart::updategirlstateskilltabonoff(int32_t girlindex) {
@@ -196,7 +198,7 @@ void ProcessButtonGirlStatePart::ChangeGirlFriendshipSkillTab(std::string tab, i
   ui::ShowAt(screen, "BtnTab/BtnSkill/BtnSkillOff", friendly);
   ui::ShowAt(screen, "FriendlyTap", friendly);
   ui::ShowAt(screen, "SkillTap", !friendly);
-  if (!friendly) changegirlstatetabindex(PartOf<ProcessButtonGirlsPart>(ui).girlstatetabindex, girlindex, false);
+  if (!friendly) changegirlstatetabindex(GirlsStateOf(ui).girlstatetabindex, girlindex, false);
 }
 
 void ProcessButtonGirlStatePart::CloseGirlSkillWindow(eng::ui::ObjectRef obj) {
@@ -222,7 +224,7 @@ void ProcessButtonGirlStatePart::CloseGirlSkillWindow_Contest(eng::ui::ObjectRef
 
 void ProcessButtonGirlStatePart::girlProfileLeft() {
   const std::vector<int32_t> order = BrowseOrder();
-  int32_t& current = ProcessButtonGirlsPart::girlstateIndex;
+  int32_t& current = GirlsState::girlstateIndex;
   const auto it = std::find(order.begin(), order.end(), current);
   int32_t target = current;
   if (it == order.end()) {
@@ -236,7 +238,7 @@ void ProcessButtonGirlStatePart::girlProfileLeft() {
 
 void ProcessButtonGirlStatePart::girlProfileRight() {
   const std::vector<int32_t> order = BrowseOrder();
-  int32_t& current = ProcessButtonGirlsPart::girlstateIndex;
+  int32_t& current = GirlsState::girlstateIndex;
   const auto it = std::find(order.begin(), order.end(), current);
   // Set before opening, as the left arrow does.
   if (it != order.end() && std::next(it) != order.end()) current = *std::next(it);

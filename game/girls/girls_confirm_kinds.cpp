@@ -19,7 +19,13 @@
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girl_growth_rules.h"
 #include "game/girls/girls_links.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_auto_date_switch_part.h"
+#include "game/girls/process_button_found_girls_part.h"
+#include "game/girls/process_button_girl_level_up_part.h"
+#include "game/girls/process_button_girl_panel_part.h"
+#include "game/girls/process_button_girl_upgrade_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -162,7 +168,7 @@ void TakeGirlOut(Ask& a) {
 void UpgradeGirlsPrice(Ask& a) {
   const playerinfo* player = a.Player();
   int64_t total = 0;
-  for (const int32_t index : PartOf<ProcessButtonGirlsPart>(a.ui()).girlUpgradeList) {
+  for (const int32_t index : GirlsStateOf(a.ui()).girlUpgradeList) {
     const int32_t id = player != nullptr ? player->GetmemoryGirlID(index) : 0;
     total += PriceOfGrade(a, SysId::girlupgradeprice, GirlGrade(id), 7);
   }
@@ -203,7 +209,7 @@ int32_t SkillUpgradeType(std::string_view skillRow) {
   return combat_text::IntOr(GDM::girlskilltemplate(*row, SkillCol::upgradetype), -1);
 }
 
-ProcessButtonGirlsPart& Girls(const AskCall& a) { return PartOf<ProcessButtonGirlsPart>(a.ui()); }
+GirlsState& Girls(const AskCall& a) { return GirlsStateOf(a.ui()); }
 ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
 std::string AutoDateFlag(const AskCall& a) { return Girls(a).autodate ? "True" : "False"; }
 
@@ -323,7 +329,7 @@ constexpr KindRule kKinds[] = {
          },
      .yes =
          [](AskCall& a) {
-           Girls(a).SendGetAllInventoryGirl(
+           PartOf<ProcessButtonFoundGirlsPart>(a.ui()).SendGetAllInventoryGirl(
                LinksAboveGirls().invenGirlFilterType(a.ui()) == "7" ? "2" : a.Param());
          },
      .noAsk = 18},
@@ -399,7 +405,7 @@ constexpr KindRule kKinds[] = {
            if (!Girls(a).girlUpgradeList.empty()) return Opens(a);
            a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTUPGRADEMATERIAL");
          },
-     .yes = [](AskCall& a) { Girls(a).SendPacketUpgradeGirl(); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonGirlUpgradePart>(a.ui()).SendPacketUpgradeGirl(); }},
     {.kind = Kind::SpecialGirl,
      .title = "PB_TEXT_SUMMONSPECIALGIRL",
      .body = "PB_TEXT_WILLYOUSUMMONSPECIALGIRL",
@@ -437,7 +443,7 @@ constexpr KindRule kKinds[] = {
      .check = SkillReturnCheck,
      .yes =
          [](AskCall& a) {
-           Girls(a).CloseReturnGirlSkill();
+           PartOf<ProcessButtonGirlPanelPart>(a.ui()).CloseReturnGirlSkill();
            Requests(a).sendtotalpacket(Totalpacket_type::returnGirlSkillMaterial, a.Param(), "", false);
          },
      .noAsk = 11},
@@ -452,7 +458,7 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_FRIENDSHIPALL",
      .body = "PB_TEXT_FRIENDSHIPALLCHECK",
      .check = FriendshipAllCheck,
-     .yes = [](AskCall& a) { Girls(a).ClickGirlStateItemFriendshipAll(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonGirlLevelUpPart>(a.ui()).ClickGirlStateItemFriendshipAll(a.Param()); }},
     {.kind = Kind::evolutionGirlAll,
      .title = "PB_TEXT_EVOLUTIONGIRLALL_TITLE",
      .body = "PB_TEXT_EVOLUTIONGIRLALL_DESC",
@@ -480,17 +486,17 @@ constexpr KindRule kKinds[] = {
      .title = "PB_AUTODATE_POPUP_TITLE",
      .own =
          [](Ask& a) {
-           a.Body(a.Text(PartOf<ProcessButtonGirlsPart>(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL"
+           a.Body(a.Text(GirlsStateOf(a.ui()).AutoDateSelectTab == 1 ? "PB_TEXT_ONDATENORMAL"
                                                                                        : "PB_TEXT_ONDATESPECIAL"));
          },
      .sound = true,
-     .yes = [](AskCall& a) { Girls(a).onclickautodateOnce(); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonAutoDateSwitchPart>(a.ui()).onclickautodateOnce(); },
      .noAsk = 23},
     {.kind = Kind::RealCheckSummonMythGirl,
      .title = "PB_TEXT_SUMMONGIRL_REAL_TITLE",
      .body = "PB_TEXT_SUMMONGIRL_REAL_DESC",
      .check = OpensAtOnce,
-     .yes = [](AskCall& a) { Girls(a).OpenSummonMythGirlHPDownWarningPopup(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonMythSummonPart>(a.ui()).OpenSummonMythGirlHPDownWarningPopup(a.Param()); }},
 };
 static_assert(InKindOrder(kKinds));
 

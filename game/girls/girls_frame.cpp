@@ -6,7 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_girls_ticks_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -18,35 +19,35 @@
 using loops::SetText;
 using loops::Shown;
 
-void ProcessButtonGirlsPart::UpdateDateGauge(float dt) {
+void ProcessButtonGirlsTicksPart::UpdateDateGauge(float dt) {
   ProcessButton& self = ControllerOf(*this);
-  if (!PartOf<ProcessButtonGirlsPart>(self).isdategage) return;
+  if (!GirlsStateOf(self).isdategage) return;
   const auto clear = [&self] {
-    PartOf<ProcessButtonGirlsPart>(self).isdategage = false;
-    PartOf<ProcessButtonGirlsPart>(self).dategagepointtime = 0;
-    PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom = PartOf<ProcessButtonGirlsPart>(self).dategagepointTo = PartOf<ProcessButtonGirlsPart>(self).datepointMax = PartOf<ProcessButtonGirlsPart>(self).dategagegirlindex = 0;
+    GirlsStateOf(self).isdategage = false;
+    GirlsStateOf(self).dategagepointtime = 0;
+    GirlsStateOf(self).dategagepointfrom = GirlsStateOf(self).dategagepointTo = GirlsStateOf(self).datepointMax = GirlsStateOf(self).dategagegirlindex = 0;
   };
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen == nullptr) {
     clear();
     return;
   }
-  PartOf<ProcessButtonGirlsPart>(self).dategagepointtime += dt;
+  GirlsStateOf(self).dategagepointtime += dt;
   // The gauge stops at its target: the last frame of the second would otherwise carry it
   // past. Within a tenth of a millisecond of the second counts as there.
-  const float t = PartOf<ProcessButtonGirlsPart>(self).dategagepointtime >= 0.9999f ? 1.0f : PartOf<ProcessButtonGirlsPart>(self).dategagepointtime;
-  const float value = t * static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointTo - PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom) +
-                      static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointfrom);
+  const float t = GirlsStateOf(self).dategagepointtime >= 0.9999f ? 1.0f : GirlsStateOf(self).dategagepointtime;
+  const float value = t * static_cast<float>(GirlsStateOf(self).dategagepointTo - GirlsStateOf(self).dategagepointfrom) +
+                      static_cast<float>(GirlsStateOf(self).dategagepointfrom);
   const auto* back = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack");
   const float width = back != nullptr ? back->width() : 0;
-  const float perPoint = PartOf<ProcessButtonGirlsPart>(self).datepointMax > 0 ? width / static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).datepointMax) : 0;
+  const float perPoint = GirlsStateOf(self).datepointMax > 0 ? width / static_cast<float>(GirlsStateOf(self).datepointMax) : 0;
   SetText(dateParts.Get<eng::ui::Label>(*screen, "Tab/GageBack/Label"),
-          fmt::format("{} / {}", static_cast<int32_t>(value), PartOf<ProcessButtonGirlsPart>(self).datepointMax));
+          fmt::format("{} / {}", static_cast<int32_t>(value), GirlsStateOf(self).datepointMax));
   if (auto* gauge = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack/CurrentGage")) {
     gauge->set_width(static_cast<float>(static_cast<int32_t>(value * perPoint)));
   }
   if (auto* target = dateParts.Get<eng::ui::Sprite>(*screen, "Tab/GageBack/CurrentGage2")) {
-    target->set_width(static_cast<float>(static_cast<int32_t>(static_cast<float>(PartOf<ProcessButtonGirlsPart>(self).dategagepointTo) * perPoint)));
+    target->set_width(static_cast<float>(static_cast<int32_t>(static_cast<float>(GirlsStateOf(self).dategagepointTo) * perPoint)));
   }
   if (eng::Object* girl = dateParts.Get(*screen, "Girl")) {
     eng::Vec3 at = girl->position();
@@ -56,17 +57,17 @@ void ProcessButtonGirlsPart::UpdateDateGauge(float dt) {
   if (t >= 1) clear();
 }
 
-void ProcessButtonGirlsPart::UpdateSearchPrices(eng::Micros now) {
+void ProcessButtonGirlsTicksPart::UpdateSearchPrices(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   // Due once its time has come, so 20 ms frames step every frame.
   if (now < PartOf<ProcessButtonCorePart>(self).searchitemtime) return;
   PartOf<ProcessButtonCorePart>(self).searchitemtime = now + loops::kStep;
   if (PartOf<ProcessButtonScreensPart>(self).SearchChoice_Girldetail.alive()) return;
-  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(self).searchchoiceItem.size(); ++i) {
-    eng::Object* choice = PartOf<ProcessButtonGirlsPart>(self).searchchoiceItem[i].get();
+  for (size_t i = 0; i < GirlsStateOf(self).searchchoiceItem.size(); ++i) {
+    eng::Object* choice = GirlsStateOf(self).searchchoiceItem[i].get();
     if (choice == nullptr) continue;
-    int32_t& price = PartOf<ProcessButtonGirlsPart>(self).searchitempricevalue_from[i];
-    const int32_t target = PartOf<ProcessButtonGirlsPart>(self).searchitempricevalue_to[i];
+    int32_t& price = GirlsStateOf(self).searchitempricevalue_from[i];
+    const int32_t target = GirlsStateOf(self).searchitempricevalue_to[i];
     // A negative target is none yet; a real one is never below 0.
     if (target < 0 || target >= price) continue;
     --price;

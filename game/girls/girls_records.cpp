@@ -8,7 +8,12 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/girl_growth_rules.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_date_course_part.h"
+#include "game/girls/process_button_girl_level_up_part.h"
+#include "game/girls/process_button_girl_panel_part.h"
+#include "game/girls/process_button_girl_upgrade_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
@@ -17,42 +22,42 @@
 
 RecordResult GameManagerGirlsPart::Record_updatedate(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record))
-    PartOf<ProcessButtonGirlsPart>(*ui).dategrade(PartOf<ProcessButtonGirlsPart>(*ui).loadLastdategrade, true, false);
+    PartOf<ProcessButtonDateCoursePart>(*ui).dategrade(GirlsStateOf(*ui).loadLastdategrade, true, false);
   return {};
 }
 
 RecordResult GameManagerGirlsPart::Record_updatesearchcount(const DataRecord& record) {
   const std::optional<int32_t> fromServer = net::ReadInt32(record.ST);
   if (!fromServer) return replies::NotANumber("ST", record.ST);
-  return replies::Call(record, &ProcessButtonGirlsPart::UpdateSearchCount, *fromServer);
+  return replies::Call(record, &ProcessButtonSearchCountPart::UpdateSearchCount, *fromServer);
 }
 
 RecordResult GameManagerGirlsPart::Record_updategirlstate(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
-  return replies::Call(record, &ProcessButtonGirlsPart::updategirlstate, *girl);
+  return replies::Call(record, &ProcessButtonGirlPanelPart::updategirlstate, *girl);
 }
 
 RecordResult GameManagerGirlsPart::Record_updategirlfriendship(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.ST);
   if (!girl) return replies::NotANumber("the girl index", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonGirlsPart>(*ui).ChangeGirlFriendShip = true;
-    PartOf<ProcessButtonGirlsPart>(*ui).Updategirllevelup(*girl);
+    GirlsStateOf(*ui).ChangeGirlFriendShip = true;
+    PartOf<ProcessButtonGirlLevelUpPart>(*ui).Updategirllevelup(*girl);
   }
   return {};
 }
 
 RecordResult GameManagerGirlsPart::Record_updateskillbook(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonGirlsPart>(*ui).updategirlstate(PartOf<ProcessButtonGirlsPart>(*ui).lastgirlstateindex);
-    PartOf<ProcessButtonGirlsPart>(*ui).updateskillbook();
+    PartOf<ProcessButtonGirlPanelPart>(*ui).updategirlstate(GirlsStateOf(*ui).lastgirlstateindex);
+    PartOf<ProcessButtonGirlPanelPart>(*ui).updateskillbook();
   }
   return {};
 }
 
 RecordResult GameManagerGirlsPart::Record_updategirlupgrade(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGirlsPart::UpdateGirlUpgrade, true);
+  return replies::Call(record, &ProcessButtonGirlUpgradePart::UpdateGirlUpgrade, true);
 }
 
 RecordResult GameManagerGirlsPart::Record_UpdateGirlFoodItem(const DataRecord& record) {
@@ -64,13 +69,13 @@ RecordResult GameManagerGirlsPart::Record_UpdateGirlFoodItem(const DataRecord& r
     return {};
   }
   if (!replies::Require(record, Player(ControllerOf(*this)).inventory_memory.contains(*girl), "the owned girl")) return {};
-  PartOf<ProcessButtonGirlsPart>(*ui).UpdateFoodItemList(*girl);
+  PartOf<ProcessButtonGirlLevelUpPart>(*ui).UpdateFoodItemList(*girl);
   return {};
 }
 
 RecordResult GameManagerGirlsPart::Record_UpdateAutodateFlag(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record))
-    PartOf<ProcessButtonGirlsPart>(*ui).autodateServerReceiveFlag = true;
+    GirlsStateOf(*ui).autodateServerReceiveFlag = true;
   return {};
 }
 

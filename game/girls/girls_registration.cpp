@@ -26,24 +26,24 @@ void RegisterGirls(FeatureRegistry& registry) {
   using namespace ui::state_rows;
   // The states whose screens this feature builds.
   registry.uiStates.insert(registry.uiStates.end(), {
-    Case(S::searching, &Run<&ProcessButtonGirlsPart::Build_searching>),
+    Case(S::searching, &Run<&ProcessButtonGirlSearchPart::Build_searching>),
     Case(S::girldetail, &Run<&ProcessButtonGirlsPart::Build_girldetail>),
-    Case(S::date, &Run<&ProcessButtonGirlsPart::Build_date>),
-    Case(S::searchchoice, &Run<&ProcessButtonGirlsPart::Build_searchchoice>),
-    Case(S::GirlMyth, &Run<&ProcessButtonGirlsPart::Build_GirlMyth>),
+    Case(S::date, &Run<&ProcessButtonDateCoursePart::Build_date>),
+    Case(S::searchchoice, &Run<&ProcessButtonFoundGirlsPart::Build_searchchoice>),
+    Case(S::GirlMyth, &Run<&ProcessButtonMythSummonPart::Build_GirlMyth>),
   });
   using P = ProcessButton;
   using Frame = FrameStep;
   using Second = SecondStep;
   // Its frame sections, each with its place in the frame (frame_sections.h).
   registry.frameSections.push_back(
-      {20, {"UpdateDateGauge", [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateDateGauge(s.dt); }}});
+      {20, {"UpdateDateGauge", [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsTicksPart>(p).UpdateDateGauge(s.dt); }}});
   registry.frameSections.push_back(
       {70, {"UpdateSearchPrices",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsPart>(p).UpdateSearchPrices(s.now); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonGirlsTicksPart>(p).UpdateSearchPrices(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
-      {90, {"TickAutoDate", [](P& p, const Second&) { PartOf<ProcessButtonGirlsPart>(p).TickAutoDate(); }}});
+      {90, {"TickAutoDate", [](P& p, const Second&) { PartOf<ProcessButtonGirlsTicksPart>(p).TickAutoDate(); }}});
   registry.calls.NomalGirlLoad = [] {
     const GameManagerGirlListPart* game = LivePart<GameManagerGirlListPart>();
     return game != nullptr && game->NomalGirlLoad;
@@ -59,10 +59,10 @@ void RegisterGirls(FeatureRegistry& registry) {
     ProcessButtonGirlMythPart::BindHandlers(table);
   });
   registry.popups.girlVoicePlaying = [](ProcessButton& p) {
-    return SoundManager::Instance().GirlVoiceisPlaying(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
+    return SoundManager::Instance().GirlVoiceisPlaying(GirlsStateOf(p).girlvoice);
   };
   registry.popups.stopGirlVoice = [](ProcessButton& p) {
-    SoundManager::Instance().StopGirlVoice(PartOf<ProcessButtonGirlsPart>(p).girlvoice);
+    SoundManager::Instance().StopGirlVoice(GirlsStateOf(p).girlvoice);
   };
   registry.navigation.resetEventGirl = [](ProcessButton& p) { PartOf<ProcessButtonGirlsPart>(p).CurrentEventGirlIndex = 1; };
   registry.navigation.closeGirlDetail = [](ProcessButton& p) {

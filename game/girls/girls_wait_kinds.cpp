@@ -8,7 +8,8 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_access.h"
@@ -44,7 +45,7 @@ constexpr WaitRule kKinds[] = {
          [](ProcessButton& ui, const std::string& param) {
            NetworkManager::instance().SendPacket(
                PACKETTYPE::PT_dategetpoint, Field(param, 0),
-               Field(param, 1) + "," + (PartOf<ProcessButtonGirlsPart>(ui).autodate ? "True" : "False"));
+               Field(param, 1) + "," + (GirlsStateOf(ui).autodate ? "True" : "False"));
          }},
     {.kind = Wait::girlstateitemfriendshipAll, .text = "PB_TEXT_FRIENDSHIPRISING", .seconds = 7},
     {.kind = Wait::huntingAll, .text = "PB_TEXT_DOINGHUNTING1", .seconds = 1},
@@ -55,7 +56,7 @@ constexpr WaitRule kKinds[] = {
      .end =
          [](ProcessButton& ui, const std::string& param) {
            const std::string summon = Field(param, 0);
-           PartOf<ProcessButtonGirlsPart>(ui).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'),
+           PartOf<ProcessButtonMythSummonPart>(ui).OnSendSummonMythGirl(Util::getdataparse(summon, 0, '$'),
                                                                    Util::getdataparse(summon, 1, '$'));
          }},
 };

@@ -7,15 +7,15 @@
 
 #include "game/events/events_links.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 
 void WireGirlsLinks() {
   EventsLinks& events = LinksAboveEvents();
-  events.dategirldbindex = [](ProcessButton& ui) { return PartOf<ProcessButtonGirlsPart>(ui).dategirldbindex; };
+  events.dategirldbindex = [](ProcessButton& ui) { return GirlsStateOf(ui).dategirldbindex; };
   events.friendShipTutorialClickCount = [](ProcessButton& ui) {
     return PartOf<ProcessButtonGirlStatePart>(ui).friendShipTutorialClickCount;
   };

@@ -18,7 +18,7 @@ template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonGirlEvolutionPart> = true;
 
 // Evolution, awakening and upgrade of owned girls: the checks, the two windows and the
-// two-tap result screen. The candidate and choice lists live in the girls part
+// two-tap result screen. The candidate and choice lists live in the girls state
 // (`girlevolutionlistindex`, `girlUpgradeList`), which the confirmations read.
 class ProcessButtonGirlEvolutionPart {
  public:

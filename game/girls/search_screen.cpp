@@ -18,8 +18,10 @@
 #include "game/data/text_fields.h"
 #include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_girl_search_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/object_helpers.h"
@@ -96,7 +98,7 @@ void ProcessButtonGirlRoadPart::ShowGangnamCount(eng::Object& item) {
   if (count.cur < count.max) StartRegenClock();
 }
 
-void ProcessButtonGirlsPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
+void ProcessButtonGirlSearchPart::LoadSearch(int32_t index, bool block, int32_t needlevel) {
   ProcessButton& self = ControllerOf(*this);
   auto& road = PartOf<ProcessButtonGirlRoadPart>(self);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
@@ -188,10 +190,10 @@ void ProcessButtonGirlRoadPart::OnClickHuntingCompleteAtOnce() {
   if (GangnamHunts().cur > 0) NetworkManager::instance().SendPacket(PACKETTYPE::PT_HuntingCompleteAtOnce, "1");
 }
 
-void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef obj, std::string area, bool research) {
+void ProcessButtonGirlSearchPart::sendsearchgirl(eng::ui::ObjectRef obj, std::string area, bool research) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
-  searchgirlAreaIndex = net::Int32Or(area);
+  GirlsStateOf(self).searchgirlAreaIndex = net::Int32Or(area);
   SoundManager::Instance().Play(SoundType::Button12);
   if (area == "10") {
     PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::GarosugilRoadHunting, "10", true, 0.2f);
@@ -205,21 +207,21 @@ void ProcessButtonGirlsPart::sendsearchgirl(eng::ui::ObjectRef obj, std::string 
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_choicegirl_fromArea, area, research ? "True" : "False");
 }
 
-void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
+void ProcessButtonSearchCountPart::UpdateSearchCount(int32_t fromserver) {
   ProcessButton& self = ControllerOf(*this);
   const auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (screens.searchChoice.alive()) {
     const GameManagerStartChoicePart* game = LivePart<GameManagerStartChoicePart>();
-    for (size_t i = 0; i < searchchoiceItem.size(); ++i) {
+    for (size_t i = 0; i < GirlsStateOf(self).searchchoiceItem.size(); ++i) {
       const int32_t girl = game != nullptr ? game->choicegirlids[i] : 0;
       const int64_t price = foundgirls::SpecialTryPrice(girl, Slot(foundgirls::TriesSlot(i)));
-      eng::Object* item = searchchoiceItem[i].get();
+      eng::Object* item = GirlsStateOf(self).searchchoiceItem[i].get();
       if (item != nullptr) {
         ui::SetLabelAt(item, "ButtonNor/normalcount", std::to_string(Slot(foundgirls::TriesSlot(i))) + "/3");
         if (fromserver == 0) ui::SetLabelAt(item, "ButtonSpe/Icon/Amount", std::to_string(price));
       }
       if (item != nullptr || (fromserver == 1 && girl != 0)) {
-        searchitempricevalue_to[i] = static_cast<int32_t>(std::clamp<int64_t>(price, 0, INT32_MAX));
+        GirlsStateOf(self).searchitempricevalue_to[i] = static_cast<int32_t>(std::clamp<int64_t>(price, 0, INT32_MAX));
       }
     }
   }
@@ -241,7 +243,7 @@ void ProcessButtonGirlsPart::UpdateSearchCount(int32_t fromserver) {
   ui::ShowAt(screen, "RightMenu/Run/Border/Finish", finished);
 }
 
-void ProcessButtonGirlsPart::OnClickSearchCountReward() {
+void ProcessButtonSearchCountPart::OnClickSearchCountReward() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_searchreward, "");
 }

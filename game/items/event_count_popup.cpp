@@ -16,7 +16,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_access.h"
@@ -60,7 +60,7 @@ std::string Joined(const std::array<std::string, 4>& values) {
 
 void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = PvpStateOf(ui).UseCountCheck;
   if (eng::Object* open = slot.get()) open->destroy();
   Click();
   const std::array<std::string, 4> counts = Counts();
@@ -85,7 +85,7 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
 }
 
 void ProcessButtonGoodsUsePart::CloseEventCount() {
-  if (eng::Object* open = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get()) open->destroy();
+  if (eng::Object* open = PvpStateOf(ControllerOf(*this)).UseCountCheck.get()) open->destroy();
 }
 
 void ProcessButtonGoodsUsePart::EventCountUseAll() {

@@ -17,7 +17,7 @@
 #include "game/items/inventory_items.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -155,8 +155,8 @@ void GameManagerInventoryDotsPart::checkpropertydot() {
   inventory::HallOfFame fame;
   fame.myUserId = FileManager::id;
   if (ui != nullptr) {
-    fame.holders = PartOf<ProcessButtonPvpPart>(*ui).hallofFameList;
-    fame.legends = PartOf<ProcessButtonPvpPart>(*ui).hallofFameLegendList;
+    fame.holders = PvpStateOf(*ui).hallofFameList;
+    fame.legends = PvpStateOf(*ui).hallofFameLegendList;
   }
   redDotEmblem = inventory::TitleDots(playerinfo, fame);
   const bool titleDot = !redDotEmblem.empty();

@@ -16,8 +16,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/girls/game_manager_owned_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
@@ -128,7 +128,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   }
   std::string bulk;
   for (const std::string& index : totals.bulk) bulk += (bulk.empty() ? "" : "#") + index;
-  PartOf<ProcessButtonGirlsPart>(*ui).evolutionAllGirlList = bulk;
+  GirlsStateOf(*ui).evolutionAllGirlList = bulk;
   eng::Object* upgradeAll = Cleared(FindAt(root, select + "/UpgradeAll"));
   Enable(upgradeAll, true);
   click.AddOnClickEvent(upgradeAll, "MemoryEvolutionAll");
@@ -231,7 +231,7 @@ void GameManagerItemsPart::AddMemoryGirlSlotCount() {
 void ProcessButtonInventoryPart::MemoryEvolutionAll() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
-  const std::string& list = PartOf<ProcessButtonGirlsPart>(self).evolutionAllGirlList;
+  const std::string& list = GirlsStateOf(self).evolutionAllGirlList;
   if (list.empty()) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "SVR_TEXT_0519", "");
     return;

@@ -19,7 +19,7 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -49,7 +49,7 @@ void Destroy(eng::Handle<eng::Object>& slot) {
 
 eng::Object* ProcessButtonGoodsUsePart::CreateUseCount() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = PvpStateOf(ui).UseCountCheck;
   Destroy(slot);
   slot = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Popup/ItemUsePopUp");
   return slot.get();
@@ -57,7 +57,7 @@ eng::Object* ProcessButtonGoodsUsePart::CreateUseCount() {
 
 bool ProcessButtonGoodsUsePart::SetUseCountRange(int64_t max) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = PvpStateOf(ui).UseCountCheck;
   eng::Object* popup = slot.get();
   eng::ui::ProgressBar* bar = Slider(popup);
   // A maximum below 1 has no count to offer; a popup left open would send 0.
@@ -83,7 +83,7 @@ bool ProcessButtonGoodsUsePart::SetUseCountRange(int64_t max) {
 }
 
 void ProcessButtonGoodsUsePart::UpdateInit(std::string goodsId, std::string maxCount) {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ControllerOf(*this)).UseCountCheck.get();
   if (popup == nullptr) return;
   const int32_t kind = GDM::getgoodstypeindex(goodsId);
   ui::SetSpriteAt(popup, "treasureslot_items", std::string(GDM::goodstype(kind, Goods::icon)));
@@ -94,7 +94,7 @@ void ProcessButtonGoodsUsePart::UpdateInit(std::string goodsId, std::string maxC
 }
 
 std::string ProcessButtonGoodsUsePart::GetUseCountAll() {
-  eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
+  eng::ui::ProgressBar* bar = Slider(PvpStateOf(ControllerOf(*this)).UseCountCheck.get());
   if (bar == nullptr) return "";
   const int64_t positions = std::max(bar->steps(), 2);
   const double w = 1.0 / static_cast<double>(positions);
@@ -111,7 +111,7 @@ std::string ProcessButtonGoodsUsePart::GetUseCountAll() {
 }
 
 void ProcessButtonGoodsUsePart::UpdateUseCountAll() {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ControllerOf(*this)).UseCountCheck.get();
   const eng::ui::ProgressBar* bar = Slider(popup);
   if (bar == nullptr) return;
   const std::string count = GetUseCountAll();
@@ -120,12 +120,12 @@ void ProcessButtonGoodsUsePart::UpdateUseCountAll() {
 
 void ProcessButtonGoodsUsePart::CloseUseCount() {
   Click();
-  Destroy(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck);
+  Destroy(PvpStateOf(ControllerOf(*this)).UseCountCheck);
 }
 
 void ProcessButtonGoodsUsePart::StepUseCount(int32_t direction) {
   Click();
-  eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get());
+  eng::ui::ProgressBar* bar = Slider(PvpStateOf(ControllerOf(*this)).UseCountCheck.get());
   if (bar == nullptr) return;
   const double step = 1.0 / static_cast<double>(std::max(bar->steps(), 1));
   const double next = static_cast<double>(bar->value()) + (direction > 0 ? step : -step);
@@ -134,14 +134,14 @@ void ProcessButtonGoodsUsePart::StepUseCount(int32_t direction) {
 
 void ProcessButtonGoodsUsePart::MaxUseCount() {
   Click();
-  if (eng::ui::ProgressBar* bar = Slider(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get())) {
+  if (eng::ui::ProgressBar* bar = Slider(PvpStateOf(ControllerOf(*this)).UseCountCheck.get())) {
     bar->set_value(1.f);
   }
 }
 
 void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
   const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id);
@@ -149,7 +149,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
   if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
   if (CreateUseCount() == nullptr) return;
   UpdateInit(id, std::to_string(owned));
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui).UseCountCheck.get();
   if (popup == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   click.AddOnClickEvent(popup->find("BtnUseAll"), "UseCountUseAll");
@@ -159,24 +159,24 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
 void ProcessButtonGoodsUsePart::UseCountUse() {
   // The dispatcher reads the count while the popup is still open.
   ClickUseInvenItem({});
-  Destroy(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck);
+  Destroy(PvpStateOf(ControllerOf(*this)).UseCountCheck);
   Click();
 }
 
 void ProcessButtonGoodsUsePart::UseCountUseAll() {
   ClickUseTenInvenItem({});
-  Destroy(PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck);
+  Destroy(PvpStateOf(ControllerOf(*this)).UseCountCheck);
   Click();
 }
 
 void ProcessButtonGoodsUsePart::ClickCountAll(std::string goodsId, std::string maxCount) {
   ProcessButton& ui = ControllerOf(*this);
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
   if (net::ReadInt64(maxCount).value_or(0) < 1) return;
   Click();
   if (CreateUseCount() == nullptr) return;
   UpdateInit(goodsId, maxCount);
-  if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) {
+  if (eng::Object* popup = PvpStateOf(ui).UseCountCheck.get()) {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("BtnUse"), "CloseUseCount");
   }
 }
@@ -184,14 +184,14 @@ void ProcessButtonGoodsUsePart::ClickCountAll(std::string goodsId, std::string m
 void ProcessButtonGoodsUsePart::ClickCountShopAll(std::string goodsId, std::string maxCount, std::string index,
                                                   std::string tab) {
   ProcessButton& ui = ControllerOf(*this);
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
   eng::Object* popup = CreateUseCount();
   if (popup == nullptr) return;
   const std::string title = TextManager::Instance().GetString("PB_TEXT_BUYIT");
   ui::SetLabelAt(popup, "TitleText", title);
   UpdateInit(std::move(goodsId), std::move(maxCount));
-  if ((popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) == nullptr) return;
+  if ((popup = PvpStateOf(ui).UseCountCheck.get()) == nullptr) return;
   ui::SetLabelAt(popup, "TitleText", title);
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(popup->find("BtnUse"), "ShopCountUse", index, tab);
 }
@@ -211,7 +211,7 @@ void ProcessButtonGoodsUsePart::ShopCountUse(std::string index, std::string tab)
                                                   index + "," + tab + "," + count, false, 0.f);
   }
   Click();
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
 }
 
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAll(int32_t Val1, int32_t Val2, int32_t Val3,
@@ -234,7 +234,7 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
   if (!ChoiceInRange() || chosen == 0) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "SVR_TEXT_0056", "main");
   }
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
   Destroy(PartOf<ProcessButtonItemsPart>(ui).select_item_dark);
   choiceGoodsId = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
@@ -265,6 +265,6 @@ void ProcessButtonGoodsUsePart::UseCountSelectUse() {
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::usegoods, choiceGoodsId,
                                                        std::to_string(selectitem_selectindex), GetUseCountAll(), false);
-  Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
+  Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
 }

@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/data/text_fields.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr int64_t kScoutStep = 50;
 
 eng::ui::ProgressBar* Slider(ProcessButton& ui) {
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui).UseCountCheck.get();
   return popup != nullptr ? popup->find<eng::ui::ProgressBar>("GageBorder/Gage") : nullptr;
 }
 
@@ -60,7 +60,7 @@ void ProcessButtonGoodsUsePart::UpdateUseCountAllforGuildScout(std::string Min) 
   const eng::ui::ProgressBar* bar = Slider(ui);
   if (bar == nullptr) return;
   const std::string count = GetUseCountAllforGuildScout(Min);
-  ui::SetLabelAt(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get(), "GoodsNumber",
+  ui::SetLabelAt(PvpStateOf(ui).UseCountCheck.get(), "GoodsNumber",
                  count + " / " + std::to_string(bar->steps() - 1));
 }
 
@@ -81,7 +81,7 @@ void ProcessButtonGoodsUsePart::ClickCountDimentionCrackPowerUp(std::string stdG
   }
   powerUp = {min, materialCount, std::move(girlindex), PowerUpMaterialType, std::move(isUseAll), 1, 1, isOnePunch};
   if (!UpdateInitforPowerUP(std::move(stdGoodsId), std::to_string(max), min, materialCount)) return;
-  if (eng::Object* open = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) {
+  if (eng::Object* open = PvpStateOf(ui).UseCountCheck.get()) {
     PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(open->find("BtnUse"), "PowerUpUse");
   }
 }
@@ -89,7 +89,7 @@ void ProcessButtonGoodsUsePart::ClickCountDimentionCrackPowerUp(std::string stdG
 bool ProcessButtonGoodsUsePart::UpdateInitforPowerUP(std::string stdgoodtypeid, std::string stdMaxCount,
                                                      std::string Min, std::string stepBase) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
+  auto& slot = PvpStateOf(ui).UseCountCheck;
   const int64_t max = net::Int64Or(stdMaxCount, 0);
   const int64_t step = net::Int64Or(stepBase, 0);
   const int64_t min = net::Int64Or(Min, 1);
@@ -132,7 +132,7 @@ void ProcessButtonGoodsUsePart::UpdateUseCountAllforPowerUP(std::string Min, std
   if (bar == nullptr) return;
   // The label shows the materials the count stands for, as the popup opened with them.
   const std::string count = GetUseCountAllforPowerUP(Min, stepBase);
-  ui::SetLabelAt(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get(), "GoodsNumber",
+  ui::SetLabelAt(PvpStateOf(ui).UseCountCheck.get(), "GoodsNumber",
                  count + " / " + std::to_string(bar->steps() - 1));
 }
 
@@ -151,7 +151,7 @@ void ProcessButtonGoodsUsePart::PowerUpUse() {
   // Counted in tens, a count below ten would go out as 0.
   count = std::max<int64_t>(count, 1);
   PartOf<ProcessButtonStoredChoicesPart>(ui).useDimentionCrackCount = std::to_string(count);
-  if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck.get()) popup->destroy();
+  if (eng::Object* popup = PvpStateOf(ui).UseCountCheck.get()) popup->destroy();
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(
       powerUp.onePunch ? Totalpacket_type::OnePunchGirlPowerUp : Totalpacket_type::DimentionCrackGirlPowerUp,
       powerUp.girl, powerUp.materialType, powerUp.useAll + "#" + std::to_string(count), false);

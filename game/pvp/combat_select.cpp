@@ -19,6 +19,7 @@
 #include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/network_manager.h"
+#include "game/pvp/process_button_pvp_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -227,7 +228,7 @@ eng::Object* ProcessButtonPvpPart::Build_pvplobby(std::string /*actionvalue*/) {
   }
   ui::SetLabelAt(screen, "BtnReady/base/Fillter/Number", TicketCount(tickets));
   ui::ShowAt(screen, "BtnReady/base/Fillter/Dot", tickets >= 1);
-  PartOf<ProcessButtonPvpPart>(self).Loadpvpranktemplate();
+  PartOf<ProcessButtonPvpLobbyPart>(self).Loadpvpranktemplate();
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::pvplobby);
   return screen;
 }
@@ -250,7 +251,7 @@ eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string /*actionvalue
   const bool dot = PartOf<ProcessButtonRedPointPart>(self).redpointinfo &&
                    (*PartOf<ProcessButtonRedPointPart>(self).redpointinfo)[static_cast<std::size_t>(ProcessButtonRedPointPart::redpointtype_::pvpTotalRemainCount)];
   ui::ShowAt(screen, "BtnReady/base/Dot", dot);
-  PartOf<ProcessButtonPvpPart>(self).LoadPvPTotalRankTemplate();
+  PartOf<ProcessButtonPvpLobbyPart>(self).LoadPvPTotalRankTemplate();
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::pvpTotalLobby);
   return screen;
 }
@@ -258,6 +259,7 @@ eng::Object* ProcessButtonPvpPart::Build_pvpTotalLobby(std::string /*actionvalue
 eng::Object* ProcessButtonPvpPart::Build_ranking(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonWaitingPart>(self).Loading();
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, totalrankingpage, totalrankingtab);
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, PartOf<ProcessButtonPvpLobbyPart>(self).totalrankingpage,
+                                         PartOf<ProcessButtonPvpLobbyPart>(self).totalrankingtab);
   return nullptr;
 }

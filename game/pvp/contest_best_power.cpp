@@ -11,9 +11,9 @@
 #include "game/data/player/content_kinds.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_contest_power_part.h"
 
-int64_t ProcessButtonPvpPart::GetGirlBestPower(int32_t girlID, int32_t& girlindex, int64_t& rich, int64_t& manner,
+int64_t ProcessButtonContestPowerPart::GetGirlBestPower(int32_t girlID, int32_t& girlindex, int64_t& rich, int64_t& manner,
                                                int64_t& sexy) {
   using F = playerinfo::ST_Inventory_memory;
   using G = GameDataManager::somegirlTemplate_;

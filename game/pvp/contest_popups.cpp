@@ -20,7 +20,7 @@
 #include "game/net/request_kinds.h"
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/process_button_contest_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_contest_power_part.h"
 #include "game/pvp/tween_replay.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -86,7 +86,7 @@ void ProcessButtonContestPart::SelectContestTeamPoPup(int32_t TeamIndex, bool ch
   const std::string girl = contest::MainField(TeamIndex == 2 ? F::girl2 : F::girl1);
   int32_t index = 0;
   int64_t rich = 0, manner = 0, sexy = 0;
-  const int64_t total = PartOf<ProcessButtonPvpPart>(*this).GetGirlBestPower(net::Int32Or(girl), index, rich, manner, sexy);
+  const int64_t total = PartOf<ProcessButtonContestPowerPart>(*this).GetGirlBestPower(net::Int32Or(girl), index, rich, manner, sexy);
   const playerinfo* player = Player();
   if (index == 0 || player == nullptr) return say("PB_TEXT_CONTESTCANTJOIN");
   const auto card = player->inventory_memory.find(index);
@@ -176,7 +176,7 @@ void ProcessButtonContestPart::CloseContestEnterPopUp(std::string name) {
                                                      "main");
 }
 
-void ProcessButtonPvpPart::MoveContestSelectGirlPowerUp() {
+void ProcessButtonContestPowerPart::MoveContestSelectGirlPowerUp() {
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI::memorypieces, "");
   const std::string& entered = PartOf<ProcessButtonContestPart>(*this).ContestSelectedGirlIndex;
   const std::optional<int32_t> index = net::ReadInt32(entered);

@@ -27,7 +27,7 @@
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/dirty_fight_league_kit.h"
 #include "game/pvp/dirty_fight_league_rules.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -68,19 +68,19 @@ std::string PortraitOf(int32_t girlId, int32_t girlIndex) {
 
 }  // namespace
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightRevenge(std::string enemyID, std::string screenType,
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightRevenge(std::string enemyID, std::string screenType,
                                                                  bool bPenalty, std::string historyIndex,
                                                                  bool setPenalty) {
   Revenge(false, std::move(enemyID), std::move(screenType), bPenalty, std::move(historyIndex), setPenalty);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightTotalRevenge(std::string enemyID, std::string screenType,
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightTotalRevenge(std::string enemyID, std::string screenType,
                                                                       bool bPenalty, std::string historyIndex,
                                                                       bool setPenalty) {
   Revenge(true, std::move(enemyID), std::move(screenType), bPenalty, std::move(historyIndex), setPenalty);
 }
 
-void ProcessButtonDirtyFightLeaguePart::Revenge(bool total, std::string enemyID, std::string screenType,
+void ProcessButtonDirtyFightChallengePart::Revenge(bool total, std::string enemyID, std::string screenType,
                                                 bool bPenalty, std::string historyIndex, bool setPenalty) {
   ProcessButton& ui = ControllerOf(*this);
   if (!total) SoundManager::Instance().Play(SoundType::Button12);
@@ -153,15 +153,15 @@ void ProcessButtonDirtyFightLeaguePart::Revenge(bool total, std::string enemyID,
   girl_screens::Reposition(grid);
 }
 
-void ProcessButtonDirtyFightLeaguePart::CheckChallengeAvailable(std::string data, std::string /*state*/) {
+void ProcessButtonDirtyFightChallengePart::CheckChallengeAvailable(std::string data, std::string /*state*/) {
   CheckChallenge(false, std::move(data));
 }
 
-void ProcessButtonDirtyFightLeaguePart::CheckChallengeAvailableTotal(std::string data, std::string /*state*/) {
+void ProcessButtonDirtyFightChallengePart::CheckChallengeAvailableTotal(std::string data, std::string /*state*/) {
   CheckChallenge(true, std::move(data));
 }
 
-void ProcessButtonDirtyFightLeaguePart::CheckChallenge(bool total, std::string data) {
+void ProcessButtonDirtyFightChallengePart::CheckChallenge(bool total, std::string data) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   const std::vector<std::string_view> f = net::SplitView(data, '#');
@@ -207,15 +207,15 @@ void ProcessButtonDirtyFightLeaguePart::CheckChallenge(bool total, std::string d
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickChallengeTicketInfo(int32_t index, std::string girlIndex) {
+void ProcessButtonDirtyFightChallengePart::OnClickChallengeTicketInfo(int32_t index, std::string girlIndex) {
   TicketInfo(false, index, girlIndex);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickChallengeTicketInfoTotal(int32_t index, std::string girlIndex) {
+void ProcessButtonDirtyFightChallengePart::OnClickChallengeTicketInfoTotal(int32_t index, std::string girlIndex) {
   TicketInfo(true, index, girlIndex);
 }
 
-void ProcessButtonDirtyFightLeaguePart::TicketInfo(bool total, int32_t index, const std::string& girlIndex) {
+void ProcessButtonDirtyFightChallengePart::TicketInfo(bool total, int32_t index, const std::string& girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(ui);
   eng::Object* popup = (total ? screens.StabbingTicketSelectTotalObj : screens.StabbingTicketSelectObj).get();
@@ -241,15 +241,15 @@ void ProcessButtonDirtyFightLeaguePart::TicketInfo(bool total, int32_t index, co
   ui::SetLabelAt(popup, "Label", UtilHelpers::FormatText(ui::Text("PB_TEXT_STABBING_TICKET_INFO"), args));
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickChallengeTicketToFight(std::string data) {
+void ProcessButtonDirtyFightChallengePart::OnClickChallengeTicketToFight(std::string data) {
   TicketToFight(false, std::move(data));
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickChallengeTicketToFightTotal(std::string data) {
+void ProcessButtonDirtyFightChallengePart::OnClickChallengeTicketToFightTotal(std::string data) {
   TicketToFight(true, std::move(data));
 }
 
-void ProcessButtonDirtyFightLeaguePart::TicketToFight(bool total, std::string data) {
+void ProcessButtonDirtyFightChallengePart::TicketToFight(bool total, std::string data) {
   const std::string_view kind = rules::TicketKind(total ? dirtyfightChallengeTicketIndexTotal
                                                         : dirtyfightChallengeTicketIndex);
   if (kind.empty()) {
@@ -263,23 +263,23 @@ void ProcessButtonDirtyFightLeaguePart::TicketToFight(bool total, std::string da
   Challenge(total, rules::JoinFields(f));
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickStabbingTicketSelectTotalClose() {
+void ProcessButtonDirtyFightChallengePart::OnClickStabbingTicketSelectTotalClose() {
   PartOf<ProcessButtonPopupPart>(*this).DestroyGameObject(
       PartOf<ProcessButtonScreensPart>(*this).StabbingTicketSelectTotalObj.get(), true);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightChallenge(std::string data) { Challenge(false, data); }
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightChallenge(std::string data) { Challenge(false, data); }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightTotalChallenge(std::string data) { Challenge(true, data); }
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightTotalChallenge(std::string data) { Challenge(true, data); }
 
-void ProcessButtonDirtyFightLeaguePart::Challenge(bool total, const std::string& data) {
+void ProcessButtonDirtyFightChallengePart::Challenge(bool total, const std::string& data) {
   const std::vector<std::string_view> f = net::SplitView(data, '#');
   const std::optional<T> request = rules::ChallengeRequest(f.size() > 1 ? f[1] : std::string_view(), total);
   if (!request) return;
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(*request, data, "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightSearch() {
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightSearch() {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* news = PartOf<ProcessButtonScreensPart>(ui).DirtyFightNewsObj.get();
@@ -300,22 +300,22 @@ void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightSearch() {
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::DirtyFightSearchUser, name, "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickLoadGuildList() {
+void ProcessButtonDirtyFightChallengePart::OnClickLoadGuildList() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::DirtyFightLoadGuildList, "", "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickLoadServerList() {
+void ProcessButtonDirtyFightChallengePart::OnClickLoadServerList() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::DirtyFightTotalLoadServerList, "", "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightGuildSelect(std::string guildID) {
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightGuildSelect(std::string guildID) {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::DirtyFightLoadGuildMemberList, guildID, "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightServerSelect(std::string serverIndex) {
+void ProcessButtonDirtyFightChallengePart::OnClickDirtyFightServerSelect(std::string serverIndex) {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::DirtyFightTotalLoadServerMemberList, serverIndex, "",
                                                           false);

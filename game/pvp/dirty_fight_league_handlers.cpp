@@ -1,26 +1,30 @@
 // The dirty-fight league's handlers, bound by name from its templates and records.
 #include "engine/ui/handlers.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
 #include "game/ui/process_button_access.h"
 
 void ProcessButtonDirtyFightLeaguePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   using P = ProcessButtonDirtyFightLeaguePart;
-  t.add<&P::OnClickDirtyFightRevenge>("OnClickDirtyFightRevenge");
-  t.add<&P::OnClickDirtyFightTotalRevenge>("OnClickDirtyFightTotalRevenge");
-  t.add<&P::CheckChallengeAvailable>("CheckChallengeAvailable");
-  t.add<&P::CheckChallengeAvailableTotal>("CheckChallengeAvailableTotal");
-  t.add<&P::OnClickChallengeTicketInfo>("OnClickChallengeTicketInfo");
-  t.add<&P::OnClickChallengeTicketInfoTotal>("OnClickChallengeTicketInfoTotal");
-  t.add<&P::OnClickChallengeTicketToFight>("OnClickChallengeTicketToFight");
-  t.add<&P::OnClickChallengeTicketToFightTotal>("OnClickChallengeTicketToFightTotal");
-  t.add<&P::OnClickStabbingTicketSelectTotalClose>("OnClickStabbingTicketSelectTotalClose");
-  t.add<&P::OnClickDirtyFightChallenge>("OnClickDirtyFightChallenge");
-  t.add<&P::OnClickDirtyFightTotalChallenge>("OnClickDirtyFightTotalChallenge");
-  t.add<&P::OnClickDirtyFightSearch>("OnClickDirtyFightSearch");
-  t.add<&P::OnClickLoadGuildList>("OnClickLoadGuildList");
-  t.add<&P::OnClickLoadServerList>("OnClickLoadServerList");
-  t.add<&P::OnClickDirtyFightGuildSelect>("OnClickDirtyFightGuildSelect");
-  t.add<&P::OnClickDirtyFightServerSelect>("OnClickDirtyFightServerSelect");
+  using C = ProcessButtonDirtyFightChallengePart;
+  using R = ProcessButtonDirtyFightRankRewardPart;
+  t.add<&C::OnClickDirtyFightRevenge>("OnClickDirtyFightRevenge");
+  t.add<&C::OnClickDirtyFightTotalRevenge>("OnClickDirtyFightTotalRevenge");
+  t.add<&C::CheckChallengeAvailable>("CheckChallengeAvailable");
+  t.add<&C::CheckChallengeAvailableTotal>("CheckChallengeAvailableTotal");
+  t.add<&C::OnClickChallengeTicketInfo>("OnClickChallengeTicketInfo");
+  t.add<&C::OnClickChallengeTicketInfoTotal>("OnClickChallengeTicketInfoTotal");
+  t.add<&C::OnClickChallengeTicketToFight>("OnClickChallengeTicketToFight");
+  t.add<&C::OnClickChallengeTicketToFightTotal>("OnClickChallengeTicketToFightTotal");
+  t.add<&C::OnClickStabbingTicketSelectTotalClose>("OnClickStabbingTicketSelectTotalClose");
+  t.add<&C::OnClickDirtyFightChallenge>("OnClickDirtyFightChallenge");
+  t.add<&C::OnClickDirtyFightTotalChallenge>("OnClickDirtyFightTotalChallenge");
+  t.add<&C::OnClickDirtyFightSearch>("OnClickDirtyFightSearch");
+  t.add<&C::OnClickLoadGuildList>("OnClickLoadGuildList");
+  t.add<&C::OnClickLoadServerList>("OnClickLoadServerList");
+  t.add<&C::OnClickDirtyFightGuildSelect>("OnClickDirtyFightGuildSelect");
+  t.add<&C::OnClickDirtyFightServerSelect>("OnClickDirtyFightServerSelect");
   t.add<&P::OnClickDirtyFightTotalEnterRule>("OnClickDirtyFightTotalEnterRule");
   t.add<&P::OnClickDirtyFightNews>("OnClickDirtyFightNews");
   t.add<&P::OnClickDirtyFightTotalNews>("OnClickDirtyFightTotalNews");
@@ -37,12 +41,12 @@ void ProcessButtonDirtyFightLeaguePart::BindHandlers(eng::ui::Handlers<ProcessBu
   t.add<&P::OnClickDirtyFightTotalRankCloseInEnter>("OnClickDirtyFightTotalRankCloseInEnter");
   t.add<&P::DestroyDirtyFightLastRanking>("DestroyDirtyFightLastRanking");
   t.add<&P::OpenDirtyFightTotalPvP>("OpenDirtyFightTotalPvP");
-  t.add<&P::OnClickDirtyFightRankReward>("OnClickDirtyFightRankReward");
-  t.add<&P::OnClickDirtyFightTotalRankReward>("OnClickDirtyFightTotalRankReward");
-  t.add<&P::CloseDirtyFightRewarList>("CloseDirtyFightRewarList");
-  t.add<&P::CloseDirtyFightTotalRewarListInLobby>("CloseDirtyFightTotalRewarListInLobby");
-  t.add<&P::CloseDirtyFightTotalRewarListInEnter>("CloseDirtyFightTotalRewarListInEnter");
-  t.add<&P::OnClickGetDirtyFightRankReward>("OnClickGetDirtyFightRankReward");
-  t.add<&P::OnClickGetDirtyFightTotalRankReward>("OnClickGetDirtyFightTotalRankReward");
-  t.add<&P::OnClickGetOnePunchTotalRankReward>("OnClickGetOnePunchTotalRankReward");
+  t.add<&R::OnClickDirtyFightRankReward>("OnClickDirtyFightRankReward");
+  t.add<&R::OnClickDirtyFightTotalRankReward>("OnClickDirtyFightTotalRankReward");
+  t.add<&R::CloseDirtyFightRewarList>("CloseDirtyFightRewarList");
+  t.add<&R::CloseDirtyFightTotalRewarListInLobby>("CloseDirtyFightTotalRewarListInLobby");
+  t.add<&R::CloseDirtyFightTotalRewarListInEnter>("CloseDirtyFightTotalRewarListInEnter");
+  t.add<&R::OnClickGetDirtyFightRankReward>("OnClickGetDirtyFightRankReward");
+  t.add<&R::OnClickGetDirtyFightTotalRankReward>("OnClickGetDirtyFightTotalRankReward");
+  t.add<&R::OnClickGetOnePunchTotalRankReward>("OnClickGetOnePunchTotalRankReward");
 }

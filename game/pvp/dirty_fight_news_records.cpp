@@ -19,7 +19,7 @@
 #include "game/pvp/dirty_fight_league_kit.h"
 #include "game/pvp/dirty_fight_league_rules.h"
 #include "game/pvp/game_manager_pvp_part.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -157,7 +157,7 @@ RecordResult RecoveryTicket(const DataRecord& record, bool total) {
   if (dirtyfight::LeagueRecords* records = rules::RecordsOf(total)) records->challenges = *lists;
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  ProcessButtonDirtyFightLeaguePart& league = PartOf<ProcessButtonDirtyFightLeaguePart>(*ui);
+  ProcessButtonDirtyFightChallengePart& league = PartOf<ProcessButtonDirtyFightChallengePart>(*ui);
   if (total) {
     league.OnClickDirtyFightTotalRevenge(std::string(st[0]), std::string(st[4]), false, std::string(st[3]), false);
   } else {

@@ -18,7 +18,7 @@
 #include "game/net/reply_text.h"
 #include "game/pvp/dirty_fight_league_kit.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -145,12 +145,12 @@ eng::Object* OpenList(ProcessButton& ui, eng::Handle<eng::Object>& slot, const c
 
 }  // namespace
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightRankReward() {
+void ProcessButtonDirtyFightRankRewardPart::OnClickDirtyFightRankReward() {
   SoundManager::Instance().Play(SoundType::Button12);
   LoadDirtyPvPRanktemplate();
 }
 
-void ProcessButtonDirtyFightLeaguePart::LoadDirtyPvPRanktemplate() {
+void ProcessButtonDirtyFightRankRewardPart::LoadDirtyPvPRanktemplate() {
   using C = GDM::DirtyPvPRankTemplate_;
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* list =
@@ -199,12 +199,12 @@ void ProcessButtonDirtyFightLeaguePart::LoadDirtyPvPRanktemplate() {
   }
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickDirtyFightTotalRankReward(bool isDirtyFightEnter) {
+void ProcessButtonDirtyFightRankRewardPart::OnClickDirtyFightTotalRankReward(bool isDirtyFightEnter) {
   SoundManager::Instance().Play(SoundType::Button12);
   LoadDirtyPvPTotalRanktemplate(isDirtyFightEnter);
 }
 
-void ProcessButtonDirtyFightLeaguePart::LoadDirtyPvPTotalRanktemplate(bool isDirtyFightEnter) {
+void ProcessButtonDirtyFightRankRewardPart::LoadDirtyPvPTotalRanktemplate(bool isDirtyFightEnter) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* list = OpenList(ui, PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalRankingRewardListObj,
                                "DirtyFight/DirtyFightEnterReward");
@@ -221,35 +221,35 @@ void ProcessButtonDirtyFightLeaguePart::LoadDirtyPvPTotalRanktemplate(bool isDir
            "RewardTitle");
 }
 
-void ProcessButtonDirtyFightLeaguePart::CloseDirtyFightRewarList() {
+void ProcessButtonDirtyFightRankRewardPart::CloseDirtyFightRewarList() {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* list = PartOf<ProcessButtonScreensPart>(ui).DirtyFightRankingRewardListObj.get()) list->destroy();
   PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::DirtyFight);
 }
 
-void ProcessButtonDirtyFightLeaguePart::CloseDirtyFightTotalRewarListInLobby() {
+void ProcessButtonDirtyFightRankRewardPart::CloseDirtyFightTotalRewarListInLobby() {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* list = PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalRankingRewardListObj.get()) list->destroy();
   PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::DirtyFightTotal);
 }
 
-void ProcessButtonDirtyFightLeaguePart::CloseDirtyFightTotalRewarListInEnter() {
+void ProcessButtonDirtyFightRankRewardPart::CloseDirtyFightTotalRewarListInEnter() {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* list = PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalRankingRewardListObj.get()) list->destroy();
   PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::DirtyFightTotalEnter);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickGetDirtyFightRankReward() {
+void ProcessButtonDirtyFightRankRewardPart::OnClickGetDirtyFightRankReward() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::dirtyPvPRewardLatestSeason, "", "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickGetDirtyFightTotalRankReward() {
+void ProcessButtonDirtyFightRankRewardPart::OnClickGetDirtyFightTotalRankReward() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::dirtyPvPTotalRewardLatestSeason, "", "", false);
 }
 
-void ProcessButtonDirtyFightLeaguePart::LoadOnePunchRanktemplate() {
+void ProcessButtonDirtyFightRankRewardPart::LoadOnePunchRanktemplate() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = OpenList(ui, PartOf<ProcessButtonScreensPart>(ui).OnePunchReward, "EventMenu/EventReward");
   if (window == nullptr) return;
@@ -265,7 +265,7 @@ void ProcessButtonDirtyFightLeaguePart::LoadOnePunchRanktemplate() {
   RankRows(ui, ui::FindAt(window, "NormalScroll/Grid"), GDM::OnePunchReward, "EventMenu/EventReward_item", "st");
 }
 
-void ProcessButtonDirtyFightLeaguePart::OnClickGetOnePunchTotalRankReward() {
+void ProcessButtonDirtyFightRankRewardPart::OnClickGetOnePunchTotalRankReward() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::OnePunchRankingReward, "", "", false);
 }
 

@@ -6,7 +6,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_hall_contest_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -20,7 +20,7 @@ using UI = ProcessButtonCorePart::UI_STATE;
 
 }  // namespace
 
-eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonHallContestPart::Build_HallofFame(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* respect = HallofFameRespectRank.get()) respect->destroy();
   PartOf<ProcessButtonScreensPart>(self).HallofFameLobby = PartOf<ProcessButtonCorePart>(self).GetPrefabs("HallofFame/HallofFameLobby");
@@ -35,7 +35,7 @@ eng::Object* ProcessButtonPvpPart::Build_HallofFame(std::string /*actionvalue*/)
   return lobby;
 }
 
-eng::Object* ProcessButtonPvpPart::Build_Contest(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonHallContestPart::Build_Contest(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).ContestMainObj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Contest/ContestMain");
   eng::Object* contest = PartOf<ProcessButtonScreensPart>(self).ContestMainObj.get();

@@ -3,14 +3,14 @@
 #include "engine/ui/object_ref.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_hall_contest_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 
-void ProcessButtonPvpPart::HallofFameRule() {
+void ProcessButtonHallContestPart::HallofFameRule() {
   // No reference is kept: the popup's own back button destroys it.
   eng::Object* rule = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("HallofFame/HallofFameRule");
   if (rule == nullptr) return;
@@ -19,7 +19,7 @@ void ProcessButtonPvpPart::HallofFameRule() {
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonPvpPart::OnClickContestQuestion() {
+void ProcessButtonHallContestPart::OnClickContestQuestion() {
   eng::Handle<eng::Object>& slot = PartOf<ProcessButtonScreensPart>(*this).ContestQuestionObj;
   if (eng::Object* old = slot.get()) old->destroy();
   SoundManager::Instance().Play(SoundType::Button15);
@@ -31,7 +31,7 @@ void ProcessButtonPvpPart::OnClickContestQuestion() {
   BackKeyManager::SetBackKeyAction(back);
 }
 
-void ProcessButtonPvpPart::CloseContestQustionPopUp() {
+void ProcessButtonHallContestPart::CloseContestQustionPopUp() {
   ProcessButtonScreensPart& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* rule = screens.ContestQuestionObj.get()) rule->destroy();
   if (eng::Object* contest = screens.ContestMainObj.get()) {

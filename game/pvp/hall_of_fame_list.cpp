@@ -5,7 +5,7 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 
 namespace halloffame {
@@ -31,7 +31,7 @@ void UpdateList(std::map<std::string, std::string>& kings, std::map<std::string,
 
 void GameManagerPvpPart::UpdateHallOfFameList(std::string_view list) {
   if (ProcessButton* ui = LiveProcessButton()) {
-    ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(*ui);
+    PvpState& pvp = PvpStateOf(*ui);
     halloffame::UpdateList(pvp.hallofFameList, pvp.hallofFameLegendList, list);
   }
 }

@@ -29,7 +29,7 @@
 #include "game/net/request_kinds.h"
 #include "game/pvp/hall_of_fame_list.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/pvp/tween_replay.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -176,7 +176,7 @@ eng::Object* ProcessButtonHallOfFamePart::OpenPage() {
 void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
   eng::Object* page = OpenPage();
   if (page == nullptr) return;
-  const auto& kings = PartOf<ProcessButtonPvpPart>(*this).hallofFameList;
+  const auto& kings = PvpStateOf(ControllerOf(*this)).hallofFameList;
   const auto entry = kings.find(type);
   if (entry == kings.end()) return;
 
@@ -246,7 +246,7 @@ void ProcessButtonHallOfFamePart::EnterHallofFame(std::string type) {
 void ProcessButtonHallOfFamePart::EnterHallofFameLegend(std::string type) {
   eng::Object* page = OpenPage();
   if (page == nullptr) return;
-  const auto& legends = PartOf<ProcessButtonPvpPart>(*this).hallofFameLegendList;
+  const auto& legends = PvpStateOf(ControllerOf(*this)).hallofFameLegendList;
   const auto entry = legends.find(type);
   if (entry == legends.end()) return;
   const std::vector<std::string_view> f = net::SplitView(entry->second, '#');
@@ -276,7 +276,7 @@ void ProcessButtonHallOfFamePart::HallofFameReward(std::string type, std::string
   eng::Object* page = PartOf<ProcessButtonScreensPart>(*this).HallofFame.get();
   if (page == nullptr) return;
   ui::ShowAt(page, "Reward", true);
-  const auto& kings = PartOf<ProcessButtonPvpPart>(*this).hallofFameList;
+  const auto& kings = PvpStateOf(ControllerOf(*this)).hallofFameList;
   const auto entry = kings.find(type);
   if (entry == kings.end() || entry->second.empty()) {
     ui::SetLabelAt(page, "Reward/Talkbox/ID", ui::Text("GM_TEXT_HALLOFFAME_NONEUSER"));
@@ -364,7 +364,7 @@ void ProcessButtonHallOfFamePart::EnterHallofFameList(std::string type, std::str
   click.AddOnClickEvent(close, "EnterHallofFame", type);
   BackKeyManager::SetBackKeyAction(close);
   std::string key;
-  const auto& kings = PartOf<ProcessButtonPvpPart>(*this).hallofFameList;
+  const auto& kings = PvpStateOf(ControllerOf(*this)).hallofFameList;
   if (const auto entry = kings.find(type); entry != kings.end()) {
     const std::vector<std::string_view> f = net::SplitView(entry->second, '#');
     if (f.size() >= 5) key.assign(f[4]);

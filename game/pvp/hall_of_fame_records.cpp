@@ -19,7 +19,8 @@
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/hall_of_fame_list.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_hall_contest_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -80,7 +81,7 @@ RecordResult ApplyLegends(ProcessButton& ui, eng::Object* scroll, std::string_vi
     return RecordResult::Fail(std::to_string(entries.size()) + " legend entries for " + std::to_string(kLegendButtons) +
                               " legend buttons");
   }
-  auto& legends = PartOf<ProcessButtonPvpPart>(ui).hallofFameLegendList;
+  auto& legends = PvpStateOf(ui).hallofFameLegendList;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     const std::vector<std::string_view> f = net::SplitView(entries[i], '#');
@@ -155,14 +156,14 @@ RecordResult GameManagerPvpPart::Record_HallofFameData(const DataRecord& record)
     }
   }
   PartOf<ProcessButtonClickPart>(*ui).AddOnClickEvent(button, "EnterHallofFame", std::string(record.ST));
-  PartOf<ProcessButtonPvpPart>(*ui).hallofFameList[std::string(record.ST)] = std::string(record.Data);
+  PvpStateOf(*ui).hallofFameList[std::string(record.ST)] = std::string(record.Data);
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_HallofFameRankData(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  eng::Handle<eng::Object>& rank = PartOf<ProcessButtonPvpPart>(*ui).HallofFameRespectRank;
+  eng::Handle<eng::Object>& rank = PartOf<ProcessButtonHallContestPart>(*ui).HallofFameRespectRank;
   if (record.ST == "1") {
     if (eng::Object* lobby = PartOf<ProcessButtonScreensPart>(*ui).HallofFameLobby.get()) lobby->destroy();
     if (eng::Object* old = rank.get()) old->destroy();

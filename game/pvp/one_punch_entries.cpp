@@ -3,23 +3,23 @@
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
+#include "game/pvp/process_button_one_punch_ranking_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRanking(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonOnePunchRankingPart::Build_OnePunchRanking(std::string /*actionvalue*/) {
   onePunchGirlCurrentIndex = -1;
   onePunchGirlIndex = 0;
   return nullptr;
 }
 
-eng::Object* ProcessButtonPvpPart::Build_OnePunchRankingReward(std::string /*actionvalue*/) {
-  PartOf<ProcessButtonDirtyFightLeaguePart>(*this).LoadOnePunchRanktemplate();
+eng::Object* ProcessButtonOnePunchRankingPart::Build_OnePunchRankingReward(std::string /*actionvalue*/) {
+  PartOf<ProcessButtonDirtyFightRankRewardPart>(*this).LoadOnePunchRanktemplate();
   return nullptr;
 }
 
-eng::Object* ProcessButtonPvpPart::Build_OnePunchSelectGirl(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonOnePunchRankingPart::Build_OnePunchSelectGirl(std::string /*actionvalue*/) {
   SoundManager::Instance().Play(SoundType::BGM_Dimention);
   onePunchGirlCurrentIndex = -1;
   onePunchGirlIndex = 0;

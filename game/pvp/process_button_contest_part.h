@@ -16,8 +16,8 @@ template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonContestPart> = true;
 
 // The contest's popups and screens beside its main screen: the team choice, the entry, the
-// result screen and the reward popup. The main screen's build, its rule popup and the best
-// power rule are the PvP part's.
+// result screen and the reward popup. The main screen's build and its rule popup are the
+// hall contest part's, the best power rule the contest power part's.
 class ProcessButtonContestPart {
  public:
   // The unique index of the card the player entered with; empty before he joins.

@@ -13,7 +13,7 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonHallOfFamePart> = true;
 
 // The hall of fame's pages behind the lobby's buttons: a category's king page, a legend's
 // page, respect and its reward, the list of players who paid respect, and the speeches.
-// The king and legend records themselves are the PvP part's (`hallofFameList`,
+// The king and legend records themselves are the PvP state's (`hallofFameList`,
 // `hallofFameLegendList`).
 class ProcessButtonHallOfFamePart {
  public:

@@ -17,8 +17,10 @@
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_open_schedule_part.h"
-#include "game/pvp/process_button_dirty_fight_league_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_contest_power_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
+#include "game/pvp/process_button_pvp_series_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
@@ -121,7 +123,7 @@ void DirtyFightEntry(Ask& a) {
 
 using Wait = ProcessButtonWaitingPart::eWaitingType;
 
-ProcessButtonPvpPart& Pvp(const AskCall& a) { return PartOf<ProcessButtonPvpPart>(a.ui()); }
+PvpState& Pvp(const AskCall& a) { return PvpStateOf(a.ui()); }
 ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
 void WaitFor(const AskCall& a, Wait type) { PartOf<ProcessButtonWaitingPart>(a.ui()).waitingpopup(type, ""); }
 
@@ -169,8 +171,8 @@ void BatchYes(AskCall& a) {
     if (goods >= 1 && goods <= 3) return a.Open(Kind::gocharge, std::to_string(goods), false);
     return a.Refuse("PB_TEXT_FAILED", "SVR_TEXT_0011");
   }
-  if (a.kind() == Kind::gogopvp5) return Pvp(a).StartPVP5();
-  Pvp(a).StartPVP10(combat_text::IntOr(a.Param(), 0));
+  if (a.kind() == Kind::gogopvp5) return PartOf<ProcessButtonPvpSeriesPart>(a.ui()).StartPVP5();
+  PartOf<ProcessButtonPvpSeriesPart>(a.ui()).StartPVP10(combat_text::IntOr(a.Param(), 0));
 }
 
 // The device's local weekday (Sunday 0 ... Saturday 6) and hour.
@@ -313,7 +315,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::dirtyFightChallenge,
      .look = Look::price,
      .own = ChallengeTicket,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightLeaguePart>(a.ui()).OnClickDirtyFightChallenge(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightChallengePart>(a.ui()).OnClickDirtyFightChallenge(a.Param()); }},
     {.kind = Kind::dirtyFightReselect,
      .title = "PB_TEXT_DIRTYFIGHTGIRLRESELECT",
      .look = Look::priceIcon,
@@ -338,7 +340,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::dirtyFightTotalChallenge,
      .look = Look::price,
      .own = ChallengeTicket,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightLeaguePart>(a.ui()).OnClickDirtyFightTotalChallenge(a.Param()); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonDirtyFightChallengePart>(a.ui()).OnClickDirtyFightTotalChallenge(a.Param()); }},
     {.kind = Kind::dirtyFightTotalReselect,
      .title = "PB_TEXT_DIRTYFIGHTTOTALGIRLRESELECT",
      .look = Look::priceIcon,
@@ -347,7 +349,7 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::MoveContestSelectGirlPowerUp,
      .title = "GM_TEXT_CONTESTSELECTGIRLPOWERUPTITLE",
      .body = "GM_TEXT_CONTESTSELECTGIRLPOWERUPDESC",
-     .yes = [](AskCall& a) { Pvp(a).MoveContestSelectGirlPowerUp(); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonContestPowerPart>(a.ui()).MoveContestSelectGirlPowerUp(); }},
     {.kind = Kind::gogopvpLobby,
      .own = PvpEntry,
      .check =

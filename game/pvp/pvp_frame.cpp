@@ -81,3 +81,5 @@ void ProcessButtonPvpPart::TickPvpTabs(int64_t now) {
   const bool sunday = PartOf<ProcessButtonPvpPart>(self).pvpRewardDay.empty() || PartOf<ProcessButtonPvpPart>(self).pvpRewardDay == "0";
   show(PartOf<ProcessButtonCorePart>(self).menuTapObj[static_cast<size_t>(Tab::pvpTotal)].get(), EndOfComing(sunday ? 0 : 5, now));
 }
+
+PvpState& PvpStateOf(ProcessButton& ui) { return PartOf<ProcessButtonPvpPart>(ui); }

@@ -13,7 +13,8 @@
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
+#include "game/pvp/process_button_pvp_lobby_part.h"
 #include "game/pvp/pvp_list_kit.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -58,7 +59,7 @@ void LobbyPage(const ReplyHeader& h, Tab tab) {
   pvplists::FillWinnerBanner(lobby, h.field(4), total);
 }
 
-ProcessButtonPvpPart* Pvp() { return LivePart<ProcessButtonPvpPart>(); }
+ProcessButtonPvpListsPart* Lists() { return LivePart<ProcessButtonPvpListsPart>(); }
 
 }  // namespace
 
@@ -97,11 +98,11 @@ void GameManagerPvpHeaderPart::Header_enterPvPTotal(const ReplyHeader& header) {
 
 void GameManagerPvpHeaderPart::Header_loadPvpList(const ReplyHeader& header) {
   if (!header.success || TabScreen(Tab::pvp) == nullptr) return;
-  if (ProcessButtonPvpPart* pvp = Pvp()) pvp->SetPvPList(header.field(3), header.field(4), header.field(5));
+  if (ProcessButtonPvpListsPart* pvp = Lists()) pvp->SetPvPList(header.field(3), header.field(4), header.field(5));
 }
 
 void GameManagerPvpHeaderPart::Header_loadPvPTotalList(const ReplyHeader& header) {
-  ProcessButtonPvpPart* pvp = Pvp();
+  ProcessButtonPvpListsPart* pvp = Lists();
   if (pvp == nullptr) return;
   if (!header.success) {
     if (!header.field(3).empty()) pvp->OpenPVPTotalDelayPopup(header.field(3));
@@ -112,7 +113,7 @@ void GameManagerPvpHeaderPart::Header_loadPvPTotalList(const ReplyHeader& header
 
 void GameManagerPvpHeaderPart::Header_pvpTotalNewsList(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonPvpPart* pvp = Pvp()) pvp->ShowPvPTotalNews(header.field(3));
+  if (ProcessButtonPvpLobbyPart* pvp = LivePart<ProcessButtonPvpLobbyPart>()) pvp->ShowPvPTotalNews(header.field(3));
 }
 
 void GameManagerPvpHeaderPart::Header_pvpTotalRewardLastSeason(const ReplyHeader& header) {

@@ -18,8 +18,9 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
+#include "game/pvp/process_button_pvp_lobby_part.h"
 #include "game/pvp/pvp_list_kit.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -82,26 +83,27 @@ void SetClassIcon(eng::Object* target, std::string_view iconid) {
 
 }  // namespace pvplists
 
-void ProcessButtonPvpPart::sendpvppage(int32_t pageplus, int32_t iWeek) {
+void ProcessButtonPvpLobbyPart::sendpvppage(int32_t pageplus, int32_t iWeek) {
   SoundManager::Instance().Play(SoundType::paper01);
-  firstPVPLobby = false;
-  const int32_t page = PageStep(pvppageindex, pvpWeekIndex, pageplus, iWeek);
+  PvpState& state = PvpStateOf(ControllerOf(*this));
+  state.firstPVPLobby = false;
+  const int32_t page = PageStep(state.pvppageindex, pvpWeekIndex, pageplus, iWeek);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::enterpvp, std::to_string(page), std::to_string(iWeek), false);
 }
 
-void ProcessButtonPvpPart::sendPvPTotalPage(int32_t pageplus, int32_t iWeek) {
+void ProcessButtonPvpLobbyPart::sendPvPTotalPage(int32_t pageplus, int32_t iWeek) {
   SoundManager::Instance().Play(SoundType::paper01);
-  firstPVPTotalLobby = false;
+  PvpStateOf(ControllerOf(*this)).firstPVPTotalLobby = false;
   const int32_t page = PageStep(pvpTotalPageIndex, pvpTotalWeekIndex, pageplus, iWeek);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(T::enterPvPTotal, std::to_string(page), std::to_string(iWeek), false);
 }
 
-void ProcessButtonPvpPart::SendEnterPVP(Totalpacket_type type, std::string value1, std::string value2) {
+void ProcessButtonPvpLobbyPart::SendEnterPVP(Totalpacket_type type, std::string value1, std::string value2) {
   SoundManager::Instance().Play(SoundType::paper01);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket(type, std::move(value1), std::move(value2), true);
 }
 
-void ProcessButtonPvpPart::ShowPvPTotalNews(std::string data) {
+void ProcessButtonPvpLobbyPart::ShowPvPTotalNews(std::string data) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* lobby = TabScreen(self, Tab::pvpTotal);
   if (lobby == nullptr) return;
@@ -134,7 +136,7 @@ void ProcessButtonPvpPart::ShowPvPTotalNews(std::string data) {
   }
 }
 
-void ProcessButtonPvpPart::OnClickClosePvPTotalNews() {
+void ProcessButtonPvpLobbyPart::OnClickClosePvPTotalNews() {
   SoundManager::Instance().PlayClick();
   eng::Object* lobby = TabScreen(ControllerOf(*this), Tab::pvpTotal);
   if (lobby == nullptr) return;
@@ -149,7 +151,7 @@ void ProcessButtonPvpPart::OnClickClosePvPTotalNews() {
   ui::ShowAt(lobby, "History", false);
 }
 
-void ProcessButtonPvpPart::Loadpvpranktemplate() {
+void ProcessButtonPvpLobbyPart::Loadpvpranktemplate() {
   using C = GDM::pvpranktemplate_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* lobby = TabScreen(self, Tab::pvp);
@@ -173,7 +175,7 @@ void ProcessButtonPvpPart::Loadpvpranktemplate() {
   }
 }
 
-void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() {
+void ProcessButtonPvpLobbyPart::LoadPvPTotalRankTemplate() {
   using C = GDM::pvpTotalRankTemplate_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* lobby = TabScreen(self, Tab::pvpTotal);
@@ -205,19 +207,19 @@ void ProcessButtonPvpPart::LoadPvPTotalRankTemplate() {
   }
 }
 
-void ProcessButtonPvpPart::totalrankingdata(int32_t addpage) {
+void ProcessButtonPvpLobbyPart::totalrankingdata(int32_t addpage) {
   SoundManager::Instance().PlayClick();
   totalrankingpage = std::clamp(totalrankingpage + addpage, 1, 8);
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, totalrankingpage, totalrankingtab);
 }
 
-void ProcessButtonPvpPart::totalrankingTab(int32_t tab) {
+void ProcessButtonPvpLobbyPart::totalrankingTab(int32_t tab) {
   SoundManager::Instance().PlayClick();
   totalrankingtab = tab;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getranking, totalrankingpage, tab);
 }
 
-void ProcessButtonPvpPart::OpenPVPRule() {
+void ProcessButtonPvpLobbyPart::OpenPVPRule() {
   SoundManager::Instance().PlayClick();
   eng::Object* rule = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Rule/PvpLobbyRule");
   if (rule == nullptr) return;

@@ -25,8 +25,9 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/pvp/pvp_list_kit.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -171,7 +172,7 @@ std::string GirlIcon(std::string_view girlId, std::string_view costumeId) {
 
 }  // namespace pvplists
 
-void ProcessButtonPvpPart::BindListButtons(eng::Object* screen, const char* startHandler) {
+void ProcessButtonPvpListsPart::BindListButtons(eng::Object* screen, const char* startHandler) {
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(*this);
   eng::Object* close = screen->find("Close");
   click.AddOnClickEvent(close, "ClosePvPTotalList", eng::ui::ObjectRef(screen));
@@ -179,7 +180,7 @@ void ProcessButtonPvpPart::BindListButtons(eng::Object* screen, const char* star
   click.AddOnClickEvent(screen->find("BtnSelect/base"), startHandler, eng::ui::ObjectRef(screen));
 }
 
-void ProcessButtonPvpPart::SetPvPList(std::string myInfo, std::string enemyInfo, std::string enemyItem) {
+void ProcessButtonPvpListsPart::SetPvPList(std::string myInfo, std::string enemyInfo, std::string enemyItem) {
   (void)enemyInfo;  // header field 4 carries nothing the list shows
   const playerinfo* player = ListPlayer();
   eng::Object* screen = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("PvpContents/PVPNormalSelect");
@@ -195,7 +196,7 @@ void ProcessButtonPvpPart::SetPvPList(std::string myInfo, std::string enemyInfo,
   AsBehaviour(ControllerOf(*this)).start_routine(DelayShowPvPList(std::move(myInfo), std::move(enemyItem), eng::ui::ObjectRef(screen)));
 }
 
-eng::Routine ProcessButtonPvpPart::DelayShowPvPList(std::string myInfo, std::string enemyItem, eng::ui::ObjectRef list) {
+eng::Routine ProcessButtonPvpListsPart::DelayShowPvPList(std::string myInfo, std::string enemyItem, eng::ui::ObjectRef list) {
   using Sys = GDM::systemdataTemplate_;
   const std::vector<std::string> pieces = net::SplitCopy(enemyItem, '@');
   const int64_t g = net::Int64Or(net::FieldAt(myInfo, 1, '#'));
@@ -238,7 +239,7 @@ eng::Routine ProcessButtonPvpPart::DelayShowPvPList(std::string myInfo, std::str
   ShowHint(list.get());
 }
 
-void ProcessButtonPvpPart::SetPvPTotalList(std::string myRank, std::string list, std::string resultPoint) {
+void ProcessButtonPvpListsPart::SetPvPTotalList(std::string myRank, std::string list, std::string resultPoint) {
   eng::Object* tab = PartOf<ProcessButtonCorePart>(*this).menuTapObj[static_cast<size_t>(Tab::pvpTotal)].get();
   const playerinfo* player = ListPlayer();
   if (tab == nullptr || player == nullptr) return;
@@ -251,7 +252,7 @@ void ProcessButtonPvpPart::SetPvPTotalList(std::string myRank, std::string list,
   AsBehaviour(ControllerOf(*this)).start_routine(DelayShowPvPTotalList(std::move(list), std::move(resultPoint), eng::ui::ObjectRef(screen)));
 }
 
-eng::Routine ProcessButtonPvpPart::DelayShowPvPTotalList(std::string list, std::string resultPoint,
+eng::Routine ProcessButtonPvpListsPart::DelayShowPvPTotalList(std::string list, std::string resultPoint,
                                                          eng::ui::ObjectRef listScreen) {
   const std::vector<std::string> blocks = net::SplitCopy(list, '`');
   const std::vector<std::string> entries = net::SplitCopy(blocks[0], '$');
@@ -309,7 +310,7 @@ eng::Routine ProcessButtonPvpPart::DelayShowPvPTotalList(std::string list, std::
   ShowHint(listScreen.get());
 }
 
-void ProcessButtonPvpPart::SelectedPvPTotalList(eng::ui::ObjectRef list, int32_t index) {
+void ProcessButtonPvpListsPart::SelectedPvPTotalList(eng::ui::ObjectRef list, int32_t index) {
   eng::Object* screen = list.get();
   if (screen == nullptr) return;
   SoundManager::Instance().Play(SoundType::Button12);
@@ -323,7 +324,7 @@ void ProcessButtonPvpPart::SelectedPvPTotalList(eng::ui::ObjectRef list, int32_t
   PvPEnemyCurrentIndex = index;
 }
 
-int32_t ProcessButtonPvpPart::TakeSelection(eng::ui::ObjectRef list) {
+int32_t ProcessButtonPvpListsPart::TakeSelection(eng::ui::ObjectRef list) {
   SoundManager::Instance().Play(SoundType::Button12);
   const int32_t position = PvPEnemyCurrentIndex;
   if (position < 0) {
@@ -334,20 +335,21 @@ int32_t ProcessButtonPvpPart::TakeSelection(eng::ui::ObjectRef list) {
   return position;
 }
 
-void ProcessButtonPvpPart::StartPVPNomal(eng::ui::ObjectRef list) {
+void ProcessButtonPvpListsPart::StartPVPNomal(eng::ui::ObjectRef list) {
   const int32_t position = TakeSelection(list);
   if (position < 0) return;
+  std::string& pvpgoods = PvpStateOf(ControllerOf(*this)).pvpgoods;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_StartPVP, pvpgoods, std::to_string(position));
   pvpgoods.clear();
 }
 
-void ProcessButtonPvpPart::StartPVPTotal(eng::ui::ObjectRef list) {
+void ProcessButtonPvpListsPart::StartPVPTotal(eng::ui::ObjectRef list) {
   const int32_t position = TakeSelection(list);
   if (position < 0) return;
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_StartPVPTotal, std::to_string(position));
 }
 
-void ProcessButtonPvpPart::ClosePvPTotalList(eng::ui::ObjectRef list) {
+void ProcessButtonPvpListsPart::ClosePvPTotalList(eng::ui::ObjectRef list) {
   SoundManager::Instance().PlayClick();
   if (eng::Object* screen = list.get()) {
     girl_screens::ClearGrid(screen->find("ItemScrollview/Grid"));
@@ -357,7 +359,7 @@ void ProcessButtonPvpPart::ClosePvPTotalList(eng::ui::ObjectRef list) {
   pvpListRows.clear();
 }
 
-void ProcessButtonPvpPart::OpenPVPTotalDelayPopup(std::string remain) {
+void ProcessButtonPvpListsPart::OpenPVPTotalDelayPopup(std::string remain) {
   PVPTotalRemainTime = std::move(remain);
   ProcessButtonMessagePart& message = PartOf<ProcessButtonMessagePart>(*this);
   eng::Handle<eng::Object>& slot = PartOf<ProcessButtonScreensPart>(*this).messageBoxpopup;
@@ -372,7 +374,7 @@ void ProcessButtonPvpPart::OpenPVPTotalDelayPopup(std::string remain) {
   self.invoke_repeating("UpdatePVPTotalDelayPopup", 0, 1, [this] { UpdatePVPTotalDelayPopup(); });
 }
 
-void ProcessButtonPvpPart::UpdatePVPTotalDelayPopup() {
+void ProcessButtonPvpListsPart::UpdatePVPTotalDelayPopup() {
   eng::Behaviour& self = AsBehaviour(ControllerOf(*this));
   ProcessButtonMessagePart& message = PartOf<ProcessButtonMessagePart>(*this);
   const eng::Handle<eng::Object>& slot = PartOf<ProcessButtonScreensPart>(*this).messageBoxpopup;

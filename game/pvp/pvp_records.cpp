@@ -6,8 +6,8 @@
 #include "game/net/game_manager.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/game_manager_pvp_part.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/pvp/pvp_links.h"
+#include "game/pvp/pvp_state.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/world_map_red_point_queries.h"
@@ -16,14 +16,14 @@ RecordResult GameManagerPvpPart::Record_PvpRewardOn(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   if (record.Data.find('#') == std::string_view::npos) {
-    PartOf<ProcessButtonPvpPart>(*ui).pvpReward = PartOf<ProcessButtonPvpPart>(*ui).pvpTotalReward =
-        PartOf<ProcessButtonPvpPart>(*ui).pvpRewardDay = "0";
+    PvpStateOf(*ui).pvpReward = PvpStateOf(*ui).pvpTotalReward =
+        PvpStateOf(*ui).pvpRewardDay = "0";
     return {};
   }
   const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
-  PartOf<ProcessButtonPvpPart>(*ui).pvpReward.assign(parts[0]);
-  PartOf<ProcessButtonPvpPart>(*ui).pvpTotalReward.assign(parts[1]);
-  PartOf<ProcessButtonPvpPart>(*ui).pvpRewardDay = parts.size() >= 3 ? std::string(parts[2]) : std::string("0");
+  PvpStateOf(*ui).pvpReward.assign(parts[0]);
+  PvpStateOf(*ui).pvpTotalReward.assign(parts[1]);
+  PvpStateOf(*ui).pvpRewardDay = parts.size() >= 3 ? std::string(parts[2]) : std::string("0");
   return {};
 }
 
@@ -47,15 +47,15 @@ RecordResult GameManagerPvpPart::Record_PvpRemainCount(const DataRecord& record)
   if (total) slots[PlayerSlotKinds::ST_characterdata_int::pvpTotalCount] = *total;
   if (count) slots[PlayerSlotKinds::ST_characterdata_int::pvpcount] = *count;
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonPvpPart>(*ui).isOpenPvPTotal = !totalClosed;
-    PartOf<ProcessButtonPvpPart>(*ui).pvpserverTicketCount_temp = *tickets;
+    PvpStateOf(*ui).isOpenPvPTotal = !totalClosed;
+    PvpStateOf(*ui).pvpserverTicketCount_temp = *tickets;
   }
   return {};
 }
 
 RecordResult GameManagerPvpPart::Record_UpdateDirtyFightRedPoint(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonPvpPart>(*ui).dirtyfightPlayable.assign(record.ST);
+    PvpStateOf(*ui).dirtyfightPlayable.assign(record.ST);
     updateWorldMapRedPointOf(*ui);
   }
   return {};

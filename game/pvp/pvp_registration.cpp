@@ -19,12 +19,12 @@ void RegisterPvp(FeatureRegistry& registry) {
     Case(S::pvplobby, &Run<&ProcessButtonPvpPart::Build_pvplobby>),
     Case(S::CombatSelect, &Run<&ProcessButtonPvpPart::Build_CombatSelect>),
     Case(S::pvpTotalLobby, &Run<&ProcessButtonPvpPart::Build_pvpTotalLobby>),
-    Case(S::HallofFame, &Run<&ProcessButtonPvpPart::Build_HallofFame>, {}, T::HallofFame),
-    Case(S::OnePunchRanking, &Run<&ProcessButtonPvpPart::Build_OnePunchRanking>, {}, T::OnePunchRanking),
-    Case(S::OnePunchRankingReward, &Run<&ProcessButtonPvpPart::Build_OnePunchRankingReward>, {},
+    Case(S::HallofFame, &Run<&ProcessButtonHallContestPart::Build_HallofFame>, {}, T::HallofFame),
+    Case(S::OnePunchRanking, &Run<&ProcessButtonOnePunchRankingPart::Build_OnePunchRanking>, {}, T::OnePunchRanking),
+    Case(S::OnePunchRankingReward, &Run<&ProcessButtonOnePunchRankingPart::Build_OnePunchRankingReward>, {},
          T::OnePunchRankingInReward),
-    Case(S::OnePunchSelectGirl, &Run<&ProcessButtonPvpPart::Build_OnePunchSelectGirl>, {}, T::OnePunchSelectGirl),
-    Case(S::Contest, &Run<&ProcessButtonPvpPart::Build_Contest>, {}, T::ContestRewardReddot),
+    Case(S::OnePunchSelectGirl, &Run<&ProcessButtonOnePunchRankingPart::Build_OnePunchSelectGirl>, {}, T::OnePunchSelectGirl),
+    Case(S::Contest, &Run<&ProcessButtonHallContestPart::Build_Contest>, {}, T::ContestRewardReddot),
   });
   using P = ProcessButton;
   using Frame = FrameStep;

@@ -19,9 +19,10 @@
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_series_part.h"
 #include "game/pvp/pvp_links.h"
 #include "game/pvp/pvp_series.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -96,12 +97,12 @@ int64_t SeriesCost(int32_t fights, int32_t multiple, int64_t price, int64_t free
 
 }  // namespace pvpseries
 
-void ProcessButtonPvpPart::InitResultPVP5() { InitBoard(ControllerOf(*this), "ResultPVP5", "ResultItemPVP5_", 5); }
-void ProcessButtonPvpPart::InitResultPVP10() { InitBoard(ControllerOf(*this), "ResultPVP10", "ResultItemPVP10_", 10); }
-void ProcessButtonPvpPart::OnClickCloseResultPVP5() { InitResultPVP5(); }
-void ProcessButtonPvpPart::OnClickCloseResultPVP10() { InitResultPVP10(); }
+void ProcessButtonPvpSeriesPart::InitResultPVP5() { InitBoard(ControllerOf(*this), "ResultPVP5", "ResultItemPVP5_", 5); }
+void ProcessButtonPvpSeriesPart::InitResultPVP10() { InitBoard(ControllerOf(*this), "ResultPVP10", "ResultItemPVP10_", 10); }
+void ProcessButtonPvpSeriesPart::OnClickCloseResultPVP5() { InitResultPVP5(); }
+void ProcessButtonPvpSeriesPart::OnClickCloseResultPVP10() { InitResultPVP10(); }
 
-void ProcessButtonPvpPart::StartPVP5() {
+void ProcessButtonPvpSeriesPart::StartPVP5() {
   ProcessButton& self = ControllerOf(*this);
   InitResultPVP5();
   battlefieldPVP* pvp = battlefieldPVP::Ensure();
@@ -112,7 +113,7 @@ void ProcessButtonPvpPart::StartPVP5() {
   if (pvp != nullptr) pvp->series().StartPVP5();
 }
 
-void ProcessButtonPvpPart::StartPVP10(int32_t multiple) {
+void ProcessButtonPvpSeriesPart::StartPVP10(int32_t multiple) {
   ProcessButton& self = ControllerOf(*this);
   InitResultPVP10();
   battlefieldPVP* pvp = battlefieldPVP::Ensure();
@@ -152,7 +153,7 @@ void DestroyAt(eng::Handle<eng::Object>& slot) {
 
 }  // namespace
 
-void ProcessButtonPvpPart::OpenStartPVP10Popup() {
+void ProcessButtonPvpSeriesPart::OpenStartPVP10Popup() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().PlayClick();
   battlefieldPVP* pvp = battlefieldPVP::Ensure();
@@ -186,11 +187,11 @@ void ProcessButtonPvpPart::OpenStartPVP10Popup() {
   click.AddOnClickEvent(popup->find("BtnAddScore"), "OpenStartPVP10Popup1", std::to_string(most));
 }
 
-void ProcessButtonPvpPart::OpenStartPVP10Popup1(std::string multiple) {
+void ProcessButtonPvpSeriesPart::OpenStartPVP10Popup1(std::string multiple) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().PlayClick();
   eng::Handle<eng::Object>& slot = PartOf<ProcessButtonScreensPart>(self).askpopupobj;
-  DestroyAt(UseCountCheck);
+  DestroyAt(PvpStateOf(self).UseCountCheck);
   DestroyAt(slot);
   if (!SeriesOpen()) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_VIPORLEVEL4", "main");
@@ -226,17 +227,18 @@ void ProcessButtonPvpPart::OpenStartPVP10Popup1(std::string multiple) {
   click.AddOnClickEvent(popup->find("No"), "OpenStartPVP10PopupLastCheck", false, multiple);
 }
 
-void ProcessButtonPvpPart::OpenStartPVP10PopupLastCheck(bool bYes, std::string multiple) {
+void ProcessButtonPvpSeriesPart::OpenStartPVP10PopupLastCheck(bool bYes, std::string multiple) {
   DestroyAt(PartOf<ProcessButtonScreensPart>(*this).askpopupobj);
   SoundManager::Instance().PlayClick();
   if (!bYes) return SetReady(false);
   StartPVP10(net::Int32Or(multiple, 1));
 }
 
-void ProcessButtonPvpPart::OpenStartPVP10PopupMultipleCount() {
+void ProcessButtonPvpSeriesPart::OpenStartPVP10PopupMultipleCount() {
   ProcessButton& self = ControllerOf(*this);
   DestroyAt(PartOf<ProcessButtonScreensPart>(self).askpopupobj);
   SoundManager::Instance().PlayClick();
+  eng::Handle<eng::Object>& UseCountCheck = PvpStateOf(self).UseCountCheck;
   DestroyAt(UseCountCheck);
   UseCountCheck = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Popup/ItemUsePopUp1");
   eng::Object* popup = UseCountCheck.get();
@@ -263,19 +265,19 @@ void ProcessButtonPvpPart::OpenStartPVP10PopupMultipleCount() {
   click.AddOnClickEvent(popup->find("BtnUse"), "UseMultipleCount");
 }
 
-void ProcessButtonPvpPart::UseMultipleCount() {
+void ProcessButtonPvpSeriesPart::UseMultipleCount() {
   const std::string count = LinksAbovePvp().GetUseCountAll(ControllerOf(*this));
   OpenStartPVP10Popup1(count.empty() ? std::string("1") : count);
-  DestroyAt(UseCountCheck);
+  DestroyAt(PvpStateOf(ControllerOf(*this)).UseCountCheck);
   SoundManager::Instance().PlayClick();
 }
 
-void ProcessButtonPvpPart::CloseStartPVP10PopupMultipleCount() {
-  DestroyAt(UseCountCheck);
+void ProcessButtonPvpSeriesPart::CloseStartPVP10PopupMultipleCount() {
+  DestroyAt(PvpStateOf(ControllerOf(*this)).UseCountCheck);
   SetReady(false);
 }
 
-void ProcessButtonPvpPart::OpenStartPVP10MultipleCountRule() {
+void ProcessButtonPvpSeriesPart::OpenStartPVP10MultipleCountRule() {
   eng::Object* rule = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("PvpContents/PvpTicketRule");
   if (rule == nullptr) return;
   PartOf<ProcessButtonClickPart>(*this).AddOnClickEvent(rule->find("Back"), "OnClickDestroyObj", eng::ui::ObjectRef(rule),

@@ -10,6 +10,8 @@
 #include "game/guild/guild_links.h"
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
+#include "game/pvp/process_button_one_punch_ranking_part.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/worldmap_links.h"
@@ -17,16 +19,16 @@
 void WirePvpLinks() {
   BattleLinks& battle = LinksAboveBattle();
   battle.OpenLivePVPTotalDelayPopup = [](std::string remain) {
-    if (ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>()) pvp->OpenPVPTotalDelayPopup(std::move(remain));
+    if (ProcessButtonPvpListsPart* pvp = LivePart<ProcessButtonPvpListsPart>()) pvp->OpenPVPTotalDelayPopup(std::move(remain));
   };
   battle.liveMytotalpoint = []() -> int64_t {
     const ProcessButtonPvpPart* pvp = LivePart<ProcessButtonPvpPart>();
     return pvp != nullptr ? pvp->mytotalpoint : 0;
   };
   battle.onePunchGirlCurrentIndex = [](ProcessButton& ui) -> int32_t& {
-    return PartOf<ProcessButtonPvpPart>(ui).onePunchGirlCurrentIndex;
+    return PartOf<ProcessButtonOnePunchRankingPart>(ui).onePunchGirlCurrentIndex;
   };
-  battle.onePunchGirlIndex = [](ProcessButton& ui) -> int32_t& { return PartOf<ProcessButtonPvpPart>(ui).onePunchGirlIndex; };
+  battle.onePunchGirlIndex = [](ProcessButton& ui) -> int32_t& { return PartOf<ProcessButtonOnePunchRankingPart>(ui).onePunchGirlIndex; };
   auto useCountCheck = [](ProcessButton& ui) -> eng::Handle<eng::Object>& {
     return PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
   };

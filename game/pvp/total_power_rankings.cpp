@@ -11,7 +11,7 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/game_manager_pvp_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_ranking_detail_part.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -30,7 +30,7 @@ std::string Field(std::string_view data, int index) { return Util::getdataparse(
 RecordResult GameManagerPvpPart::Record_ShowRealPantiRankingTotal(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  eng::Handle<eng::Object>& popup = PartOf<ProcessButtonPvpPart>(*ui).realPantiRankingTotalObj;
+  eng::Handle<eng::Object>& popup = PartOf<ProcessButtonRankingDetailPart>(*ui).realPantiRankingTotalObj;
   if (record.ST == "1") {
     // A second opening replaces the first popup, so none is left without its reference.
     if (eng::Object* old = popup.get()) old->destroy();

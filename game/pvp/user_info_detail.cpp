@@ -11,7 +11,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_ranking_detail_part.h"
 #include "game/pvp/pvp_list_kit.h"
 #include "game/pvp/ranking_cells.h"
 #include "game/ui/object_helpers.h"
@@ -68,7 +68,7 @@ void DrawAccessories(ProcessButtonClickPart& click, eng::Object* grid, std::stri
 
 }  // namespace
 
-void ProcessButtonPvpPart::OnUserInfoDetail(std::string Data, bool stdSerPVP, std::string stdServer) {
+void ProcessButtonRankingDetailPart::OnUserInfoDetail(std::string Data, bool stdSerPVP, std::string stdServer) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().PlayClick();
   const std::vector<std::string_view> f = net::SplitView(Data, '#');

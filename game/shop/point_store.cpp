@@ -15,7 +15,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/shop/process_button_point_store_part.h"
 #include "game/shop/store_rules.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -166,7 +166,7 @@ void ProcessButtonPointStorePart::ClickCountPointShoAll(std::string stdGoodsId, 
   // The shared quantity popup (it closes any open one and plays the click sound); its use
   // button is then given the point store's own answer in place of its default.
   PartOf<ProcessButtonGoodsUsePart>(self).ClickCountAll(std::move(stdGoodsId), std::move(stdMaxCount));
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(self).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(self).UseCountCheck.get();
   if (popup == nullptr) return;
   ui::SetLabelAt(popup, "TitleText", TextManager::Instance().GetString("PB_TEXT_BUYIT"));
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("BtnUse"), "PointStoreCountUse", index, price, type);
@@ -181,6 +181,6 @@ void ProcessButtonPointStorePart::PointStoreCountUse(std::string index, std::str
         {}, Ask::PointStoreBuy, index + "," + std::to_string(each * count) + "," + type + "," + std::to_string(count), true,
         0.0f);
   }
-  if (eng::Object* popup = PartOf<ProcessButtonPvpPart>(self).UseCountCheck.get()) popup->destroy();
+  if (eng::Object* popup = PvpStateOf(self).UseCountCheck.get()) popup->destroy();
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
 }

@@ -10,7 +10,7 @@
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/replies/game_manager_replies_part.h"
 #include "game/shop/summon/process_button_summon_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -56,7 +56,7 @@ class StageHooks final : public ControllerHooks {
   void ShowRankPoints(int64_t points, std::string_view pointText, int64_t rank) override {
     ProcessButton* ui = LiveProcessButton();
     if (ui == nullptr) return;
-    PartOf<ProcessButtonPvpPart>(*ui).mytotalpoint = points;
+    PvpStateOf(*ui).mytotalpoint = points;
     if (eng::Object* power = PartOf<ProcessButtonCorePart>(*ui).LobbyPower.get()) {
       if (auto* label = power->find<eng::ui::Label>("Power/Hp")) label->set_text(std::string(pointText));
     }

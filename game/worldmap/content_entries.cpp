@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -81,7 +81,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_SpecialGirlEvent(std::string actio
     }
     BackKeyManager::SetBackKeyAction(close);
   }
-  PartOf<ProcessButtonSpecialGirlEventPart>(*this).OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
+  PartOf<ProcessButtonSpecialGirlEventPart>(*this).OpenEventGirl(GirlsStateOf(self).CurrentEventGirlIndex);
   return screen;
 }
 

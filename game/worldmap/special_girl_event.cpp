@@ -22,7 +22,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/server_start_date.h"
 #include "game/ui/object_helpers.h"
@@ -97,7 +97,7 @@ bool Covered(const playerinfo& p, const std::string& group, int32_t slot, int32_
 void ProcessButtonSpecialGirlEventPart::OpenEventGirl(int32_t eventGirlIndex) {
   if (eventGirlIndex < 1) return;
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex = eventGirlIndex;
+  GirlsStateOf(self).CurrentEventGirlIndex = eventGirlIndex;
   UpdateLastSpecialGirlGroupBtnReposition(kGroups);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).SpecialGirlEventObj.get();
   if (screen != nullptr) {
@@ -125,7 +125,7 @@ void ProcessButtonSpecialGirlEventPart::OpenEventGirl(int32_t eventGirlIndex) {
 void ProcessButtonSpecialGirlEventPart::UpdateDarkGirl() {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRedPointPart>(self).specialGirlSummonDotCheck();
-  OpenEventGirl(PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex);
+  OpenEventGirl(GirlsStateOf(self).CurrentEventGirlIndex);
 }
 
 void ProcessButtonSpecialGirlEventPart::UpdateLastSpecialGirlGroupBtnReposition(int32_t lastSpecialGirlGroup) {
@@ -154,7 +154,7 @@ void ProcessButtonSpecialGirlEventPart::updatedarkgirl() {
   const playerinfo* game = Player();
   if (screen == nullptr || game == nullptr) return;
   SoundManager::Instance().Play(SoundType::paper01);
-  const int32_t g = PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex;
+  const int32_t g = GirlsStateOf(self).CurrentEventGirlIndex;
   std::vector<Slot> slots;
   for (int32_t k = 1; k <= kSlots; ++k) slots.push_back(SlotOf(self, g, k));
   eng::Object* list = ui::FindAt(screen, "Scroll/Grid");
@@ -198,7 +198,7 @@ void ProcessButtonSpecialGirlEventPart::updatedarkgirlitem(std::string girlid, e
   }
   eng::Object* slot = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("SpecialGirlItem/" + prefab, list.get(), false);
   if (slot == nullptr) return;
-  const int32_t g = PartOf<ProcessButtonGirlsPart>(self).CurrentEventGirlIndex;
+  const int32_t g = GirlsStateOf(self).CurrentEventGirlIndex;
   const auto& dots = PartOf<ProcessButtonEventDataPart>(self).specialGirlSummonDotDict;
   std::vector<std::string> dotList;
   if (auto it = dots.find(g); it != dots.end()) dotList = it->second;

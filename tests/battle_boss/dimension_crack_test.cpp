@@ -12,7 +12,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "support/harness/reply_entry.h"
@@ -296,7 +296,7 @@ TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
   c.UsePowerUp(31, 8, 2, 4);  // 4 x the use: at once
   EXPECT_EQ(Sent(192, from), (std::vector<std::string>{"192,31,0,0"}));
   c.UsePowerUp(31, 10, 2, 4);  // 5 x the use: the quantity popup
-  eng::Object* quantity = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* quantity = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(quantity, nullptr);
   quantity->destroy();
   c.UsePowerUp(31, 1, 2, 4);  // fewer than one use

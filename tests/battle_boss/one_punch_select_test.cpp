@@ -14,7 +14,7 @@
 #include "game/battle/boss/one_punch_battle.h"
 #include "game/client/util.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_one_punch_ranking_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/ui_text.h"
 #include "support/harness/reply_entry.h"
@@ -100,7 +100,7 @@ TEST_F(OnePunchSelectTest, TheReplyListsTheCoolingGirlsAndTheStrongestFirst) {
   EXPECT_FALSE(TileShows(first, "Inchant"));
   EXPECT_EQ(TileLabel(second, "Inchant"), "+5");
   Touch(first);
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex, -1);
+  EXPECT_EQ(PartOf<ProcessButtonOnePunchRankingPart>(ui()).onePunchGirlCurrentIndex, -1);
 
   // A second reply replaces the screen: one screen, one set of tiles.
   eng::Object* before = Screen();

@@ -23,7 +23,7 @@
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -269,7 +269,7 @@ TEST_F(PvpBattleTest, RefusedStartRepliesBuildNoScreen) {
 
 // A refused cross-server start carries the wait until entry; without one nothing opens.
 TEST_F(PvpBattleTest, RefusedCrossServerStartOpensTheWaitPopup) {
-  const ProcessButtonPvpPart& wait = PartOf<ProcessButtonPvpPart>(ui());
+  const ProcessButtonPvpListsPart& wait = PartOf<ProcessButtonPvpListsPart>(ui());
   test_support::ReceiveDataHeader(game(), "58,False");
   EXPECT_TRUE(wait.PVPTotalRemainTime.empty());
   test_support::ReceiveDataHeader(game(), "58,False,2026-12-28 10:00:00");

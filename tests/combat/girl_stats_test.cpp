@@ -6,7 +6,7 @@
 #include "game/data/combat/process_button_combat_part.h"
 #include "game/data/combat/stat_formula.h"
 #include "game/girls/game_manager_combat_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_access.h"
@@ -275,7 +275,7 @@ TEST_F(GirlStatsTest, ControllersForwardTheGirlStateStatsAndTheDefence) {
   PartOf<GameManagerCombatPart>(game).CalculateGirlStat(10, rich, manner, sexy, defence, damage);
   EXPECT_EQ(defence, 0) << "no UI controller: nothing is shown";
   ProcessButton& ui = test_support::AddIdleController(world);
-  PartOf<ProcessButtonGirlsPart>(ui).lastgirlstateindex = 7;
+  GirlsStateOf(ui).lastgirlstateindex = 7;
   PartOf<GameManagerCombatPart>(game).CalculateGirlStat(10, rich, manner, sexy, defence, damage);
   AsBehaviour(ui).object().destroy();
   EXPECT_EQ(Num(rich) + " " + Num(manner) + " " + Num(sexy), "1,000.0 1,000.0 1,000.0");

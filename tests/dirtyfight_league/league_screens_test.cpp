@@ -19,7 +19,9 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
+#include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"
+#include "game/pvp/process_button_dirty_fight_rank_reward_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -102,6 +104,8 @@ class DirtyFightLeague : public GameStageFixture {
   }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   ProcessButtonDirtyFightLeaguePart& League() { return PartOf<ProcessButtonDirtyFightLeaguePart>(ui()); }
+  ProcessButtonDirtyFightChallengePart& Challenges() { return PartOf<ProcessButtonDirtyFightChallengePart>(ui()); }
+  ProcessButtonDirtyFightRankRewardPart& RankRewards() { return PartOf<ProcessButtonDirtyFightRankRewardPart>(ui()); }
   static std::string Text(eng::Object* root, const std::string& path) {
     auto* label = root != nullptr ? root->find<eng::ui::Label>(path) : nullptr;
     return label != nullptr ? label->text() : "(none)";
@@ -272,7 +276,7 @@ TEST_F(DirtyFightLeague, ThePickListsFeedTheGirlSelectPopup) {
   ASSERT_NE(Apply({"140,1,7", "140,2,0", "140,4,7#1#0"}), ReplyBodyResult::failed);
   const auto& offered = Records().allMyGirlList;
   ASSERT_GE(offered.size(), 2u);
-  League().OnClickDirtyFightRevenge("u9", "1", false, "", false);
+  Challenges().OnClickDirtyFightRevenge("u9", "1", false, "", false);
   eng::Object* popup = Screens().DirtyFightSelectGirlObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ClickBindings(popup->find("Close")), "DestroyGameObject(object, bool false)") << "the close plays no click";
@@ -295,37 +299,37 @@ TEST_F(DirtyFightLeague, ThePickListsFeedTheGirlSelectPopup) {
   }
   // The player's own id opens no popup.
   Screens().DirtyFightSelectGirlObj.get()->destroy();
-  League().OnClickDirtyFightRevenge("user-1", "1", false, "", false);
+  Challenges().OnClickDirtyFightRevenge("user-1", "1", false, "", false);
   EXPECT_EQ(TakeBox(), "PB_TEXT_SELECTANOTHERUSER");
   EXPECT_EQ(Screens().DirtyFightSelectGirlObj.get(), nullptr);
   // A marked user: the warning and the popup both open.
-  League().OnClickDirtyFightRevenge("u9", "3", true, "0", true);
-  EXPECT_TRUE(League().bDirtyfightPenalty);
+  Challenges().OnClickDirtyFightRevenge("u9", "3", true, "0", true);
+  EXPECT_TRUE(Challenges().bDirtyfightPenalty);
   EXPECT_EQ(TakeBox(), "over 5");
   EXPECT_NE(Screens().DirtyFightSelectGirlObj.get(), nullptr);
 }
 
 TEST_F(DirtyFightLeague, ChallengesGoThroughTheDialogStabsThroughTheTicketPopup) {
   // Kinds 1 and 4 ask first; the Yes sends the kind's request.
-  League().CheckChallengeAvailable("u9#4#7#0#1", "");
+  Challenges().CheckChallengeAvailable("u9#4#7#0#1", "");
   step(30);
   EXPECT_NE(Screens().askpopupobj.get(), nullptr);
   if (eng::Object* dialog = Screens().askpopupobj.get()) dialog->destroy();
-  League().OnClickDirtyFightChallenge("u9#4#7#0#1");
-  League().OnClickDirtyFightChallenge("u9#6#7#0#1");
-  League().OnClickDirtyFightChallenge("u9#1#7#0#1");
-  League().OnClickDirtyFightChallenge("u9#8#7#0#1");
-  League().OnClickDirtyFightTotalChallenge("3_u9#2#7#0#1");
+  Challenges().OnClickDirtyFightChallenge("u9#4#7#0#1");
+  Challenges().OnClickDirtyFightChallenge("u9#6#7#0#1");
+  Challenges().OnClickDirtyFightChallenge("u9#1#7#0#1");
+  Challenges().OnClickDirtyFightChallenge("u9#8#7#0#1");
+  Challenges().OnClickDirtyFightTotalChallenge("3_u9#2#7#0#1");
   EXPECT_EQ(Sent(), (Log{"117,u9#4#7#0#1,,", "118,u9#6#7#0#1,,", "114,u9#1#7#0#1,,", "222,3_u9#2#7#0#1,,"}));
 
   // Kind 3: the ticket popup, which sends the chosen ticket's kind without a dialog.
   PartOf<GameManagerBonusSettingsPart>(game()).dirtyFightDoubleFlag = "1";
-  League().bDirtyfightPenalty = true;
-  League().CheckChallengeAvailable("u9#3#7#0#3", "");
+  Challenges().bDirtyfightPenalty = true;
+  Challenges().CheckChallengeAvailable("u9#3#7#0#3", "");
   eng::Object* popup = Screens().StabbingTicketSelectObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Text(popup, "Label"), "PB_TEXT_SELECT_STABBING_PLEASE");
-  League().OnClickChallengeTicketToFight("u9#3#7#0#3");
+  Challenges().OnClickChallengeTicketToFight("u9#3#7#0#3");
   EXPECT_EQ(TakeBox(), "PB_TEXT_SELECT_STABBING_PLEASE");
   click("UI Root/base/StabbingTicketSelect/HyperStabbingTicketSelect_Item/BtnStabbing");
   EXPECT_EQ(Text(popup, "Label"), "[FF0000]|60|PB_TEXT_STABBING_DOUBLE_SCORE|75");
@@ -360,7 +364,7 @@ TEST_F(DirtyFightLeague, TheSearchCleansTheNameAndRefusesNone) {
     SCOPED_TRACE(c.typed);
     input->set_value(c.typed);
     peer().clear_requests();
-    League().OnClickDirtyFightSearch();
+    Challenges().OnClickDirtyFightSearch();
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(TakeBox(), c.box);
   }
@@ -539,7 +543,7 @@ TEST_F(DirtyFightLeague, TheEntryScreenListsItsMembersByState) {
 TEST_F(DirtyFightLeague, ASeasonClaimClearsItsDotOnlyWhenItSucceeded) {
   ASSERT_NE(Apply({"140,1,7", "140,5,1#1", "172,0,1"}), ReplyBodyResult::failed);
   peer().clear_requests();
-  League().OnClickGetDirtyFightRankReward();
+  RankRewards().OnClickGetDirtyFightRankReward();
   EXPECT_EQ(Sent(), (Log{"116,,,"}));
   // A refused claim keeps the flag and the dot.
   ASSERT_NE(Apply({"140,5,1#1", "172,0,1"}), ReplyBodyResult::failed);
@@ -551,7 +555,7 @@ TEST_F(DirtyFightLeague, ASeasonClaimClearsItsDotOnlyWhenItSucceeded) {
   EXPECT_FALSE(Shown(Main(), "btnReward/On"));
 
   Player(game()).SetDirtyFightTotalRewardOnData("1");
-  League().LoadDirtyPvPTotalRanktemplate(false);
+  RankRewards().LoadDirtyPvPTotalRanktemplate(false);
   eng::Object* list = Screens().DirtyFightTotalRankingRewardListObj.get();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(Shown(list, "BtnGetReward/Dot"));
@@ -575,7 +579,7 @@ TEST_F(DirtyFightLeague, RewardSlotsShowEachKind) {
                                                    {2, "2,i,4,10"},
                                                    {3, ",i,11,20"},
                                                    {4, "4,i,21,30"}}));
-  League().LoadDirtyPvPTotalRanktemplate(true);
+  RankRewards().LoadDirtyPvPTotalRanktemplate(true);
   eng::Object* list = Screens().DirtyFightTotalRankingRewardListObj.get();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(ClickBindings(list->find("MainNameTab/Close")), "CloseDirtyFightTotalRewarListInEnter()");
@@ -620,7 +624,7 @@ TEST_F(DirtyFightLeague, TheServerLeagueListShowsRanksScoresAndTheOpenEndedClass
                                               {2, "2,c2,n,K2,2,500,0,1,10,1,20,,"},
                                               {3, "3,c3,n,K3,1,4,10,,,,,,"},
                                               {9, "9,c9,n,K9,1,101,500,1,1,,,,"}}));
-  League().OnClickDirtyFightRankReward();
+  RankRewards().OnClickDirtyFightRankReward();
   eng::Object* list = Screens().DirtyFightRankingRewardListObj.get();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(ClickBindings(list->find("Close")), "CloseDirtyFightRewarList()");
@@ -639,7 +643,7 @@ TEST_F(DirtyFightLeague, TheOnePunchWindowListsItsRowsAndClaimsOnTheReply) {
   Key("PB_TEXT_RANKING", "th");
   Key("PB_TEXT_FROMRANKING", "~");
   ASSERT_TRUE(tables.Fill(GDM::OnePunchReward, {{1, "1,i,1,1,220,5"}, {2, "2,i,4,10,1,1,1,"}}));
-  League().LoadOnePunchRanktemplate();
+  RankRewards().LoadOnePunchRanktemplate();
   eng::Object* window = Screens().OnePunchReward.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ClickBindings(window->find("MainNameTab/Close")), "ChangeUIClick(enum ProcessButton::UI_STATE 105)");
@@ -654,7 +658,7 @@ TEST_F(DirtyFightLeague, TheOnePunchWindowListsItsRowsAndClaimsOnTheReply) {
   EXPECT_EQ(ClickBindings(emblem), "OpenGuildEmblemDetailPopup(text \"5\")");
   EXPECT_EQ(rows->child(1)->find("Grid")->child_count(), 1u) << "a pair without its value adds no slot";
   peer().clear_requests();
-  League().OnClickGetOnePunchTotalRankReward();
+  RankRewards().OnClickGetOnePunchTotalRankReward();
   EXPECT_EQ(Sent(), (Log{"244,,,"}));
   GDM::OnePunchReward.Reset();
 }

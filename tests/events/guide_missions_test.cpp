@@ -14,7 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -278,7 +278,7 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
   girl.set(playerinfo::ST_Inventory_girl::somegrade, "2");
   girl.set(playerinfo::ST_Inventory_girl::rewardcrystalstate, "0010");
   p.inventory_girl[77] = girl;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 77;
+  GirlsStateOf(ui()).dategirldbindex = 77;
   auto overlay = [this](const char* child) {
     return Shown(PartOf<ProcessButtonScreensPart>(ui()).tutorialeffectobj.get(), child);
   };

@@ -12,8 +12,9 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_auto_date_switch_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -89,7 +90,7 @@ class AutoDatePopup : public GameStageFixture {
     return at != nullptr && at->active_self();
   }
   void OpenTab(int32_t tab) {
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = tab;
+    GirlsStateOf(ui()).AutoDateSelectTab = tab;
     PartOf<ProcessButtonGirlDatePart>(ui()).onclickautodatePopUp();
     ASSERT_NE(Popup(), nullptr);
   }
@@ -136,7 +137,7 @@ TEST_F(AutoDatePopup, EventTextAndPricesFollowTheFirstCourse) {
     }
     EXPECT_EQ(Label(Item(0), "UseCashText"), c.firstCost);
     EXPECT_EQ(PartOf<ProcessButtonGirlDatePart>(ui()).salePercent, c.salePercent);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade, c.tab);
+    EXPECT_EQ(GirlsStateOf(ui()).loadLastdategrade, c.tab);
   }
   OpenTab(1);
   EXPECT_EQ(Popup()->find("AutoDatePopupScrollView/Grid")->child_count(), 4u);
@@ -155,12 +156,12 @@ TEST_F(AutoDatePopup, ChecksPersistAndMerge) {
   PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(2), 3);
   PartOf<ProcessButtonGirlDatePart>(ui()).OnClickCheckItemNormal(Item(0), 1);
   EXPECT_EQ(m_settings.get_text("s1_7_AutoDateListNormal"), "");
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal.empty());
+  EXPECT_TRUE(GirlsStateOf(ui()).AutoDateListNormal.empty());
 
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList = {"6"};
+  GirlsStateOf(ui()).AutoDateList = {"6"};
   ASSERT_TRUE(m_settings.set_text("s1_7_AutoDateList", "8##6#").ok());
   OpenTab(2);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList, (std::vector<std::string>{"6", "8"}));
+  EXPECT_EQ(GirlsStateOf(ui()).AutoDateList, (std::vector<std::string>{"6", "8"}));
   EXPECT_TRUE(Shown(Item(1), "CheckBG/CheckOn"));
   EXPECT_TRUE(Shown(Item(3), "CheckBG/CheckOn"));
   EXPECT_FALSE(Shown(Item(0), "CheckBG/CheckOn"));
@@ -174,11 +175,11 @@ TEST_F(AutoDatePopup, SpecialTabOpensTheChanceRewardList) {
   OpenTab(1);
   EXPECT_FALSE(Shown(Popup(), "BtnList"));
   PartOf<ProcessButtonGirlDatePart>(ui()).onclickDatePopUpTab(2);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab, 2);
+  EXPECT_EQ(GirlsStateOf(ui()).AutoDateSelectTab, 2);
   EXPECT_TRUE(Shown(Popup(), "BtnList"));
   EXPECT_EQ(Popup()->find("AutoDatePopupScrollView/Grid")->child_count(), 7u);
   PartOf<ProcessButtonGirlDatePart>(ui()).onclickDatePopUpTab(3);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab, 2) << "only two tabs";
+  EXPECT_EQ(GirlsStateOf(ui()).AutoDateSelectTab, 2) << "only two tabs";
   PartOf<ProcessButtonGirlDatePart>(ui()).OpenDateRewardList();
   eng::Object* list = PartOf<ProcessButtonScreensPart>(ui()).DateListPopUp.get();
   ASSERT_NE(list, nullptr);
@@ -213,9 +214,9 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
     Player(game()).inventory_girl.clear();
     if (c.girls) Player(game()).inventory_girl[4] = {};
     OpenTab(1);
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = c.courses;
+    GirlsStateOf(ui()).AutoDateListNormal = c.courses;
     const size_t from = RequestCount();
-    PartOf<ProcessButtonGirlsPart>(ui()).onclickautodateOnce();
+    PartOf<ProcessButtonAutoDateSwitchPart>(ui()).onclickautodateOnce();
     EXPECT_EQ(SentData(kDateOnce, from), c.sent);
     EXPECT_EQ(Popup() != nullptr, c.popupStays);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj.alive(), !c.sent.empty());
@@ -231,25 +232,25 @@ TEST_F(AutoDatePopup, BatchDateSendsTheCheckedCoursesOrNothing) {
 // The running automatic date starts only with a checked course and a free girl slot, shows
 // its stop overlay, and stops by the overlay or by the back key.
 TEST_F(AutoDatePopup, SwitchStartsWithACourseAndStopsByTheBackKey) {
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal.clear();
-  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "no course checked";
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"1"};
-  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag);
+  GirlsStateOf(ui()).AutoDateSelectTab = 1;
+  GirlsStateOf(ui()).AutoDateListNormal.clear();
+  PartOf<ProcessButtonAutoDateSwitchPart>(ui()).onclickautodate();
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate) << "no course checked";
+  GirlsStateOf(ui()).AutoDateListNormal = {"1"};
+  PartOf<ProcessButtonAutoDateSwitchPart>(ui()).onclickautodate();
+  EXPECT_TRUE(GirlsStateOf(ui()).autodate);
+  EXPECT_TRUE(GirlsStateOf(ui()).autodateServerReceiveFlag);
   ASSERT_TRUE(PartOf<ProcessButtonGirlDatePart>(ui()).offautodate.alive());
-  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  PartOf<ProcessButtonAutoDateSwitchPart>(ui()).onclickautodate();
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate);
   EXPECT_FALSE(PartOf<ProcessButtonGirlDatePart>(ui()).offautodate.alive());
 
-  PartOf<ProcessButtonGirlsPart>(ui()).onclickautodate();
-  ASSERT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  PartOf<ProcessButtonAutoDateSwitchPart>(ui()).onclickautodate();
+  ASSERT_TRUE(GirlsStateOf(ui()).autodate);
   OpenTab(1);
   world().input().back_key();
   step(2);
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "the back key stops them even while a popup takes the key";
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate) << "the back key stops them even while a popup takes the key";
 }
 
 }  // namespace

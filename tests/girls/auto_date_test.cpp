@@ -7,7 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_girls_ticks_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -32,9 +33,9 @@ class AutoDate : public GameStageFixture {
     for (int i = 0; i < 3; ++i) list.create_child("Course" + std::to_string(i)).create_child("PressEffect");
     m_date = &date;
     PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-    PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
+    GirlsStateOf(ui()).autodate = true;
+    GirlsStateOf(ui()).dategirldbindex = 5;
+    GirlsStateOf(ui()).AutoDateSelectTab = 1;
     Player(game()).Data_int[Int::money] = 50'000;
     Player(game()).Data_int[Int::invenitemslot] = 10;
     ClearRecords();
@@ -42,7 +43,7 @@ class AutoDate : public GameStageFixture {
   std::vector<std::string> Tick() {
     const size_t from = RequestCount();
     PartOf<ProcessButtonCorePart>(ui()).dategogotime = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).TickAutoDate();
+    PartOf<ProcessButtonGirlsTicksPart>(ui()).TickAutoDate();
     return SentData(kDateGetPoint, from);
   }
   eng::Handle<eng::Object> m_date;
@@ -61,11 +62,11 @@ TEST_F(AutoDate, FindsTheCourseRowThroughTheListShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<ProcessButtonGirlsPart>(ui()).dateids = c.dateids;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"3"};
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+    GirlsStateOf(ui()).dateids = c.dateids;
+    GirlsStateOf(ui()).AutoDateListNormal = {"3"};
+    GirlsStateOf(ui()).autodateturn = 0;
+    GirlsStateOf(ui()).AutoDateCounter = 0;
+    GirlsStateOf(ui()).autodateServerReceiveFlag = true;
     const size_t lines = log_lines().size();
     EXPECT_EQ(Tick(), std::vector<std::string>{"5,3,True"});
     bool warned = false;
@@ -95,13 +96,13 @@ TEST_F(AutoDate, StopsAtLowMoneyOrAFullItemInventory) {
   relation->set_active(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-    PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
+    GirlsStateOf(ui()).autodate = true;
+    GirlsStateOf(ui()).autodateServerReceiveFlag = false;
     Player(game()).Data_int[Int::money] = c.money;
     Player(game()).inventory_item.clear();
     for (size_t i = 0; i < c.items; ++i) Player(game()).inventory_item[static_cast<int32_t>(i + 1)] = {};
     Tick();
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodate, c.stays);
+    EXPECT_EQ(GirlsStateOf(ui()).autodate, c.stays);
   }
 }
 

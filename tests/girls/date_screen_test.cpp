@@ -11,8 +11,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_date_course_part.h"
 #include "game/girls/process_button_girl_date_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -78,8 +79,8 @@ class DateScreen : public GameStageFixture {
     Player(game()).inventory_girl[key] = record;
   }
   void Open(int32_t tab = 1) {
-    PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade = tab;
-    PartOf<ProcessButtonGirlsPart>(ui()).click_relation_date(nullptr, 7);
+    GirlsStateOf(ui()).loadLastdategrade = tab;
+    PartOf<ProcessButtonDateCoursePart>(ui()).click_relation_date(nullptr, 7);
     step(30);
     ASSERT_NE(Screen(), nullptr);
   }
@@ -125,7 +126,7 @@ TEST_F(DateScreen, CourseListFollowsGradeTabAndDiscount) {
     SCOPED_TRACE(c.name);
     PartOf<GameManagerContentSettingsPart>(game()).admin_eventcontent = c.eventcontent;
     Open(c.tab);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dateids, c.ids);
+    EXPECT_EQ(GirlsStateOf(ui()).dateids, c.ids);
     const std::vector<eng::Object*> rows = Courses();
     ASSERT_EQ(rows.size(), c.ids.size());
     EXPECT_EQ(Label(rows[0], "CostAmount"), c.firstPrice);
@@ -216,16 +217,16 @@ TEST_F(DateScreen, DateHeaderStartsTheGaugeOrGivesTheListBack) {
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartOf<ProcessButtonGirlsPart>(ui()).isdategage = false;
-    PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 0;
+    GirlsStateOf(ui()).isdategage = false;
+    GirlsStateOf(ui()).dategagepointfrom = GirlsStateOf(ui()).dategagepointTo = GirlsStateOf(ui()).datepointMax = 0;
     PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce = true;
     for (eng::Object* row : Courses()) row->find<eng::ui::Button>("Button")->set_enabled(false);
     test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_FALSE(PartOf<ProcessButtonGirlDatePart>(ui()).onClickDateItemSoundOnce);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).isdategage, c.gauge);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom, c.from);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, c.to);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).datepointMax, c.max);
+    EXPECT_EQ(GirlsStateOf(ui()).isdategage, c.gauge);
+    EXPECT_EQ(GirlsStateOf(ui()).dategagepointfrom, c.from);
+    EXPECT_EQ(GirlsStateOf(ui()).dategagepointTo, c.to);
+    EXPECT_EQ(GirlsStateOf(ui()).datepointMax, c.max);
     EXPECT_EQ(AnyEnabled(), std::string(c.name) == "failure");
   }
 }
@@ -248,7 +249,7 @@ TEST_F(DateScreen, ReactionClosesEarlyFinishesTheGaugeAndAnnouncesOneReward) {
   // The reply's records bring her new points before the reaction closes.
   FoundGirl(7, "1", "60", "100", "12");
   PartOf<ProcessButtonGirlDatePart>(ui()).deleteuichangeui(2);
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
+  EXPECT_FALSE(GirlsStateOf(ui()).isdategage);
   EXPECT_FLOAT_EQ(Screen()->find<eng::ui::Sprite>("Tab/GageBack/CurrentGage")->width(), 360);
   step();
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).reactionobject_date.alive());
@@ -280,7 +281,7 @@ TEST_F(DateScreen, ReactionsEndByThemselves) {
 TEST_F(DateScreen, RefusalsOpenAMessageInstead) {
   const int32_t slots = Player(game()).GetMaxGirlInvenSlot();
   for (int32_t key = 1; key <= slots; ++key) Player(game()).inventory_memory[key] = {};
-  PartOf<ProcessButtonGirlsPart>(ui()).click_relation_date(nullptr, 7);
+  PartOf<ProcessButtonDateCoursePart>(ui()).click_relation_date(nullptr, 7);
   step(30);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).date.alive());
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
@@ -288,8 +289,8 @@ TEST_F(DateScreen, RefusalsOpenAMessageInstead) {
   PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->destroy();
   step();
   Open();
-  PartOf<ProcessButtonGirlsPart>(ui()).dategrade(3, false, false);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).loadLastdategrade, 1);
+  PartOf<ProcessButtonDateCoursePart>(ui()).dategrade(3, false, false);
+  EXPECT_EQ(GirlsStateOf(ui()).loadLastdategrade, 1);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
 }
 

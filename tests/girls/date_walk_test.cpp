@@ -7,7 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_date_course_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -29,7 +30,7 @@ TEST_F(DateWalk, RelationDateCourseReactionAndBack) {
   PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::relation, "");
   step();
   // The girl list's row binds this with her key; the list is not built here yet.
-  PartOf<ProcessButtonGirlsPart>(ui).click_relation_date(nullptr, 3001);
+  PartOf<ProcessButtonDateCoursePart>(ui).click_relation_date(nullptr, 3001);
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).date.alive(); }));
   eng::Object* list = PartOf<ProcessButtonScreensPart>(ui).date.get()->find("scrollview/Cources");
   ASSERT_NE(list, nullptr);
@@ -38,8 +39,8 @@ TEST_F(DateWalk, RelationDateCourseReactionAndBack) {
   world().input().tap(*list->child(0)->find("Button"));
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).reactionobject_date.alive(); }));
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).reactionobject_date.get()->find("Layer/Good")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui).dategagepointTo, 7);
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui).autodateServerReceiveFlag);
+  EXPECT_EQ(GirlsStateOf(ui).dategagepointTo, 7);
+  EXPECT_TRUE(GirlsStateOf(ui).autodateServerReceiveFlag);
   world().input().tap(*PartOf<ProcessButtonScreensPart>(ui).reactionobject_date.get()->find("boxcheck"));
   ASSERT_TRUE(run_until([&] { return !PartOf<ProcessButtonScreensPart>(ui).reactionobject_date.alive(); }));
   world().input().back_key();

@@ -18,9 +18,11 @@
 #include "game/data/text_fields.h"
 #include "game/girls/game_manager_start_choice_part.h"
 #include "game/girls/found_girls.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_found_girls_part.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -90,12 +92,12 @@ class FoundGirls : public GameStageFixture {
     step();
   }
   std::string Amount(size_t slot) {
-    eng::Object* item = PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[slot].get();
+    eng::Object* item = GirlsStateOf(ui()).searchchoiceItem[slot].get();
     auto* label = item != nullptr ? item->find<eng::ui::Label>("ButtonSpe/Icon/Amount") : nullptr;
     return label != nullptr ? label->text() : "(none)";
   }
   bool Finished(size_t slot) {
-    eng::Object* item = PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[slot].get();
+    eng::Object* item = GirlsStateOf(ui()).searchchoiceItem[slot].get();
     return item != nullptr && item->find("Result/failback")->active_self();
   }
 
@@ -123,13 +125,13 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
   OpenChoice({1, 2, 3, 1}, {3, 3, 3, 3});
   EXPECT_EQ(Amount(0), "100");
   PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs[3] = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
+  GirlsStateOf(ui()).searchchoiceItem[3].get()->find("Result/failback")->set_active(true);
   // A lost normal try on girls 1 and 2 and 4: the targets move to 90, 10 and 90.
   Player().Data_int[Int::searchcount1] = 2;
   Player().Data_int[Int::searchcount2] = 2;
   Player().Data_int[Int::searchcount4] = 2;
-  PartOf<ProcessButtonGirlsPart>(ui()).UpdateSearchCount(1);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to, (std::array<int32_t, 4>{90, 10, 50, 90}));
+  PartOf<ProcessButtonSearchCountPart>(ui()).UpdateSearchCount(1);
+  EXPECT_EQ(GirlsStateOf(ui()).searchitempricevalue_to, (std::array<int32_t, 4>{90, 10, 50, 90}));
   struct Step {
     float seconds;
     bool popup;
@@ -153,7 +155,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
     EXPECT_EQ(Amount(1), s.second);
     EXPECT_EQ(Amount(3), s.fourth);
   }
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to[1] = 0;
+  GirlsStateOf(ui()).searchitempricevalue_to[1] = 0;
   advance(0.5f);
   EXPECT_EQ(Amount(1), "0");
 }
@@ -162,7 +164,7 @@ TEST_F(FoundGirls, SpecialPriceCountsDownEvery20msAndPausesForThePopup) {
 // buttons carry slot, kind and girl.
 TEST_F(FoundGirls, TryRoutesByTheCostsGoodsKind) {
   OpenChoice({1, 4, 3, 2}, {3, 3, 3, 3});
-  EXPECT_EQ(ClickBindings(PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[1].get()->find("ButtonSpe")),
+  EXPECT_EQ(ClickBindings(GirlsStateOf(ui()).searchchoiceItem[1].get()->find("ButtonSpe")),
             "askpopupcheck(object, enum ProcessButton::eAskType 5, text \"2,2,4\")");
   struct Case {
     std::string param;
@@ -213,7 +215,7 @@ TEST_F(FoundGirls, TryResultShowsThePopupAndMarksTheGirl) {
 TEST_F(FoundGirls, TakeAllOfTheSearchMarksTheGirlsTaken) {
   OpenChoice({1, 2, 3, 4}, {3, 3, 3, 3});
   const size_t from = RequestCount();
-  PartOf<ProcessButtonGirlsPart>(ui()).OnClickGetAllHunting();
+  PartOf<ProcessButtonFoundGirlsPart>(ui()).OnClickGetAllHunting();
   EXPECT_EQ(SentData(kTotalpacket, from), std::vector<std::string>{"54,,,"});
   test_support::ReceiveDataHeader(game(), "40,True,54,1*0*1*0");
   EXPECT_EQ((std::array<bool, 4>{Finished(0), Finished(1), Finished(2), Finished(3)}),

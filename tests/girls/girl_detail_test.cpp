@@ -15,6 +15,7 @@
 #include "game/client/web_links.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_detail_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_girl_list_part.h"
@@ -247,21 +248,21 @@ TEST_F(GirlDetail, PictureAndReactionToggle) {
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   EXPECT_FALSE(Shown("Girl_full/01"));
   EXPECT_FALSE(Shown("Girl_full/02"));
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  EXPECT_FALSE(GirlsStateOf(ui()).GirlReactionCoverOpened);
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  EXPECT_TRUE(GirlsStateOf(ui()).GirlReactionCoverOpened);
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  EXPECT_FALSE(GirlsStateOf(ui()).GirlReactionCoverOpened);
   // An arrow resets the cover; the close does too.
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
   Open(73, UI::NormalGirlList, "Right");
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  EXPECT_FALSE(GirlsStateOf(ui()).GirlReactionCoverOpened);
   // Without a screen both do nothing.
   Screen()->destroy();
   step();
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlPicture(37);
   PartOf<ProcessButtonGirlDetailPart>(ui()).ClickGirlReaction(37);
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).GirlReactionCoverOpened);
+  EXPECT_FALSE(GirlsStateOf(ui()).GirlReactionCoverOpened);
 }
 
 TEST_F(GirlDetail, TheAlbumTutorialPointsAtEachTouchOnce) {
@@ -325,7 +326,7 @@ TEST_F(GirlDetail, OnlyAGirlWithAVoicePlaysOne) {
   Open(5, UI::NormalGirlList);
   for (const int32_t sound : Sounds()) EXPECT_LT(sound, 1000);
   Open(37, UI::NormalGirlList);
-  EXPECT_EQ(static_cast<int32_t>(PartOf<ProcessButtonGirlsPart>(ui()).playingFaceGramGirlVoice), 1037);
+  EXPECT_EQ(static_cast<int32_t>(GirlsStateOf(ui()).playingFaceGramGirlVoice), 1037);
   EXPECT_EQ(Sounds().back(), 1037);
 }
 

@@ -14,8 +14,9 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/girl_growth_rules.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_evolution_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_girl_upgrade_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -215,23 +216,23 @@ TEST_F(GirlEvolution, UpgradeStopsAtTheTopLevelAndPricesEachMaterial) {
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Candidates().size(), 5u);
   for (int32_t index = 21; index <= 24; ++index) PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlUpgradeChoice(index);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList, (std::vector<int32_t>{21, 22, 23})) << "the fourth choice passes level 5";
+  EXPECT_EQ(GirlsStateOf(ui()).girlUpgradeList, (std::vector<int32_t>{21, 22, 23})) << "the fourth choice passes level 5";
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "6,000");
   eng::Object* preview = Window()->find("choiceScroll/Grid")->child(0);
   EXPECT_EQ(preview->find<eng::ui::Label>("Name/Class")->text(), "+5");
   PartOf<ProcessButtonGirlEvolutionPart>(ui()).GirlUpgradeChoice(22);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList, (std::vector<int32_t>{21, 23}));
+  EXPECT_EQ(GirlsStateOf(ui()).girlUpgradeList, (std::vector<int32_t>{21, 23}));
   EXPECT_EQ(WindowLabel("UpgradeItem/Value/Value"), "4,000");
   const size_t before = RequestCount();
-  PartOf<ProcessButtonGirlsPart>(ui()).SendPacketUpgradeGirl();
+  PartOf<ProcessButtonGirlUpgradePart>(ui()).SendPacketUpgradeGirl();
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"29,20,2,21#23#"});
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList.empty());
+  EXPECT_TRUE(GirlsStateOf(ui()).girlUpgradeList.empty());
   // Replies rebuild the window until the base reaches level 5.
   Girl(20, 5, 4);
-  PartOf<ProcessButtonGirlsPart>(ui()).UpdateGirlUpgrade(true);
+  PartOf<ProcessButtonGirlUpgradePart>(ui()).UpdateGirlUpgrade(true);
   EXPECT_TRUE(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.alive());
   Girl(20, 5, 5);
-  PartOf<ProcessButtonGirlsPart>(ui()).UpdateGirlUpgrade(true);
+  PartOf<ProcessButtonGirlUpgradePart>(ui()).UpdateGirlUpgrade(true);
   EXPECT_FALSE(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionobj.alive());
   EXPECT_EQ(PartOf<ProcessButtonGirlEvolutionPart>(ui()).girlevolutionOrgIndex, 0);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/girls/game_manager_start_choice_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -31,9 +31,9 @@ TEST_F(GirlRoadWalk, SearchFindTryAndBackToTheLobby) {
   click("UI Root/base/Relation/NoItemMessage/Search");
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchobj.alive(); }));
   click("UI Root/base/Search/scrollview/NumberOfCace/SearchItem_2/Search3");
-  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchChoice.alive() && PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[0].alive(); }));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).searchChoice.alive() && GirlsStateOf(ui).searchchoiceItem[0].alive(); }));
   EXPECT_EQ(PartOf<GameManagerStartChoicePart>(game()).choicegirlids, (std::array<int32_t, 4>{1, 2, 3, 4}));
-  world().input().tap(*PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[0].get()->find("ButtonNor"));
+  world().input().tap(*GirlsStateOf(ui).searchchoiceItem[0].get()->find("ButtonNor"));
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui).SearchChoice_Girldetail.alive(); }));
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui).SearchChoice_Girldetail.get()->find("Success")->active_self());
   EXPECT_TRUE(PartOf<GameManagerStartChoicePart>(game()).choicegirllistIDs[0]);

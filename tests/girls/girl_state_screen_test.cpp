@@ -12,11 +12,12 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/girls_state.h"
+#include "game/girls/process_button_girl_panel_part.h"
 #include "game/girls/process_button_girl_state_part.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(GirlStateScreen, PanelShowsTheGirlAndTheArrowsFollowTheMemoryTab) {
   part().opengirlstate(12, false);
   eng::Object* screen = Screen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 12);
+  EXPECT_EQ(GirlsState::girlstateIndex, 12);
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/LV/value"), "7 /  2600");  // grade 5: value2 + 600
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/Wealth/WealthScore"), "100");
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/Attack/AttackScore"), "300");
@@ -116,17 +117,17 @@ TEST_F(GirlStateScreen, PanelShowsTheGirlAndTheArrowsFollowTheMemoryTab) {
 
   Press(screen, "GirlProfile/BtnRight");
   screen = Screen();
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 13);
+  EXPECT_EQ(GirlsState::girlstateIndex, 13);
   EXPECT_FALSE(Shown(screen, "GirlProfile/BtnRight"));
   EXPECT_EQ(screen->find<eng::ui::Sprite>("GirlProfile/Grade")->sprite_name(), "");  // class 9
   EXPECT_TRUE(Shown(screen, "GirlProfile/girlinfo/Ganzi"));
   Press(screen, "GirlProfile/BtnRight");  // the last girl stays
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 13);
+  EXPECT_EQ(GirlsState::girlstateIndex, 13);
 
   Press(Screen(), "GirlProfile/BtnLeft");
   Press(Screen(), "GirlProfile/BtnLeft");
   screen = Screen();
-  EXPECT_EQ(ProcessButtonGirlsPart::girlstateIndex, 11);
+  EXPECT_EQ(GirlsState::girlstateIndex, 11);
   EXPECT_FALSE(Shown(screen, "GirlProfile/BtnLeft"));
   EXPECT_EQ(Label(screen, "GirlProfile/girlinfo/LV/value"), "7");
   // The rich type's marker is its own object: the rich row stays shown beside it.
@@ -162,8 +163,8 @@ TEST_F(GirlStateScreen, SkillPaneRowsAndTheirButtons) {
   ASSERT_EQ(grid->child_count(), 1u);
   EXPECT_EQ(Label(grid->child(0), "SkillName/Label"), "LV : 1");
   // The same girl refreshed keeps her tab.
-  PartOf<ProcessButtonGirlsPart>(ui()).updategirlstate(11);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).girlstatetabindex, 2);
+  PartOf<ProcessButtonGirlPanelPart>(ui()).updategirlstate(11);
+  EXPECT_EQ(GirlsStateOf(ui()).girlstatetabindex, 2);
 }
 
 TEST_F(GirlStateScreen, ReturnPopupCountsTheTypedDigits) {
@@ -208,7 +209,7 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
   ClearRecords();
   const size_t before = RequestCount();
   part().ClickTranscendenceAll("13");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "GoodsNumber"), "10 / 30");
   EXPECT_EQ(Label(popup, "FriendlyChange/FriendlyNowScore"), "3497");
@@ -216,7 +217,7 @@ TEST_F(GirlStateScreen, TenStoneTranscendenceSendsTheCountItShows) {
   EXPECT_EQ(Label(popup, "GoodsNumber"), "20 / 30");
   EXPECT_EQ(Label(popup, "FriendlyChange/FriendlyAfrterScore"), "3499");
   Press(popup, "BtnYes");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(), nullptr);
+  EXPECT_EQ(PvpStateOf(ui()).UseCountCheck.get(), nullptr);
   const std::vector<std::string> sent = SentTotalpackets(before);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), "255,13,272,20");
@@ -226,7 +227,7 @@ TEST_F(GirlStateScreen, TenStoneSliderCountsFromTenInTens) {
   Player(game()).Data_int[Int::FriendlyStone] = 100;
   EXPECT_EQ(part().GetUseTranscendenceAll_5000("10", "10"), "10");  // no popup: the minimum
   part().ClickTranscendenceAll("13");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   auto* bar = popup->find<eng::ui::ProgressBar>("GageBorder/Gage");
   ASSERT_NE(bar, nullptr);
@@ -262,7 +263,7 @@ TEST_F(GirlStateScreen, TranscendenceRefusalsOpenNoPopup) {
   for (const Case& c : cases) {
     p.Data_int[Int::FriendlyStone] = c.stones;
     part().ClickTranscendenceAll(c.girl);
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(), nullptr) << c.name;
+    EXPECT_EQ(PvpStateOf(ui()).UseCountCheck.get(), nullptr) << c.name;
   }
 }
 
@@ -287,7 +288,7 @@ TEST_F(GirlStateScreen, EnchantmentChecksTheItemsHeldAndSendsTheChosenRow) {
   EXPECT_EQ(SentTotalpackets(before), std::vector<std::string>{"23,1,12,"});
 
   Press(screen, "FriendlyTap/InchantAll");
-  eng::Object* popup = PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get();
+  eng::Object* popup = PvpStateOf(ui()).UseCountCheck.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "GoodsNumber"), "1 / 4");
   Press(popup, "BtnMax");

@@ -14,8 +14,9 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_myth_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_myth_summon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -58,7 +59,7 @@ TEST_F(MythScreens, TheEntryOpensGroupOneAtEighteen) {
     SCOPED_TRACE(owned);
     Player().inventory_memory.clear();
     for (int32_t id = 1; id <= owned; ++id) Own(100 + id, id);
-    PartOf<ProcessButtonGirlsPart>(ui()).ChoiceOpenGirlMyth();
+    PartOf<ProcessButtonMythSummonPart>(ui()).ChoiceOpenGirlMyth();
     eng::Object* entry = PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.get();
     ASSERT_NE(entry, nullptr);
     const std::string first = ClickBindings(entry->find("Texture/Container/type1"));
@@ -72,7 +73,7 @@ TEST_F(MythScreens, GroupsAfterTheFirstShareOneScreenWithATabEach) {
   PartOf<ProcessButtonGirlMythPart>(ui()).OpenGirlMyth(3);
   ASSERT_NE(Screen(), nullptr);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).MythGirlTileObj.alive());
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).iSelectMythGroup, 3);
+  EXPECT_EQ(GirlsStateOf(ui()).iSelectMythGroup, 3);
   eng::Object* tabs = Screen()->find("TabScroll/TabGrid");
   ASSERT_EQ(tabs->child_count(), 2u);
   EXPECT_EQ(ClickBindings(tabs->child(0)), "OpenGirlMyth(int32 2)");
@@ -124,7 +125,7 @@ TEST_F(MythScreens, ThePowerPopupLeadsToTheRequest) {
   Player().Data_int[Int::itemslot_1] = 999;
   EXPECT_EQ(PartOf<ProcessButtonGirlMythPart>(ui()).CalcMyHP(), power);
   // With no required girl no sub-group is left out: only the new girl is added.
-  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$");
+  PartOf<ProcessButtonMythSummonPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$");
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Label(popup, "PowerDown/PowerDownText/PoweBeforeNumb"), std::to_string(power));
@@ -137,14 +138,14 @@ TEST_F(MythScreens, ThePowerPopupLeadsToTheRequest) {
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   EXPECT_TRUE(SentTotalpackets(before).empty());
   // A screen switch closes it too.
-  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
+  PartOf<ProcessButtonMythSummonPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
   ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   step();
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.alive());
   SettleRequests();  // the lobby's own requests go out first
   // Yes: the waiting popup, then the request with the row and the index list.
-  PartOf<ProcessButtonGirlsPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
+  PartOf<ProcessButtonMythSummonPart>(ui()).OpenSummonMythGirlHPDownWarningPopup("5$12#40");
   before = RequestCount();
   Press(PartOf<ProcessButtonScreensPart>(ui()).TempPopupObj.get(), "BtnYes");
   ASSERT_TRUE(run_until([&] { return !SentTotalpackets(before).empty(); }));

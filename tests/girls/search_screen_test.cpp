@@ -15,8 +15,10 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_start_choice_part.h"
+#include "game/girls/girls_state.h"
 #include "game/girls/process_button_girl_road_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/process_button_girl_search_part.h"
+#include "game/girls/process_button_search_count_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -189,12 +191,12 @@ TEST_F(SearchScreen, SearchSendsByAreaOrRefuses) {
     step();
     Player().Data_int[Int::dailyhuntingcount] = c.huntsLeft;
     const size_t from = RequestCount();
-    PartOf<ProcessButtonGirlsPart>(ui()).sendsearchgirl(nullptr, c.area, c.research);
+    PartOf<ProcessButtonGirlSearchPart>(ui()).sendsearchgirl(nullptr, c.area, c.research);
     advance(0.3f);
     EXPECT_EQ(SentData(kChoiceFromArea, from), c.sent);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.box);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive(), c.dialog);
-    EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex, std::stoi(c.area));
+    EXPECT_EQ(GirlsStateOf(ui()).searchgirlAreaIndex, std::stoi(c.area));
   }
 }
 
@@ -256,7 +258,7 @@ TEST_F(SearchScreen, GaugeAndTimedContentMarksFollowTheSlots) {
     Player().Data_int[Int::searchcount] = c.points;
     Player().Data_int[Int::killing_search] = c.killing;
     Player().Data_int[Int::HuntingTicket] = c.points + 1;
-    PartOf<ProcessButtonGirlsPart>(ui()).UpdateSearchCount(0);
+    PartOf<ProcessButtonSearchCountPart>(ui()).UpdateSearchCount(0);
     EXPECT_FLOAT_EQ(screen->find<eng::ui::ProgressBar>("SearchGageBar (1)/Gage")->value(), c.gauge);
     EXPECT_EQ(LabelAt(screen, "SearchGageBar (1)/Label (1)"), c.label);
     EXPECT_EQ(LabelAt(screen, "HuntingTicket/TicketScore"), std::to_string(c.points + 1));
@@ -266,7 +268,7 @@ TEST_F(SearchScreen, GaugeAndTimedContentMarksFollowTheSlots) {
     EXPECT_EQ(Shown(screen, "RightMenu/Run/Border/Finish"), c.finished);
   }
   const size_t from = RequestCount();
-  PartOf<ProcessButtonGirlsPart>(ui()).OnClickSearchCountReward();
+  PartOf<ProcessButtonSearchCountPart>(ui()).OnClickSearchCountReward();
   EXPECT_EQ(SentData(kSearchReward, from), std::vector<std::string>{""});
 }
 

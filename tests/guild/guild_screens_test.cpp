@@ -15,8 +15,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
 #include "game/net/game_platform.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_request_part.h"
@@ -712,7 +712,7 @@ TEST_F(GuildScreens, TheDungeonWaitsForItsTutorial) {
 // Record 108 writes the player's rank point and rank; 239 keeps the best power score.
 TEST_F(GuildScreens, TheRankPointRecordsWriteTheLobbyAndTheBestScore) {
   Records("108,0,12345");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).mytotalpoint, 12345);
+  EXPECT_EQ(PvpStateOf(ui()).mytotalpoint, 12345);
   EXPECT_EQ(player().userRankPoint, "12345");
   eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get();
   ASSERT_NE(lobby, nullptr);

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "guild/guild_fixture.h"
 #include "support/harness/reply_entry.h"
@@ -36,7 +36,7 @@ class Scouting : public GuildStage {
     player().Data_int[Slot::freeCrystal] = 0;
   }
   eng::Object* ScoutPopup() { return PartOf<ProcessButtonScreensPart>(ui()).GuildScoutPopUp.get(); }
-  eng::Object* Offer() { return PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(); }
+  eng::Object* Offer() { return PvpStateOf(ui()).UseCountCheck.get(); }
   eng::Object* Letter() { return PartOf<ProcessButtonScreensPart>(ui()).GuildScoutMessagePopUp.get(); }
   void Press(eng::Object* popup, const char* button) {
     popup->find<eng::ui::Button>(button)->click();

@@ -14,7 +14,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_start_choice_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -139,9 +139,9 @@ TEST_F(AccountGirlMissionHeaders, EveryCaseWritesItsStateOrCallsItsScreen) {
       // Dates: the gauge from the points before to the points after.
       {"10,True,7,20,40,0", foundGirl(true), {}, false, {},
        [this] {
-         EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
-         EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 40);
-         EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).datepointMax, 100);
+         EXPECT_TRUE(GirlsStateOf(ui()).isdategage);
+         EXPECT_EQ(GirlsStateOf(ui()).dategagepointTo, 40);
+         EXPECT_EQ(GirlsStateOf(ui()).datepointMax, 100);
        }},
       {"65,True", nullptr, {}, false, {}, nullptr},
       {"65,False", nullptr, {}, false, {}, nullptr},

@@ -19,7 +19,7 @@
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -106,7 +106,7 @@ class GoodsUseStage : public NoScreenStage {
     player().Data_int[CountSlot(kind)] = owned;
   }
   eng::Object* Box() { return PartOf<ProcessButtonItemsPart>(ui()).select_item_dark.get(); }
-  eng::Object* CountPopup() { return PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck.get(); }
+  eng::Object* CountPopup() { return PvpStateOf(ui()).UseCountCheck.get(); }
   // The click bindings of the box's entries, in order.
   std::vector<std::string> Entries() {
     std::vector<std::string> out;

@@ -7,7 +7,7 @@
 #include "game/items/process_button_inventory_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -22,7 +22,7 @@ class GoodsUse : public GoodsUseStage {
  protected:
   // Closes what a case may have opened.
   void CloseAll() {
-    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck,
+    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &PvpStateOf(ui()).UseCountCheck,
                        &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj, &PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }

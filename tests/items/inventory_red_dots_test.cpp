@@ -10,7 +10,7 @@
 #include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/inventory_red_dots.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "items/item_records.h"
@@ -146,8 +146,8 @@ class PropertyDots : public GameStageFixture {
     player.inventory_item.clear();
     player.inventory_memory.clear();
     player.Data_string[Str::EmblemInventory_StartDate] = "";
-    PartOf<ProcessButtonPvpPart>(ui()).hallofFameList.clear();
-    PartOf<ProcessButtonPvpPart>(ui()).hallofFameLegendList.clear();
+    PvpStateOf(ui()).hallofFameList.clear();
+    PvpStateOf(ui()).hallofFameLegendList.clear();
   }
   // The dots shown, property root paths as they stand, the lobby's prefixed "lobby:".
   std::vector<std::string> Lit() {

@@ -12,7 +12,7 @@
 #include "game/battle/game_manager_battle_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -395,7 +395,7 @@ TEST_F(MemoryTab, BulkEvolutionAsksWithTheListOrSaysThereIsNone) {
   Girl(80, 1, 5);
   Girl(81, 1, 5);
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).evolutionAllGirlList, "81#80");  // list order: equal powers, the later first
+  EXPECT_EQ(GirlsStateOf(ui()).evolutionAllGirlList, "81#80");  // list order: equal powers, the later first
   EXPECT_EQ(ClickBindings(Property()->find("memory/MemoryWindow/Select/UpgradeAll")), "MemoryEvolutionAll()");
   EXPECT_FALSE(Shown(Property(), "memory/MemoryWindow/Select/EvolutionAll"));
   EXPECT_EQ(ClickBindings(Property()->find("memory/MemoryWindow/Select/EvolutionAll")),

@@ -12,7 +12,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_content_part.h"
@@ -252,7 +252,7 @@ TEST_F(MenuScreens, TheChoiceScreenPricesASearchByAreaAndFreeUses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
-    PartOf<ProcessButtonGirlsPart>(ui).searchgirlAreaIndex = c.area;
+    GirlsStateOf(ui).searchgirlAreaIndex = c.area;
     Player().Data_int[Int::dailyhuntingcount2] = c.free2;
     Player().Data_int[Int::dailyhuntingcount3] = c.free3;
     Enter(UI::searchchoice, UI::searching);

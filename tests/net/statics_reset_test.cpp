@@ -11,7 +11,7 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/game_statics.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/header_cases.h"
@@ -59,8 +59,8 @@ TEST_F(StaticsReset, EveryStaticSetByATestIsBackToItsFirstUseState) {
       {"the legend dungeon",
        [this] { BattleFieldLegendDungeon::Instance = &world().create("Legend").add<BattleFieldLegendDungeon>(); },
        [] { return !BattleFieldLegendDungeon::Instance; }},
-      {"the girl list's state", [] { ProcessButtonGirlsPart::girlstateIndex = 3; },
-       [] { return ProcessButtonGirlsPart::girlstateIndex == 0; }},
+      {"the girl list's state", [] { GirlsState::girlstateIndex = 3; },
+       [] { return GirlsState::girlstateIndex == 0; }},
       {"the adventure mode", [] { ProcessButtonAdventureModePart::adventureModType = "2"; },
        [] { return ProcessButtonAdventureModePart::adventureModType == "1"; }},
       {"the adventure's last state", [] { ProcessButtonAdventureModePart::adventureRecentState = "5"; },

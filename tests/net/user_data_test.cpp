@@ -21,7 +21,7 @@
 #include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "localserver/userdata_fixture.h"
@@ -66,7 +66,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(p.inventory_Accessory.count(7001), 1u);
   EXPECT_EQ(p.inventory_Accessory.count(801), 0u);
   EXPECT_EQ(p.userRankPoint, "12800");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(*m_ui).mytotalpoint, 12800);
+  EXPECT_EQ(PvpStateOf(*m_ui).mytotalpoint, 12800);
   EXPECT_EQ(PartOf<GameManagerCorePart>(*game).serverauthkey, "LOCALKEY-3f9c2a71");
   EXPECT_EQ(PartOf<GameManagerServerStartPart>(*game).admin_serverStartDate, "2026-12-01 00:00:00");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion, "1");
@@ -120,7 +120,7 @@ TEST_F(UserData, RankShowsDashesBelow5000) {
 }
 
 TEST_F(UserData, TheHallOfFameSectionReachesTheControllersRecords) {
-  ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(*m_ui);
+  PvpState& pvp = PvpStateOf(*m_ui);
   pvp.hallofFameList = {{"9", "old"}};
   ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{25, "7#King#11#0#3#u7@18#Legend#1#0#2#a"}})));
   EXPECT_EQ(pvp.hallofFameList, (std::map<std::string, std::string>{{"7", "King#11#0#3#u7"}, {"9", "old"}}));

@@ -14,6 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_server_start_part.h"
+#include "game/pvp/process_button_pvp_lobby_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -262,7 +263,7 @@ TEST_F(PvpLobbies, TheRequestButtonsPlayTheirSoundAndSend) {
   } cases[] = {
       {"news", [&] { pvp.SendPVPTotalNewsList(); }, SoundType::Button12, "191,,,"},
       {"reward", [&] { pvp.SendGetReward(Totalpacket_type::pvpTotalRewardLastSeason); }, SoundType::Button12, "193,,,"},
-      {"enter", [&] { pvp.SendEnterPVP(Totalpacket_type::enterpvp, "2", "1"); }, SoundType::paper01, "3,2,1,"},
+      {"enter", [&] { PartOf<ProcessButtonPvpLobbyPart>(ui).SendEnterPVP(Totalpacket_type::enterpvp, "2", "1"); }, SoundType::paper01, "3,2,1,"},
   };
   RecordSounds();
   for (const Case& c : cases) {

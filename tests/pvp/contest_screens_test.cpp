@@ -18,7 +18,7 @@
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_contest_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_contest_power_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -144,7 +144,7 @@ TEST_F(ContestScreens, ThePowerUpJumpOpensTheEnteredCardForTheContest) {
   Card(5, 1);
   Contest().ContestSelectedGirlIndex = "5";
   const size_t switches = screens().switches().size();
-  PartOf<ProcessButtonPvpPart>(ui()).MoveContestSelectGirlPowerUp();
+  PartOf<ProcessButtonContestPowerPart>(ui()).MoveContestSelectGirlPowerUp();
   step(2);
   ASSERT_GT(screens().switches().size(), switches);
   EXPECT_EQ(screens().switches()[switches].state, static_cast<int32_t>(UI::memorypieces));

@@ -6,7 +6,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_contest_power_part.h"
 #include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
@@ -46,7 +46,7 @@ class ContestBestPower : public GameStageFixture {
   };
   Best Of(int32_t girl) {
     Best b;
-    b.total = PartOf<ProcessButtonPvpPart>(ui()).GetGirlBestPower(girl, b.index, b.rich, b.manner, b.sexy);
+    b.total = PartOf<ProcessButtonContestPowerPart>(ui()).GetGirlBestPower(girl, b.index, b.rich, b.manner, b.sexy);
     return b;
   }
   GridRows m_rows;

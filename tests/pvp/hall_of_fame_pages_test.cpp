@@ -20,8 +20,9 @@
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/hall_of_fame_list.h"
+#include "game/pvp/process_button_hall_contest_part.h"
 #include "game/pvp/process_button_hall_of_fame_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -53,8 +54,8 @@ class HallOfFamePages : public GameStageFixture {
     TextManager::Instance().SetStringTable(GameDataManager::stringTableDev, GameDataManager::stringTableUI,
                                            GameDataManager::stringTableSystem);
   }
-  std::map<std::string, std::string>& Kings() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameList; }
-  std::map<std::string, std::string>& Legends() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameLegendList; }
+  std::map<std::string, std::string>& Kings() { return PvpStateOf(ui()).hallofFameList; }
+  std::map<std::string, std::string>& Legends() { return PvpStateOf(ui()).hallofFameLegendList; }
   void Fame(const std::string& slot) { Player(game()).Data_string[Str::hallofFame] = slot; }
   ProcessButtonHallOfFamePart& Fame() { return PartOf<ProcessButtonHallOfFamePart>(ui()); }
   eng::Object* Page() { return PartOf<ProcessButtonScreensPart>(ui()).HallofFame.get(); }
@@ -256,7 +257,7 @@ class HallOfFameLobbyRecords : public HallOfFamePages {
   void SetUp() override {
     HallOfFamePages::SetUp();
     Fame().EnterHallofFame("1");
-    PartOf<ProcessButtonPvpPart>(ui()).Build_HallofFame("");
+    PartOf<ProcessButtonHallContestPart>(ui()).Build_HallofFame("");
     step(1);
   }
   eng::Object* Button(const std::string& name) {
@@ -309,7 +310,7 @@ TEST_F(HallOfFameLobbyRecords, TheRespectRankingOpensAndFillsItsRows) {
   EXPECT_EQ(Receive("251,3,1#A#10#2"), ReplyBodyResult::completed) << "closed: skipped";
   ASSERT_EQ(Receive("251,1,$251,2,1#Best#9#1$251,3,1#[b]A#10#2$251,4,7#Me#3#1"), ReplyBodyResult::completed);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).HallofFameLobby.get(), nullptr);
-  eng::Object* rank = PartOf<ProcessButtonPvpPart>(ui()).HallofFameRespectRank.get();
+  eng::Object* rank = PartOf<ProcessButtonHallContestPart>(ui()).HallofFameRespectRank.get();
   ASSERT_NE(rank, nullptr);
   eng::Object* row = rank->find("NormalScroll/Grid")->child(0);
   EXPECT_EQ(Text(row, "Number"), "1GM_RANKING2");

@@ -10,7 +10,8 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_hall_contest_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -28,8 +29,8 @@ class HallOfFame : public GameStageFixture {
     Kings().clear();
     Legends().clear();
   }
-  Dict& Kings() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameList; }
-  Dict& Legends() { return PartOf<ProcessButtonPvpPart>(ui()).hallofFameLegendList; }
+  Dict& Kings() { return PvpStateOf(ui()).hallofFameList; }
+  Dict& Legends() { return PvpStateOf(ui()).hallofFameLegendList; }
   void Update(const std::string& list) { PartOf<GameManagerPvpPart>(game()).UpdateHallOfFameList(list); }
 };
 
@@ -49,7 +50,7 @@ TEST_F(HallOfFame, TheListReplacesEntriesAndCountsLegendsPerCall) {
 }
 
 TEST_F(HallOfFame, TheRulePopupsCloseByTheirBackButtons) {
-  ProcessButtonPvpPart& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  ProcessButtonHallContestPart& pvp = PartOf<ProcessButtonHallContestPart>(ui());
   pvp.HallofFameRule();
   eng::Object* fame = BackKeyManager::CurrentBackKeyAction();
   ASSERT_NE(fame, nullptr);

@@ -13,8 +13,9 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_lists_part.h"
 #include "game/pvp/pvp_list_kit.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -111,7 +112,7 @@ class OpponentLists : public GameStageFixture {
   eng::Object* Rows(eng::Object* list) { return list->find("ItemScrollview/Grid"); }
   static std::string Text(eng::Object* root, const std::string& path) { return root->find<eng::ui::Label>(path)->text(); }
   static bool Shown(eng::Object* root, const std::string& path) { return root->find(path)->active_self(); }
-  ProcessButtonPvpPart& Pvp() { return PartOf<ProcessButtonPvpPart>(ui()); }
+  ProcessButtonPvpListsPart& Pvp() { return PartOf<ProcessButtonPvpListsPart>(ui()); }
   GridRows m_rows;
 };
 
@@ -148,7 +149,7 @@ TEST_F(OpponentLists, TheServerLeagueListShowsEveryEntryEndedByAnAt) {
   EXPECT_EQ(second->find<eng::ui::Sprite>("PowerFrame")->color(), pvplists::PowerColourValue(5));
 
   // The same text without its last '@': the last piece is never a row.
-  PartOf<ProcessButtonPvpPart>(ui()).ClosePvPTotalList(list);
+  PartOf<ProcessButtonPvpListsPart>(ui()).ClosePvPTotalList(list);
   step();
   test_support::ReceiveDataHeader(game(), "40,True,333,0#1200,," + two.substr(0, two.size() - 1));
   advance(1.0f);
@@ -173,11 +174,11 @@ TEST_F(OpponentLists, AChosenRowStartsItsFightAndNoChoiceSendsNothing) {
   Pvp().SelectedPvPTotalList(list, 1);
   EXPECT_FALSE(Shown(Rows(list)->child(0), "Select"));
   EXPECT_TRUE(Shown(Rows(list)->child(1), "Select"));
-  Pvp().pvpgoods = "2";
+  PvpStateOf(ui()).pvpgoods = "2";
   Pvp().StartPVPNomal(list);
   step();
   EXPECT_EQ(SentData(37, from), std::vector<std::string>{"2,1"});
-  EXPECT_TRUE(Pvp().pvpgoods.empty());
+  EXPECT_TRUE(PvpStateOf(ui()).pvpgoods.empty());
   EXPECT_EQ(Pvp().PvPEnemyCurrentIndex, -1);
   EXPECT_EQ(ServerList(), nullptr);
 }

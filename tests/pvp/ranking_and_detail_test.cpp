@@ -12,7 +12,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_ranking_detail_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -216,7 +216,7 @@ TEST_F(DetailPopup, EveryWholeRecordLengthOpensAndACutTripleDoesNot) {
     SCOPED_TRACE(c.fields);
     if (eng::Object* old = Popup()) old->destroy();
     step();
-    PartOf<ProcessButtonPvpPart>(ui()).OnUserInfoDetail(Entry().Set(27, "4001").Set(30, "5_2").Text(c.fields), false, "S2");
+    PartOf<ProcessButtonRankingDetailPart>(ui()).OnUserInfoDetail(Entry().Set(27, "4001").Set(30, "5_2").Text(c.fields), false, "S2");
     EXPECT_EQ(Popup() != nullptr, c.opens);
     if (Popup() == nullptr) continue;
     eng::Object* girl1 = Popup()->find("ItemList/Profile/Girl1");
@@ -235,7 +235,7 @@ TEST_F(DetailPopup, TheCrossServerOrderSwapsFriendshipAndAccessories) {
     SCOPED_TRACE(c.friendship);
     // true: accessories in 27 to 29, friendship in 30 to 32.
     const std::string data = Entry().Set(0, "[u]Rival").Set(27, "5_1*7_3").Set(30, c.friendship).Text(33);
-    PartOf<ProcessButtonPvpPart>(ui()).OnUserInfoDetail(data, true, "0");
+    PartOf<ProcessButtonRankingDetailPart>(ui()).OnUserInfoDetail(data, true, "0");
     eng::Object* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Text(popup, "UserId"), "[[]u]Rival");

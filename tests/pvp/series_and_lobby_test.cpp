@@ -15,8 +15,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_lobby_part.h"
+#include "game/pvp/process_button_pvp_series_part.h"
 #include "game/pvp/pvp_series.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -68,7 +70,9 @@ class PvpScreens : public GameStageFixture {
   }
   playerinfo& P() { return Player(game()); }
   void Held(int64_t n) { P().Data_int[static_cast<Int>(9)] = n; }
-  ProcessButtonPvpPart& Pvp() { return PartOf<ProcessButtonPvpPart>(ui()); }
+  PvpState& Pvp() { return PvpStateOf(ui()); }
+  ProcessButtonPvpSeriesPart& Series() { return PartOf<ProcessButtonPvpSeriesPart>(ui()); }
+  ProcessButtonPvpLobbyPart& Pages() { return PartOf<ProcessButtonPvpLobbyPart>(ui()); }
   eng::Object* Lobby(Tab tab) { return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(tab)].get(); }
   eng::Object* AskPopup() { return PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(); }
   eng::Object* Box() { return PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(); }
@@ -103,7 +107,7 @@ TEST_F(PvpScreens, TheTenFightEntryChecksTheGateAndTheGoodsOnce) {
     P().Data_int[Int::vipTotalcrystallastgrade] = c.vip;
     P().Data_int[Int::lv] = c.level;
     Held(c.held);
-    Pvp().OpenStartPVP10Popup();
+    Series().OpenStartPVP10Popup();
     step();
     EXPECT_EQ(AskPopup() != nullptr, c.popup);
     EXPECT_EQ(pvp->readyPVPContinuity, c.popup) << "a failed check clears the flag";
@@ -115,7 +119,7 @@ TEST_F(PvpScreens, TheTenFightEntryChecksTheGateAndTheGoodsOnce) {
   // The button asks for the largest multiple the tables allow, not ten past it.
   EXPECT_EQ(ClickBindings(popup->find("BtnAddScore")), "OpenStartPVP10Popup1(text \"4\")");
   // A second press while the series is being prepared does nothing.
-  Pvp().OpenStartPVP10Popup();
+  Series().OpenStartPVP10Popup();
   step();
   EXPECT_EQ(AskPopup(), popup);
 }
@@ -125,7 +129,7 @@ TEST_F(PvpScreens, TheMultipliedSeriesAsksUnlessTheOptionSaysGo) {
   battlefieldPVP* pvp = battlefieldPVP::Ensure();
   pvp->readyPVPContinuity = true;
   P().Data_string[Str::binary_setup] = std::string(40, '0');
-  Pvp().OpenStartPVP10Popup1("4");
+  Series().OpenStartPVP10Popup1("4");
   step();
   eng::Object* popup = AskPopup();
   ASSERT_NE(popup, nullptr);
@@ -139,7 +143,7 @@ TEST_F(PvpScreens, TheMultipliedSeriesAsksUnlessTheOptionSaysGo) {
   // Flag 34 on: the popup comes and goes in one step and the series starts at 4.
   P().Data_string[Str::binary_setup][34] = '1';
   const size_t from = RequestCount();
-  Pvp().OpenStartPVP10Popup1("4");
+  Series().OpenStartPVP10Popup1("4");
   EXPECT_EQ(AskPopup(), nullptr);
   EXPECT_EQ(SentData(56, from), std::vector<std::string>{"3,4"});
   EXPECT_TRUE(Shown(Lobby(Tab::pvp), "ResultPVP10"));
@@ -152,7 +156,7 @@ TEST_F(PvpScreens, AFiveFightSeriesRunsToItsCloseAndTheBoardClears) {
   ASSERT_NE(lobby, nullptr);
   pvp->readyPVPContinuity = true;
   const size_t from = RequestCount();
-  Pvp().StartPVP5();
+  Series().StartPVP5();
   EXPECT_TRUE(Shown(lobby, "ResultPVP5"));
   EXPECT_EQ(SentData(53, from), std::vector<std::string>{"1"}) << "free fights left";
   // The local server answers every fight; the last one brings up Close and clears the flag.
@@ -256,22 +260,22 @@ TEST_F(PvpScreens, LobbyArrowsKeepThePageInRangeAndANewWeekRestartsIt) {
   for (const Case& c : cases) {
     SettleRequests();
     Pvp().pvppageindex = c.page;
-    Pvp().pvpWeekIndex = c.week;
+    Pages().pvpWeekIndex = c.week;
     const size_t from = RequestCount();
-    Pvp().sendpvppage(c.plus, c.iWeek);
+    Pages().sendpvppage(c.plus, c.iWeek);
     EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent}) << c.page << " " << c.plus;
   }
   EXPECT_FALSE(Pvp().firstPVPLobby);
   // The overall ranking: page 8 stays 8 and is asked for again.
   SettleRequests();
-  Pvp().totalrankingpage = 8;
+  Pages().totalrankingpage = 8;
   size_t from = RequestCount();
-  Pvp().totalrankingdata(1);
+  Pages().totalrankingdata(1);
   EXPECT_EQ(SentData(26, from), std::vector<std::string>{"8,1"});
   SettleRequests();
-  Pvp().totalrankingTab(0);
+  Pages().totalrankingTab(0);
   SettleRequests();
-  Pvp().totalrankingdata(-9);
+  Pages().totalrankingdata(-9);
   EXPECT_EQ(SentData(26, from), (std::vector<std::string>{"8,1", "8,0", "1,0"}));
 }
 

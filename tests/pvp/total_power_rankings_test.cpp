@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_ranking_detail_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
@@ -31,7 +31,7 @@ class TotalPowerRankings : public GameStageFixture {
   static std::string SpriteOf(eng::Object* root, const std::string& path) {
     return root->find<eng::ui::Sprite>(path)->sprite_name();
   }
-  eng::Object* Popup() { return PartOf<ProcessButtonPvpPart>(ui()).realPantiRankingTotalObj.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonRankingDetailPart>(ui()).realPantiRankingTotalObj.get(); }
   ReplyBodyResult Receive(const std::string& body) { return test_support::ReceiveDataST(game(), body); }
 
   // The parts of the server-open event screen the ranking fills; the screen itself belongs

@@ -18,7 +18,7 @@
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -156,11 +156,11 @@ TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
 
 TEST_F(RecordStage, PvpRewardsAndCounts) {
   Send("10,records-battle");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpReward, "1");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay, "2");
-  EXPECT_TRUE(PartOf<ProcessButtonPvpPart>(ui()).isOpenPvPTotal);
+  EXPECT_EQ(PvpStateOf(ui()).pvpReward, "1");
+  EXPECT_EQ(PvpStateOf(ui()).pvpRewardDay, "2");
+  EXPECT_TRUE(PvpStateOf(ui()).isOpenPvPTotal);
   EXPECT_EQ(Player(game()).Data_int[PlayerSlotKinds::ST_characterdata_int::pvpcount], 4);
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpserverTicketCount_temp, 5);
+  EXPECT_EQ(PvpStateOf(ui()).pvpserverTicketCount_temp, 5);
 }
 
 // A body that cannot be applied abandons its reply: the records before the failing one stay,

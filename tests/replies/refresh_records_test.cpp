@@ -12,13 +12,13 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -68,7 +68,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
        {"ProcessButton::updatemission(false)", "ProcessButton::updatemission_new(false)", "ProcessButton::updatemission_new(false)"}},
       {"21,soon,", R::failed, {}},
   });
-  EXPECT_TRUE(PartOf<ProcessButtonGirlsPart>(ui()).ChangeGirlFriendShip);
+  EXPECT_TRUE(GirlsStateOf(ui()).ChangeGirlFriendShip);
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "");
 }
 
@@ -154,13 +154,13 @@ TEST_F(RefreshRecords, PvpRewardAndCountRecords) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Apply(row.body), row.result) << row.body;
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpReward, row.reward) << row.body;
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpTotalReward, row.total) << row.body;
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay, row.day) << row.body;
+    EXPECT_EQ(PvpStateOf(ui()).pvpReward, row.reward) << row.body;
+    EXPECT_EQ(PvpStateOf(ui()).pvpTotalReward, row.total) << row.body;
+    EXPECT_EQ(PvpStateOf(ui()).pvpRewardDay, row.day) << row.body;
     EXPECT_EQ(player().Data_int[Slot_::pvpTotalCount], row.totalCount) << row.body;
     EXPECT_EQ(player().Data_int[Slot_::pvpcount], row.count) << row.body;
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).isOpenPvPTotal, row.open) << row.body;
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpserverTicketCount_temp, row.tickets) << row.body;
+    EXPECT_EQ(PvpStateOf(ui()).isOpenPvPTotal, row.open) << row.body;
+    EXPECT_EQ(PvpStateOf(ui()).pvpserverTicketCount_temp, row.tickets) << row.body;
   }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
 #include "game/lobby/process_button_daily_mission_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -36,7 +36,7 @@ class TimedReactions : public RewardsFixture {
   // PvP entry again (whose reply switches screens) while a timeline runs.
   void SetUp() override {
     RewardsFixture::SetUp();
-    PartOf<ProcessButtonPvpPart>(ui()).pvptime = 3600;
+    PvpStateOf(ui()).pvptime = 3600;
   }
   // Runs the clock for `seconds` in small steps and writes each fly-in as it appears on a
   // target: "0.6 Box3 icon_ticket + 2" (the time to a tenth of a second).
@@ -110,7 +110,7 @@ TEST_F(TimedReactions, SingleFlyInsWaitForTheirPlace) {
   At(pvp, "BtnReady/base/Fillter/Number/label").add<eng::ui::Label>();
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<std::size_t>(Tap::pvp)] = pvp.handle();
   // As a built lobby does, so its count-down does not ask for the lobby again.
-  PartOf<ProcessButtonPvpPart>(ui()).pvptime = 3600;
+  PvpStateOf(ui()).pvptime = 3600;
   ASSERT_EQ(Apply("119,13,0#1#5#0$119,13,0#3#6#5$119,14,2#5#1"), R::completed);
   EXPECT_EQ(Timeline({{"Button", &At(reward, "Button")}, {"GetReward", &At(pvp, "MyInfo/GetReward")}}, 2.0f),
             (Lines{"0.0 Button icon_gold + 5", "0.6 GetReward icon_dia + 1", "1.5 Button icon_ticket + 6"}));

@@ -15,7 +15,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_pvp_series_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
@@ -78,7 +78,7 @@ TEST_F(BackKeyPopups, APopupWithoutItsOwnKeyClosesBeforeTheScreenUnderIt) {
          }
          PartOf<ProcessButtonPicnicRulePart>(ui).OnClickPicnicRule();
        }},
-      {"ten-fight tickets", "UI Root/base/PvpTicketUsePopUp", [&] { PartOf<ProcessButtonPvpPart>(ui).OpenStartPVP10Popup(); }},
+      {"ten-fight tickets", "UI Root/base/PvpTicketUsePopUp", [&] { PartOf<ProcessButtonPvpSeriesPart>(ui).OpenStartPVP10Popup(); }},
       {"mystery ranking", "UI Root/base/MysteryDungeonRanking", [&] { PartOf<ProcessButtonMysteryPopupsPart>(ui).OnClickMysteryRank(); }},
       {"mystery support window", "UI Root/base/MysteryDungeonSingularity",
        [&] { PartOf<ProcessButtonMysteryActionsPart>(ui).OnClickMysteryDungeonOpenSupportWindow(); }},

@@ -17,7 +17,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -59,7 +59,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
     std::function<void()> fixture = nullptr;
   } cases[] = {
       {Kind::none, "", {}},
-      {Kind::search_girl_retry, "", {"packet 15 2", "seam waitingpopup(1, \"\")"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 2; }},
+      {Kind::search_girl_retry, "", {"packet 15 2", "seam waitingpopup(1, \"\")"}, [&] { GirlsStateOf(ui()).searchgirlAreaIndex = 2; }},
       {Kind::search_buycount, "", {"packet 5 4,0"}},
       {Kind::buyitem_normalstore, "7", {"packet 5 5,7"}},
       {Kind::buyitem_vipstore, "1,2,3,4,5", {"packet 5 3,1,5"}},
@@ -71,7 +71,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::evolutiongirl, "9", {"packet 27 2,9"}},
       {Kind::evolutiongirl7, "9", {}},
       {Kind::sellitem, "9,2", {"packet 6 9,2"}},
-      {Kind::dategogo, "3,2", {"packet 10 3,2,False"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).autodate = false; }},
+      {Kind::dategogo, "3,2", {"packet 10 3,2,False"}, [&] { GirlsStateOf(ui()).autodate = false; }},
       {Kind::registitem, "2,9", {"packet 25 2,9"}},
       {Kind::unregistitem, "3,1", {"packet 25 3,1"}},
       {Kind::upgradeitem, "", {}},
@@ -185,7 +185,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::PointStoreBuy, "1,x,0", {"send 203,1,,"}},
       {Kind::dirtyFightTotalChallenge, "x#2", {"send 222,x#2,,"}},
       {Kind::dirtyFightTotalReselect, "4", {"send 226,4,,"}},
-      {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { PartOf<ProcessButtonGirlsPart>(ui()).evolutionAllGirlList = "1#2#"; }},
+      {Kind::evolutionGirlAll, "", {"send 227,1#2#,,"}, [&] { GirlsStateOf(ui()).evolutionAllGirlList = "1#2#"; }},
       {Kind::buyGirlPrivateItem, "9999,1,x,3,4,5", {"box GM_FAIL / SVR_TEXT_0072"}},
       {Kind::buyGirlPrivateItem, "9999,0,x,3,4,5", {"send 228,4,5,3"}},
       {Kind::useBreakEgg, "1,2", {"box GM_FAIL / SVR_TEXT_0072"}},

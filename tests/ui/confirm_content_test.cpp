@@ -22,7 +22,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/process_button_items_part.h"
@@ -355,10 +355,10 @@ class ConfirmContent : public ConfirmRoad {
     ProcessButton& u = ui();
     PartOf<ProcessButtonGuildPart>(u).MytransperCost = 0;
     PartOf<ProcessButtonGuildPart>(u).GuildExpireDay = 0;
-    PartOf<ProcessButtonGirlsPart>(u).girlUpgradeList.clear();
+    GirlsStateOf(u).girlUpgradeList.clear();
     PartOf<ProcessButtonItemsPart>(u).ItemDissassembleList.clear();
     PartOf<ProcessButtonItemsPart>(u).ItemDissassembleChoiceList.clear();
-    PartOf<ProcessButtonGirlsPart>(u).AutoDateSelectTab = 1;
+    GirlsStateOf(u).AutoDateSelectTab = 1;
     PartOf<ProcessButtonItemsPart>(u).iSelectSlotAccessory = 1;
     PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
@@ -604,7 +604,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::enteradventure},
       {.kind = Kind::guilddungeonopen, .param = "2", .title = T("PB_TEXT_GUILDDUNGEON"),
        .body = "<PB_TEXT_OPENDUNGEONGUILDPROPERTY 250>"},
-      {.kind = Kind::upgradegirl, .setup = [this] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList = {501, 502, 503}; },
+      {.kind = Kind::upgradegirl, .setup = [this] { GirlsStateOf(ui()).girlUpgradeList = {501, 502, 503}; },
        .title = T("PB_TEXT_WILLYOUUPGRADE"), .layout = L::Type2, .goods = 2, .cost = 821 + 822 + 824},
       {.kind = Kind::dailystore, .param = "4,1,3", .title = T("PB_TEXT_BUYIT"), .layout = L::Type2, .goods = 2,
        .cost = 90, .ask = 19, .toggle = true},
@@ -823,7 +823,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .body = "<PB_TEXT_USEGIRLRANDOMALL_DESC 70>", .ask = 22, .toggle = true},
       Plain(Kind::SummonMythGirl, "PB_TEXT_SUMMONGIRL_TITLE", "PB_TEXT_SUMMONGIRL_DESC"),
       Plain(Kind::AutoDateAll, "PB_AUTODATE_POPUP_TITLE", "PB_TEXT_ONDATENORMAL", 23),
-      {.kind = Kind::AutoDateAll, .setup = [this] { PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 2; },
+      {.kind = Kind::AutoDateAll, .setup = [this] { GirlsStateOf(ui()).AutoDateSelectTab = 2; },
        .title = T("PB_AUTODATE_POPUP_TITLE"),
        .body = T("PB_TEXT_ONDATESPECIAL"), .ask = 23, .toggle = true},
       Plain(Kind::sweepAdventure, "PB_TEXT_SWEEPADVENTURE", "PB_TEXT_SWEEPADVENTUREDESC", 24),

@@ -17,13 +17,13 @@
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
+#include "game/girls/girls_state.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_open_schedule_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -85,10 +85,10 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
     V expected;
   } cases[] = {
       {"hunting again with no count left in area 1", Kind::search_girl_retry, "1",
-       [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 1; Data(Slot::dailyhuntingcount) = 0; },
+       [&] { GirlsStateOf(ui()).searchgirlAreaIndex = 1; Data(Slot::dailyhuntingcount) = 0; },
        {"box PB_TEXT_FAILED / PB_TEXT_USEDALLHUNTINGCOUNTS"}},
       {"hunting again in area 2", Kind::search_girl_retry, "2",
-       [&] { PartOf<ProcessButtonGirlsPart>(ui()).searchgirlAreaIndex = 2; }, {"dialog 1 2"}},
+       [&] { GirlsStateOf(ui()).searchgirlAreaIndex = 2; }, {"dialog 1 2"}},
       {"talk to the found girl", Kind::search_getgirl, "1,1,4", nullptr, {"dialog 5 1,1,4"}},
       {"to the collection with no found girl", Kind::tomemory, "", [&] { Player().inventory_girl.clear(); }, {}},
       {"to the collection, an empty filter", Kind::tomemory, "",
@@ -119,9 +119,9 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"ten accessory summons short of crystal", Kind::gachaitem10, "1",
        [&] { SetCrystal(499); Data(Slot::AccessoryGacha) = 0; Data(Slot::gachaAccessorySale) = 0; },
        {"dialog 26 3"}},
-      {"upgrade a girl without material", Kind::upgradegirl, "", [&] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList.clear(); },
+      {"upgrade a girl without material", Kind::upgradegirl, "", [&] { GirlsStateOf(ui()).girlUpgradeList.clear(); },
        {"box PB_TEXT_FAILED / PB_TEXT_SELECTUPGRADEMATERIAL"}},
-      {"upgrade a girl", Kind::upgradegirl, "", [&] { PartOf<ProcessButtonGirlsPart>(ui()).girlUpgradeList = {5}; }, {"dialog 37 "}},
+      {"upgrade a girl", Kind::upgradegirl, "", [&] { GirlsStateOf(ui()).girlUpgradeList = {5}; }, {"dialog 37 "}},
       {"daily store, paid in cash: bought at once", Kind::dailystore, "3,1",
        [&] { FillRows(GDM::dailyStoreNormal, {{3, "3,1,1,1,2,50"}}); }, {"send 37,3,1,,"}},
       {"daily store, event tab in friendship items", Kind::dailystore, "3,2",
@@ -165,7 +165,7 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
          Data(Slot::vipTotalcrystallastgrade) = 3;
          Data(Slot::pvpcount) = 1;
          Data(Slot::cash) = 579;
-         PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck = &world().create("UseCount");
+         PvpStateOf(ui()).UseCountCheck = &world().create("UseCount");
        },
        {"box PB_TEXT_FAILED / SVR_TEXT_0011"}},
       {"ten fights three times", Kind::gogopvp10, "3", [&] { Data(Slot::cash) = 580; }, {"dialog 75 3"}},
@@ -234,10 +234,10 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
     if (c.fixture) c.fixture();
     EXPECT_EQ(Check(c.kind, c.param), c.expected);
   }
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "1");
+  EXPECT_EQ(PvpStateOf(ui()).pvpgoods, "1");
   Data(Slot::pvpcount) = 0;
   Check(Kind::gogopvpLobby, "");
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).pvpgoods, "2");
+  EXPECT_EQ(PvpStateOf(ui()).pvpgoods, "2");
 }
 
 TEST_F(ConfirmChecks, ADelayedCheckRunsOnceItsTimeIsUp) {
@@ -294,12 +294,12 @@ TEST_F(ConfirmChecks, OnlyAGuildLeaderBuysEmblems) {
 }
 
 TEST_F(ConfirmChecks, ADateCourseIsSentOnceInHalfASecond) {
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = false;
+  GirlsStateOf(ui()).autodate = false;
   PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
   PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
   advance(0.3f);
   EXPECT_EQ(Packets(), (V{"10 3,2,False"}));
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+  GirlsStateOf(ui()).autodate = true;
   advance(0.3f);
   PartOf<ProcessButtonConfirmPart>(ui()).askpopupcheck({}, Kind::dategogo, "3,2");
   step();

@@ -17,7 +17,7 @@
 #include "game/data/random_source.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -55,10 +55,10 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   eng::Object& girl = MakePath(date, "Girl");
   girl.set_position({0, 12, 3});
   PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointfrom = 40;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
-  PartOf<ProcessButtonGirlsPart>(ui()).datepointMax = 100;
+  GirlsStateOf(ui()).isdategage = true;
+  GirlsStateOf(ui()).dategagepointfrom = 40;
+  GirlsStateOf(ui()).dategagepointTo = 70;
+  GirlsStateOf(ui()).datepointMax = 100;
 
   step();
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "40 / 100");
@@ -70,15 +70,15 @@ TEST_F(FrameLoop, TheDateGaugeRunsToItsTargetInOneSecondAndClearsItself) {
   EXPECT_EQ(LabelAt(date, "Tab/GageBack/Label"), "70 / 100");
   EXPECT_FLOAT_EQ(gauge.width(), 350) << "never past the target";
   EXPECT_EQ(girl.position(), (eng::Vec3{72, 12, 3}));
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo, 0);
+  EXPECT_FALSE(GirlsStateOf(ui()).isdategage);
+  EXPECT_EQ(GirlsStateOf(ui()).dategagepointTo, 0);
 
   // Closing the date screen clears a running gauge.
-  PartOf<ProcessButtonGirlsPart>(ui()).isdategage = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategagepointTo = 70;
+  GirlsStateOf(ui()).isdategage = true;
+  GirlsStateOf(ui()).dategagepointTo = 70;
   date.destroy();
   step();
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage);
+  EXPECT_FALSE(GirlsStateOf(ui()).isdategage);
 }
 
 TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
@@ -284,19 +284,19 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
   auto& amount = MakeWidget<Label>(choice, "ButtonSpe/Icon/Amount");
   eng::Object& failback = MakePath(choice, "Result/failback");
   failback.set_active(false);
-  PartOf<ProcessButtonGirlsPart>(ui()).searchchoiceItem[1] = &choice;
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 10;
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_to[1] = 7;
+  GirlsStateOf(ui()).searchchoiceItem[1] = &choice;
+  GirlsStateOf(ui()).searchitempricevalue_from[1] = 10;
+  GirlsStateOf(ui()).searchitempricevalue_to[1] = 7;
   set_frame_length(25'000);
   step();
   EXPECT_EQ(amount.text(), "9");
   step(5);
   EXPECT_EQ(amount.text(), "7");
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 7);
+  EXPECT_EQ(GirlsStateOf(ui()).searchitempricevalue_from[1], 7);
   failback.set_active(true);
-  PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1] = 9;
+  GirlsStateOf(ui()).searchitempricevalue_from[1] = 9;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).searchitempricevalue_from[1], 8);
+  EXPECT_EQ(GirlsStateOf(ui()).searchitempricevalue_from[1], 8);
   EXPECT_EQ(amount.text(), "7") << "the failed choice keeps its label";
 }
 

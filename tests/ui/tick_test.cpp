@@ -11,13 +11,13 @@
 #include "game/data/player/device_time.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/data/guild/guild_manager.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/request_kinds.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
 #include "game/ui/process_button_access.h"
@@ -310,7 +310,7 @@ TEST_F(Tick, PvpTabsCountDownToTheirRewardDay) {
   };
   for (const Case& c : cases) {
     SetDeviceTime(c.now);
-    PartOf<ProcessButtonPvpPart>(ui()).pvpRewardDay = c.rewardDay;
+    PvpStateOf(ui()).pvpRewardDay = c.rewardDay;
     PartOf<ProcessButtonFramePart>(ui()).updateforsec();
     EXPECT_EQ(LabelAt(pvp, "MyInfo/Time"), c.pvpText) << c.name;
     EXPECT_EQ(LabelAt(total, "MyInfo/Time"), c.totalText) << c.name;
@@ -355,12 +355,12 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   eng::Object& date = world().create("Date");
   for (int i = 0; i < 8; ++i) MakePath(date, "scrollview/Cources/Course" + std::to_string(i) + "/PressEffect");
   PartOf<ProcessButtonScreensPart>(ui()).date = &date;
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
-  PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex = 5;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 1;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateListNormal = {"2", "3"};
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateturn = 0;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter = 0;
+  GirlsStateOf(ui()).autodate = true;
+  GirlsStateOf(ui()).dategirldbindex = 5;
+  GirlsStateOf(ui()).AutoDateSelectTab = 1;
+  GirlsStateOf(ui()).AutoDateListNormal = {"2", "3"};
+  GirlsStateOf(ui()).autodateturn = 0;
+  GirlsStateOf(ui()).AutoDateCounter = 0;
   player().Data_int[Int::money] = 50'000;
   player().Data_int[Int::invenitemslot] = 10;
   player().inventory_item.clear();  // all ten slots free, whatever the fixture player holds
@@ -372,32 +372,32 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{"5,2,True"});
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag);
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 3);
+  EXPECT_FALSE(GirlsStateOf(ui()).autodateServerReceiveFlag);
+  EXPECT_EQ(GirlsStateOf(ui()).autodateturn, 3);
   second();
   EXPECT_EQ(Dates().size(), 1u) << "waits for the date's reply";
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  GirlsStateOf(ui()).autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 2u);
   EXPECT_EQ(Dates().back(), "5,3,True");
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).AutoDateCounter, 0) << "wraps past the last course";
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).autodateturn, 2);
+  EXPECT_EQ(GirlsStateOf(ui()).AutoDateCounter, 0) << "wraps past the last course";
+  EXPECT_EQ(GirlsStateOf(ui()).autodateturn, 2);
 
   // The other tab counts its courses from 5.
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateSelectTab = 2;
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList = {"6"};
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  GirlsStateOf(ui()).AutoDateSelectTab = 2;
+  GirlsStateOf(ui()).AutoDateList = {"6"};
+  GirlsStateOf(ui()).autodateServerReceiveFlag = true;
   second();
   ASSERT_EQ(Dates().size(), 3u);
   EXPECT_EQ(Dates().back(), "5,6,True");
 
   // No course to date: the dates switch themselves off instead.
-  PartOf<ProcessButtonGirlsPart>(ui()).AutoDateList.clear();
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = true;
+  GirlsStateOf(ui()).AutoDateList.clear();
+  GirlsStateOf(ui()).autodateServerReceiveFlag = true;
   Mark();
   second();
   EXPECT_EQ(Dates(), std::vector<std::string>{});
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate);
 
   // Back on the girl list: the first found girl is dated; too little money stops it.
   eng::Object* relation = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::relation)].get();
@@ -407,20 +407,20 @@ TEST_F(Tick, AutomaticDatesAskForTheNextCourseAndStopThemselves) {
   player().inventory_girl.clear();
   player().inventory_item.clear();
   player().inventory_girl[3].set(playerinfo::ST_Inventory_girl::index, "44");
-  PartOf<ProcessButtonGirlsPart>(ui()).autodateServerReceiveFlag = false;
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+  GirlsStateOf(ui()).autodateServerReceiveFlag = false;
+  GirlsStateOf(ui()).autodate = true;
   player().Data_int[Int::money] = 1999;
   second();
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).dategirldbindex, 44) << "the first found girl is dated";
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate);
+  EXPECT_EQ(GirlsStateOf(ui()).dategirldbindex, 44) << "the first found girl is dated";
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate);
   // Every row goes, the found-girl list's own included.
   for (eng::Object* list = relation->find("scrollview/MyRealation"); list->child_count() > 0;) {
     list->child(list->child_count() - 1)->destroy();
   }
   date.destroy();
-  PartOf<ProcessButtonGirlsPart>(ui()).autodate = true;
+  GirlsStateOf(ui()).autodate = true;
   second();
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).autodate) << "an empty girl list stops them too";
+  EXPECT_FALSE(GirlsStateOf(ui()).autodate) << "an empty girl list stops them too";
 }
 
 TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
@@ -479,7 +479,7 @@ TEST_F(Tick, EveryCountDownRunsTogetherWithoutErrors) {
   EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).guildobj.get(), "GuildLobby/Skill/Scroll/Grid/Row0/Label"), "");
   EXPECT_NE(LabelAt(*PartOf<ProcessButtonScreensPart>(ui()).StudyRoomObj.get(), "GirlList/Grid/Study_item1/Girl/Time"), "");
   EXPECT_NE(LabelAt(*PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get(), "Hunting/NormalTime/EventRemainingTime "), "");
-  EXPECT_FALSE(PartOf<ProcessButtonGirlsPart>(ui()).isdategage) << "the date gauge ran to its end";
+  EXPECT_FALSE(GirlsStateOf(ui()).isdategage) << "the date gauge ran to its end";
   for (const std::string& request : Requests()) {
     EXPECT_TRUE(request.rfind("4,", 0) == 0 || request == "307,,,") << "nothing expired: " << request;
   }

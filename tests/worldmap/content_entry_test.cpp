@@ -11,11 +11,11 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/process_button_one_punch_ranking_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -119,7 +119,7 @@ TEST_F(ContentEntry, TheSpecialGirlEventClosesToItsReturnState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actionvalue);
     Mark();
-    PartOf<ProcessButtonGirlsPart>(ui()).CurrentEventGirlIndex = 3;
+    GirlsStateOf(ui()).CurrentEventGirlIndex = 3;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, c.actionvalue);
     eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).SpecialGirlEventObj.get();
     ASSERT_NE(screen, nullptr);
@@ -156,11 +156,11 @@ TEST_F(ContentEntry, ThePointStoreShowsTheCoinsAndReturnsToTheWorldMap) {
 TEST_F(ContentEntry, TheOnePunchStatesForgetTheChosenGirl) {
   for (UI state : {UI::OnePunchRanking, UI::OnePunchSelectGirl}) {
     SCOPED_TRACE(static_cast<int32_t>(state));
-    PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex = 2;
-    PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlIndex = 17;
+    PartOf<ProcessButtonOnePunchRankingPart>(ui()).onePunchGirlCurrentIndex = 2;
+    PartOf<ProcessButtonOnePunchRankingPart>(ui()).onePunchGirlIndex = 17;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(state, "");
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlCurrentIndex, -1);
-    EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).onePunchGirlIndex, 0);
+    EXPECT_EQ(PartOf<ProcessButtonOnePunchRankingPart>(ui()).onePunchGirlCurrentIndex, -1);
+    EXPECT_EQ(PartOf<ProcessButtonOnePunchRankingPart>(ui()).onePunchGirlIndex, 0);
     SettleRequests();
   }
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_server_start_part.h"
@@ -60,7 +60,7 @@ class SpecialGirlEvent : public NoScreenStage {
     Player(game()).Data_string[Str::GirlPrivateItemInfo] = "";
   }
   void Open(int32_t group) {
-    PartOf<ProcessButtonGirlsPart>(ui()).CurrentEventGirlIndex = group;
+    GirlsStateOf(ui()).CurrentEventGirlIndex = group;
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::SpecialGirlEvent, "60");
     step();
   }
@@ -137,7 +137,7 @@ TEST_F(SpecialGirlEvent, TheItemButtonStaysHiddenForGroupsFourAndFiveAndIncomple
   // A tab opens its group.
   Screen()->find<eng::ui::Button>("Grid/1")->click();
   step();
-  EXPECT_EQ(PartOf<ProcessButtonGirlsPart>(ui()).CurrentEventGirlIndex, 1);
+  EXPECT_EQ(GirlsStateOf(ui()).CurrentEventGirlIndex, 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "game/net/game_manager_contents_on_off_part.h"
 #include "game/net/game_manager_open_schedule_part.h"
 #include "game/net/game_manager_server_start_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -142,9 +142,9 @@ TEST_F(WorldMapRedPoints, ContentFlagsFollowThePlayerState) {
       {"daily reward not taken today", [&] { player().Data_string[Str::lastdailyrewardtime] = "2026-01-03"; }, RP::dailyreward, true},
       {"hall of fame with a vote left", [&] { player().Data_string[Str::hallofFame] = "k#1#0"; }, RP::hallOfFame, true},
       {"hall of fame all voted", [&] { player().Data_string[Str::hallofFame] = "k#1#1"; }, RP::hallOfFame, false},
-      {"dirty fight on cool-down", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = "cooldown"; }, RP::dirtyfight, false},
-      {"dirty fight not playable", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = "0"; }, RP::dirtyfight, false},
-      {"dirty fight never told", [&] { PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable = ""; }, RP::dirtyfight, true},
+      {"dirty fight on cool-down", [&] { PvpStateOf(ui()).dirtyfightPlayable = "cooldown"; }, RP::dirtyfight, false},
+      {"dirty fight not playable", [&] { PvpStateOf(ui()).dirtyfightPlayable = "0"; }, RP::dirtyfight, false},
+      {"dirty fight never told", [&] { PvpStateOf(ui()).dirtyfightPlayable = ""; }, RP::dirtyfight, true},
       {"album closed for the day", [&] { player().Data_int[Int::killing_facegram] = -1; }, RP::facegram, false},
       {"album open", [&] { player().Data_int[Int::killing_facegram] = 0; }, RP::facegram, true},
   };
@@ -154,7 +154,7 @@ TEST_F(WorldMapRedPoints, ContentFlagsFollowThePlayerState) {
     Refresh();
     EXPECT_EQ(dots().GetRedPointInfo(c.flag), c.on);
   }
-  EXPECT_EQ(PartOf<ProcessButtonPvpPart>(ui()).dirtyfightPlayable, "1") << "a state never sent reads as playable";
+  EXPECT_EQ(PvpStateOf(ui()).dirtyfightPlayable, "1") << "a state never sent reads as playable";
 }
 
 TEST_F(WorldMapRedPoints, TheLegendDotAsksTheFirstOpenDungeonForItsTicket) {
@@ -228,7 +228,7 @@ TEST_F(WorldMapRedPoints, TheOpenMapShowsTheMysteryDungeonAndInquiryDots) {
 TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
   using Kind = GDM::LegendlDungeonType;
   using E = std::map<RP, bool>;
-  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  auto& pvp = PvpStateOf(ui());
   auto& market = PartOf<ProcessButtonMiniGamePart>(ui());
   const auto at = [&](int hour, int minute, int second) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(
@@ -357,7 +357,7 @@ TEST_F(WorldMapRedPoints, TheCombatRefreshDecisionTable) {
   // Three stages: row 4 is the first without an index.
   m_rows.Fill(GDM::adventure, {GridRows::Row("1", Adv::max, {}), GridRows::Row("2", Adv::max, {}),
                                GridRows::Row("3", Adv::max, {})});
-  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  auto& pvp = PvpStateOf(ui());
   auto& map = PartOf<ProcessButtonCombatRedPointPart>(ui());
   const auto quiet = [&] {
     pvp.pvpReward = pvp.pvpTotalReward = "0";
@@ -418,7 +418,7 @@ TEST_F(WorldMapRedPoints, TheCombatRefreshDecisionTable) {
 // panel is hidden, and its PvP badges wait for the server PvP's open term.
 TEST_F(WorldMapRedPoints, TheCombatChoiceShowsItsBadges) {
   PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2025-12-01";
-  auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
+  auto& pvp = PvpStateOf(ui());
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::CombatSelect, "");
   step(2);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj.get();

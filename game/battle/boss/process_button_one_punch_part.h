@@ -11,7 +11,7 @@ template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonOnePunchPart> = true;
 
 // The one-punch selection screen's buttons on the controller. The chosen girl is kept in
-// the PvP part's `onePunchGirlCurrentIndex` and `onePunchGirlIndex`, which the screen
+// the one-punch ranking part's `onePunchGirlCurrentIndex` and `onePunchGirlIndex`, which the screen
 // switch clears on each visit.
 class ProcessButtonOnePunchPart {
  public:

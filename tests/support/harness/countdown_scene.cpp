@@ -3,11 +3,11 @@
 
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/process_button_girls_part.h"
+#include "game/girls/girls_state.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
-#include "game/pvp/process_button_pvp_part.h"
+#include "game/pvp/pvp_state.h"
 #include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
@@ -58,7 +58,7 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";
   PartOf<ProcessButtonEventDataPart>(ui).periodeventindex = "1";
   PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
-  PartOf<ProcessButtonPvpPart>(ui).pvptime = 3000;
+  PvpStateOf(ui).pvptime = 3000;
   PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
 
   eng::Object& adventure = screen("Adventure");
@@ -164,11 +164,11 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   eng::Object& tutorial = screen("Tutorial");
   MakeWidget<eng::ui::Label>(tutorial, "Contents");
   PartOf<ProcessButtonScreensPart>(ui).Tutorialobj = &tutorial;
-  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
+  for (size_t i = 0; i < GirlsStateOf(ui).searchchoiceItem.size(); ++i) {
     eng::Object& choice = screen("SearchChoice");
     MakeWidget<eng::ui::Label>(choice, "ButtonSpe/Icon/Amount");
     MakePath(choice, "Result/failback").set_active(false);
-    PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem[i] = &choice;
+    GirlsStateOf(ui).searchchoiceItem[i] = &choice;
   }
   PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission = &screen("DailyMission");
   eng::Object& missions = screen("DailyMissionList");
@@ -179,11 +179,11 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
 }
 
 void RestartCountdownGauges(ProcessButton& ui) {
-  PartOf<ProcessButtonGirlsPart>(ui).isdategage = true;
-  PartOf<ProcessButtonGirlsPart>(ui).dategagepointtime = 0;
-  PartOf<ProcessButtonGirlsPart>(ui).dategagepointfrom = 40;
-  PartOf<ProcessButtonGirlsPart>(ui).dategagepointTo = 70;
-  PartOf<ProcessButtonGirlsPart>(ui).datepointMax = 100;
+  GirlsStateOf(ui).isdategage = true;
+  GirlsStateOf(ui).dategagepointtime = 0;
+  GirlsStateOf(ui).dategagepointfrom = 40;
+  GirlsStateOf(ui).dategagepointTo = 70;
+  GirlsStateOf(ui).datepointMax = 100;
   PartOf<ProcessButtonVipStorePart>(ui).vipmileageCurvalue = 900;
   PartOf<ProcessButtonVipStorePart>(ui).vipmileageLastvalue = 0;
   PartOf<ProcessButtonVipStorePart>(ui).vipmileageMax = 1000;
@@ -191,9 +191,9 @@ void RestartCountdownGauges(ProcessButton& ui) {
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtextfull = "The first lesson starts now.";
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtext.clear();
   PartOf<ProcessButtonTutorialPart>(ui).tutorialtextindex = 0;
-  for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
-    PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_from[i] = 1000;
-    PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_to[i] = 500;
+  for (size_t i = 0; i < GirlsStateOf(ui).searchchoiceItem.size(); ++i) {
+    GirlsStateOf(ui).searchitempricevalue_from[i] = 1000;
+    GirlsStateOf(ui).searchitempricevalue_to[i] = 500;
   }
   PartOf<ProcessButtonDailyMissionPart>(ui).lastdailymissionpoint = 0;
 }

@@ -62,7 +62,7 @@ void RegisterLobby(FeatureRegistry& registry) {
     return PartOf<ProcessButtonLobbyMenuPart>(p).isAdminRealPantiReddot(entry);
   };
   registry.popups.closeCoffeeHouseRanking = [](ProcessButton& p) {
-    if (eng::Object* ranking = PartOf<ProcessButtonMiniGamePart>(p).CoffeeHouseRanking.get()) ranking->destroy();
+    if (eng::Object* ranking = PartOf<ProcessButtonCoffeeHouseRankingPart>(p).CoffeeHouseRanking.get()) ranking->destroy();
   };
   registry.requests.dailyMissionBox = [](ProcessButton& p, int32_t box, std::string name) {
     PartOf<ProcessButtonDailyMissionPart>(p).dailymissionboxOnOff(box, std::move(name));

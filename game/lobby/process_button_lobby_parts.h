@@ -3,11 +3,13 @@
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_background_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
@@ -24,6 +26,8 @@ class ProcessButtonLobbyParts
       public ProcessButtonSupplyPart,
       public ProcessButtonLobbyMenuPart,
       public ProcessButtonMiniGamePart,
+      public ProcessButtonCoffeeHouseRankingPart,
+      public ProcessButtonMarketPlayedPart,
       public ProcessButtonDailyRewardPart,
       public ProcessButtonAchievementPart,
       public ProcessButtonAlbumPart,
@@ -40,6 +44,8 @@ class ProcessButtonLobbyParts
   X(ProcessButtonSupplyPart) \
   X(ProcessButtonLobbyMenuPart) \
   X(ProcessButtonMiniGamePart) \
+  X(ProcessButtonCoffeeHouseRankingPart) \
+  X(ProcessButtonMarketPlayedPart) \
   X(ProcessButtonDailyRewardPart) \
   X(ProcessButtonAchievementPart) \
   X(ProcessButtonAlbumPart) \

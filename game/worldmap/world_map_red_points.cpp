@@ -16,7 +16,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/network_manager.h"
@@ -118,7 +118,7 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
 
     CheckLegendDungeonRedPoint();
 
-    const std::string& played = PartOf<ProcessButtonMiniGamePart>(ui).marketPlayed;
+    const std::string& played = PartOf<ProcessButtonMarketPlayedPart>(ui).marketPlayed;
     if (!lobby::MarketOpenToday(content.GetContentsOnOffData(OnOff::Market), now)) {
       clear(RP::cookiemarket);
     } else if (played == "0" || (played == "1" && player.Data_int[Int::marketReplayTicket] >= 1)) {

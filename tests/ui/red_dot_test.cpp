@@ -19,7 +19,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -477,9 +477,9 @@ TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
 
   // The market's answer is taken whatever the flag says.
   test_support::ReceiveDataHeader(game(), "40,False,242,1");
-  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "1");
+  EXPECT_EQ(PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed, "1");
   test_support::ReceiveDataHeader(game(), "40,True,242,0");
-  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "0");
+  EXPECT_EQ(PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed, "0");
 
   Player().LegendEventData = {"old"};
   test_support::ReceiveDataHeader(game(), "40,False,101,a$b");
@@ -496,7 +496,7 @@ TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
   const size_t from = RequestCount();
   PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
-  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
   step(3);
   const std::vector<std::string> sent = SentTotalpackets(from);
   for (const char* request : {"312,,,", "101,,,", "242,,,", "156,,,"}) {

@@ -15,7 +15,7 @@
 #include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -226,7 +226,7 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
   using E = std::map<RP, bool>;
   auto& settings = PartOf<GameManagerSettingsPart>(game());
   auto& pvp = PartOf<ProcessButtonPvpPart>(ui());
-  auto& market = PartOf<ProcessButtonMiniGamePart>(ui());
+  auto& market = PartOf<ProcessButtonMarketPlayedPart>(ui());
   const auto at = [&](int hour, int minute, int second) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(
         (devicetime::FromCivil(2026, 1, 4, hour, minute) + second) * eng::k_micros_per_second));

@@ -4,7 +4,7 @@
 
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_links.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -45,5 +45,5 @@ void GameManagerLobbyHeaderPart::Header_AttendanceReward(const ReplyHeader& head
 
 void GameManagerLobbyHeaderPart::Header_DailyMissionPackageReward(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* missions = LivePart<ProcessButtonDailyMissionPart>()) missions->updatedailymissionpackage();
+  if (auto* missions = LivePart<ProcessButtonDailyMissionPackagePart>()) missions->updatedailymissionpackage();
 }

@@ -31,7 +31,7 @@ void RegisterLobby(FeatureRegistry& registry) {
             [](P& p, const Frame& s) { PartOf<ProcessButtonTalkBalloonPart>(p).UpdateTalkBalloons(s.now); }}});
   registry.frameSections.push_back(
       {110, {"UpdateDailyMissionGauge",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonDailyMissionPart>(p).UpdateDailyMissionGauge(s.now); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonDailyMissionBoxesPart>(p).UpdateDailyMissionGauge(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {120, {"TickStudyRoom",
@@ -65,9 +65,9 @@ void RegisterLobby(FeatureRegistry& registry) {
     if (eng::Object* ranking = PartOf<ProcessButtonCoffeeHouseRankingPart>(p).CoffeeHouseRanking.get()) ranking->destroy();
   };
   registry.requests.dailyMissionBox = [](ProcessButton& p, int32_t box, std::string name) {
-    PartOf<ProcessButtonDailyMissionPart>(p).dailymissionboxOnOff(box, std::move(name));
+    PartOf<ProcessButtonDailyMissionBoxesPart>(p).dailymissionboxOnOff(box, std::move(name));
   };
   registry.requests.openDailyMissionBoxReward = [](ProcessButton& p, int32_t box) {
-    PartOf<ProcessButtonDailyMissionPart>(p).openDailymissionboxreward(box);
+    PartOf<ProcessButtonDailyMissionBoxesPart>(p).openDailymissionboxreward(box);
   };
 }

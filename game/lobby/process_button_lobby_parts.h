@@ -4,6 +4,8 @@
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_background_part.h"
 #include "game/lobby/process_button_coffee_house_ranking_part.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -23,6 +25,8 @@ class ProcessButtonLobbyParts
       public ProcessButtonTalkBalloonPart,
       public ProcessButtonMainGirlPart,
       public ProcessButtonDailyMissionPart,
+      public ProcessButtonDailyMissionBoxesPart,
+      public ProcessButtonDailyMissionPackagePart,
       public ProcessButtonSupplyPart,
       public ProcessButtonLobbyMenuPart,
       public ProcessButtonMiniGamePart,
@@ -41,6 +45,8 @@ class ProcessButtonLobbyParts
   X(ProcessButtonTalkBalloonPart) \
   X(ProcessButtonMainGirlPart) \
   X(ProcessButtonDailyMissionPart) \
+  X(ProcessButtonDailyMissionBoxesPart) \
+  X(ProcessButtonDailyMissionPackagePart) \
   X(ProcessButtonSupplyPart) \
   X(ProcessButtonLobbyMenuPart) \
   X(ProcessButtonMiniGamePart) \

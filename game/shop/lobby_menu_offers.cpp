@@ -20,7 +20,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/lobby/lobby_windows.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -214,7 +214,7 @@ void ProcessButtonLobbyMenuPart::click_lobbyetc(int32_t type) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (type != 1) return;
-  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get();
+  eng::Object* list = DailyMissionIconsOf(ui).Menu_DailyMissionList.get();
   if (list == nullptr) return;
   list->set_active(!list->active_self());
   if (list->active_self()) {

@@ -19,7 +19,8 @@
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
@@ -302,22 +303,22 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
 TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   using Reward = GameDataManager::dailymissionreward_;
   tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
+  DailyMissionIconsOf(ui()).Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = &list;
+  DailyMissionIconsOf(ui()).Menu_DailyMissionList = &list;
   Player(game()).Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3);
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   Player(game()).Data_int[Int::dailymissionpoint] = 9;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
 }
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {

@@ -46,7 +46,7 @@ void RegisterLobby(FeatureRegistry& registry) {
     ProcessButtonLobbyPart::BindHandlers(table);
     ProcessButtonMainGirlPart::BindHandlers(table);
     ProcessButtonSupplyPart::BindHandlers(table);
-    ProcessButtonLobbyMenuPart::BindHandlers(table);
+    ProcessButtonLobbyMenuOffersPart::BindHandlers(table);
     ProcessButtonMiniGamePart::BindHandlers(table);
     ProcessButtonDailyRewardPart::BindHandlers(table);
     ProcessButtonAchievementPart::BindHandlers(table);
@@ -56,10 +56,10 @@ void RegisterLobby(FeatureRegistry& registry) {
     ProcessButtonBackgroundPart::BindHandlers(table);
   });
   registry.redDots.chargeRewardShown = [](ProcessButton& p) {
-    return PartOf<ProcessButtonLobbyMenuPart>(p).Menu_ChargeReward.alive();
+    return LobbyMenuStateOf(p).Menu_ChargeReward.alive();
   };
   registry.redDots.adminPantiDot = [](const ProcessButton& p, int32_t entry) {
-    return PartOf<ProcessButtonLobbyMenuPart>(p).isAdminRealPantiReddot(entry);
+    return PartOf<ProcessButtonPackageSwitchesPart>(p).isAdminRealPantiReddot(entry);
   };
   registry.popups.closeCoffeeHouseRanking = [](ProcessButton& p) {
     if (eng::Object* ranking = PartOf<ProcessButtonCoffeeHouseRankingPart>(p).CoffeeHouseRanking.get()) ranking->destroy();

@@ -8,11 +8,14 @@
 #include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/lobby/process_button_supply_part.h"
@@ -29,6 +32,9 @@ class ProcessButtonLobbyParts
       public ProcessButtonDailyMissionPackagePart,
       public ProcessButtonSupplyPart,
       public ProcessButtonLobbyMenuPart,
+      public ProcessButtonLobbyMenuOffersPart,
+      public ProcessButtonPackageSwitchesPart,
+      public ProcessButtonLobbyBannerPart,
       public ProcessButtonMiniGamePart,
       public ProcessButtonCoffeeHouseRankingPart,
       public ProcessButtonMarketPlayedPart,
@@ -49,6 +55,9 @@ class ProcessButtonLobbyParts
   X(ProcessButtonDailyMissionPackagePart) \
   X(ProcessButtonSupplyPart) \
   X(ProcessButtonLobbyMenuPart) \
+  X(ProcessButtonLobbyMenuOffersPart) \
+  X(ProcessButtonPackageSwitchesPart) \
+  X(ProcessButtonLobbyBannerPart) \
   X(ProcessButtonMiniGamePart) \
   X(ProcessButtonCoffeeHouseRankingPart) \
   X(ProcessButtonMarketPlayedPart) \

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"
@@ -102,7 +102,7 @@ void ProcessButtonShopPart::UpdatePurchaseIcons() {
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
-      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(
+      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyBannerPart>(self).delayplayFX(
           3, static_cast<int32_t>(i), fx->try_find("Reflection/Reflection"), "purchase"));
       started = true;
     }

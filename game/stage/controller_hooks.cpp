@@ -7,6 +7,7 @@
 #include "game/client/text_manager.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager_access.h"
@@ -41,8 +42,8 @@ class StageHooks final : public ControllerHooks {
   bool SetContest(const std::string& contestOn, bool reddot) override {
     ProcessButton* ui = LiveProcessButton();
     if (ui == nullptr) return false;
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).ContestOn = contestOn;
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).contestReddot = reddot;
+    LobbyMenuStateOf(*ui).ContestOn = contestOn;
+    LobbyMenuStateOf(*ui).contestReddot = reddot;
     return true;
   }
 

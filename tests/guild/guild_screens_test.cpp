@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/file_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/net/game_platform.h"
@@ -720,9 +720,9 @@ TEST_F(GuildScreens, TheRankPointRecordsWriteTheLobbyAndTheBestScore) {
   EXPECT_EQ(LabelAt(PartOf<ProcessButtonCorePart>(ui()).LobbyPower.get(), "Power/Hp"), "12345");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "108,first,1"), ReplyBodyResult::failed);
   Records("239,5,777");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 777);
+  EXPECT_EQ(LobbyMenuStateOf(ui()).myMaxpoint, 777);
   Records("239,5,");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 0);
+  EXPECT_EQ(LobbyMenuStateOf(ui()).myMaxpoint, 0);
 }
 
 // Record 117 without the ranking window ends its own work only.

@@ -21,7 +21,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_daily_mission_boxes_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -365,7 +365,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_FALSE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
   advance(60.1f);
   EXPECT_TRUE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
-  EXPECT_TRUE(PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
+  EXPECT_TRUE(LobbyMenuStateOf(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.
   PartOf<ProcessButtonScreensPart>(ui()).DirtyFightTotalObj = &world().create("DirtyFightTotal");

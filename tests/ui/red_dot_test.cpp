@@ -18,7 +18,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -218,7 +218,7 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;
   PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj = &combat;
   PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
+  LobbyMenuStateOf(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
   PartOf<GameManagerSettingsPart>(game()).admin_serverStartDate = "2026-01-01 00:00:00";
   PartOf<GameManagerSettingsPart>(game()).admin_contentsOpenTerms = "0#0";
@@ -443,7 +443,7 @@ TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   GDM::rankingeventschedule.Clear();
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
+  LobbyMenuStateOf(ui()).Menu_ChargeReward = &charge;
   struct Case {
     const char* visited;
     bool on;

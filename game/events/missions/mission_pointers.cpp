@@ -12,6 +12,7 @@
 #include "game/events/events_links.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -222,7 +223,7 @@ void PlaceReached(const Screens& s, int64_t id, UI state) {
       break;
     case 13:
       if (state == UI::AttendanceReward) Mark(s.overlay, "attentionReward", false);
-      if (lobby) Mark(PartOf<ProcessButtonLobbyMenuPart>(self).LobbyattendenceObj.get(), kMark, false);
+      if (lobby) Mark(LobbyMenuStateOf(self).LobbyattendenceObj.get(), kMark, false);
       break;
     case 14: Mark(s.lobby, "Rank/tutorialeffect", false); break;
     default: break;

@@ -10,6 +10,8 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_chat_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
@@ -40,7 +42,7 @@ constexpr int32_t kChatLimit = 80;
 
 }  // namespace
 
-void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
+void ProcessButtonChatPart::UpdateChat(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   const int64_t guild = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::guildindex);
   if (eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get()) {
@@ -65,7 +67,7 @@ void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
   const battlefieldPVP* pvp = battlefieldPVP::instance;
   if (PartOf<ProcessButtonCorePart>(self).curUIState == UI::lobby && (pvp == nullptr || !pvp->isPVP5)) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "0",
-                          PartOf<ProcessButtonGuildPart>(self).ServerChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).GuildChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).TotalChatFlag, false);
+                          GuildChatStateOf(self).ServerChatFlag + "#" + GuildChatStateOf(self).GuildChatFlag + "#" + GuildChatStateOf(self).TotalChatFlag, false);
   } else if (PartOf<ProcessButtonScreensPart>(self).guildobj.alive()) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "1", false);
   }

@@ -1,45 +1,50 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
+#include "game/guild/process_button_chat_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonGuildPart::OpenChat>("OpenChat");
-  t.add<&ProcessButtonGuildPart::changechatmode>("changechatmode");
-  t.add<&ProcessButtonGuildPart::sendchatting>("sendchatting");
-  t.add<&ProcessButtonGuildPart::OpenChatOption>("OpenChatOption");
-  t.add<&ProcessButtonGuildPart::setChatOption>("setChatOption");
-  t.add<&ProcessButtonGuildPart::SaveandCloseChatOption>("SaveandCloseChatOption");
-  t.add<&ProcessButtonGuildPart::CloseChatOption>("CloseChatOption");
-  t.add<&ProcessButtonGuildPart::CloseChat>("CloseChat");
-  t.add<&ProcessButtonGuildPart::SendGetPostbox>("SendGetPostbox");
-  t.add<&ProcessButtonGuildPart::OpenPostBoxPopUp_Multi>("OpenPostBoxPopUp_Multi");
-  t.add<&ProcessButtonGuildPart::OpenPackageBoxReward>("OpenPackageBoxReward");
-  t.add<&ProcessButtonGuildPart::ShowNote>("ShowNote");
-  t.add<&ProcessButtonGuildPart::ShowScout>("ShowScout");
-  t.add<&ProcessButtonGuildPart::FindUserForNote>("FindUserForNote");
-  t.add<&ProcessButtonGuildPart::OnClickLoadSearchUser_Chat>("OnClickLoadSearchUser_Chat");
-  t.add<&ProcessButtonGuildPart::OnClickLoadGuildList_Chat>("OnClickLoadGuildList_Chat");
-  t.add<&ProcessButtonGuildPart::OnClickLoadServerList_Chat>("OnClickLoadServerList_Chat");
-  t.add<&ProcessButtonGuildPart::SelectNoteServer>("SelectNoteServer");
-  t.add<&ProcessButtonGuildPart::OnRefreshFedex>("OnRefreshFedex");
-  t.add<&ProcessButtonGuildPart::OnRefreshNoteGuildList>("OnRefreshNoteGuildList");
-  t.add<&ProcessButtonGuildPart::OnClickNoteGuildList>("OnClickNoteGuildList");
-  t.add<&ProcessButtonGuildPart::OnRefreshNoteGuildMember>("OnRefreshNoteGuildMember");
-  t.add<&ProcessButtonGuildPart::OnClickNoteGuildMember>("OnClickNoteGuildMember");
-  t.add<&ProcessButtonGuildPart::sendNote>("sendNote");
-  t.add<&ProcessButtonGuildPart::hideNoteInput>("hideNoteInput");
-  t.add<&ProcessButtonGuildPart::OpenGuildScoutPopUp>("OpenGuildScoutPopUp");
-  t.add<&ProcessButtonGuildPart::OnClickLoadGuildList_Scout>("OnClickLoadGuildList_Scout");
-  t.add<&ProcessButtonGuildPart::OnClickLoadSearchUser_Scout>("OnClickLoadSearchUser_Scout");
-  t.add<&ProcessButtonGuildPart::OnClickScoutGuildSelect>("OnClickScoutGuildSelect");
-  t.add<&ProcessButtonGuildPart::OpenSetTransperCostPopUp>("OpenSetTransperCostPopUp");
-  t.add<&ProcessButtonGuildPart::StepGuildScoutCost>("StepGuildScoutCost");
-  t.add<&ProcessButtonGuildPart::OpenGuildScoutMessagePopUp>("OpenGuildScoutMessagePopUp");
+  t.add<&ProcessButtonChatPart::OpenChat>("OpenChat");
+  t.add<&ProcessButtonChatPart::changechatmode>("changechatmode");
+  t.add<&ProcessButtonChatPart::sendchatting>("sendchatting");
+  t.add<&ProcessButtonChatPart::OpenChatOption>("OpenChatOption");
+  t.add<&ProcessButtonChatPart::setChatOption>("setChatOption");
+  t.add<&ProcessButtonChatPart::SaveandCloseChatOption>("SaveandCloseChatOption");
+  t.add<&ProcessButtonChatPart::CloseChatOption>("CloseChatOption");
+  t.add<&ProcessButtonChatPart::CloseChat>("CloseChat");
+  t.add<&ProcessButtonMailboxPart::SendGetPostbox>("SendGetPostbox");
+  t.add<&ProcessButtonMailboxPart::OpenPostBoxPopUp_Multi>("OpenPostBoxPopUp_Multi");
+  t.add<&ProcessButtonMailboxPart::OpenPackageBoxReward>("OpenPackageBoxReward");
+  t.add<&ProcessButtonLettersPart::ShowNote>("ShowNote");
+  t.add<&ProcessButtonLettersPart::ShowScout>("ShowScout");
+  t.add<&ProcessButtonNotesPart::FindUserForNote>("FindUserForNote");
+  t.add<&ProcessButtonNotesPart::OnClickLoadSearchUser_Chat>("OnClickLoadSearchUser_Chat");
+  t.add<&ProcessButtonNotesPart::OnClickLoadGuildList_Chat>("OnClickLoadGuildList_Chat");
+  t.add<&ProcessButtonNotesPart::OnClickLoadServerList_Chat>("OnClickLoadServerList_Chat");
+  t.add<&ProcessButtonNotesPart::SelectNoteServer>("SelectNoteServer");
+  t.add<&ProcessButtonMailboxPart::OnRefreshFedex>("OnRefreshFedex");
+  t.add<&ProcessButtonNotesPart::OnRefreshNoteGuildList>("OnRefreshNoteGuildList");
+  t.add<&ProcessButtonNotesPart::OnClickNoteGuildList>("OnClickNoteGuildList");
+  t.add<&ProcessButtonNotesPart::OnRefreshNoteGuildMember>("OnRefreshNoteGuildMember");
+  t.add<&ProcessButtonNotesPart::OnClickNoteGuildMember>("OnClickNoteGuildMember");
+  t.add<&ProcessButtonNotesPart::sendNote>("sendNote");
+  t.add<&ProcessButtonNotesPart::hideNoteInput>("hideNoteInput");
+  t.add<&ProcessButtonGuildScoutPart::OpenGuildScoutPopUp>("OpenGuildScoutPopUp");
+  t.add<&ProcessButtonGuildScoutPart::OnClickLoadGuildList_Scout>("OnClickLoadGuildList_Scout");
+  t.add<&ProcessButtonGuildScoutPart::OnClickLoadSearchUser_Scout>("OnClickLoadSearchUser_Scout");
+  t.add<&ProcessButtonGuildScoutPart::OnClickScoutGuildSelect>("OnClickScoutGuildSelect");
+  t.add<&ProcessButtonGuildScoutPart::OpenSetTransperCostPopUp>("OpenSetTransperCostPopUp");
+  t.add<&ProcessButtonGuildScoutPart::StepGuildScoutCost>("StepGuildScoutCost");
+  t.add<&ProcessButtonGuildScoutPart::OpenGuildScoutMessagePopUp>("OpenGuildScoutMessagePopUp");
   // The offer's form; the letter's answer is bound as a call (names are unique).
-  t.add<static_cast<void (ProcessButtonGuildPart::*)(std::string)>(&ProcessButtonGuildPart::SendGuildScoutMessage)>(
+  t.add<static_cast<void (ProcessButtonGuildScoutPart::*)(std::string)>(&ProcessButtonGuildScoutPart::SendGuildScoutMessage)>(
       "SendGuildScoutMessage");
   t.add<&ProcessButtonGuildPart::SendRequestJoinGuild>("SendRequestJoinGuild");
   t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");

@@ -21,6 +21,7 @@
 #include "game/data/text_fields.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/guild_social_states.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/net/request_kinds.h"
@@ -211,7 +212,7 @@ void GameManagerGuildHeaderPart::Header_createguild(const ReplyHeader& header) {
   if (!header.success) return;
   ProcessButtonGuildPart* guild = Guild();
   if (guild == nullptr) return;
-  guild->dicguildChatting.clear();
+  GuildChatStateOf(ControllerOf(*guild)).dicguildChatting.clear();
   eng::Object* screen = Screen(ControllerOf(*guild));
   if (screen == nullptr) return;
   ui::SetLabelAt(screen, "GuildLobby/MainInfo/OutputChat/value", "");

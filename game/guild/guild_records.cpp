@@ -16,7 +16,11 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/game_manager_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -85,10 +89,10 @@ RecordResult ChatLineRecord(const DataRecord& record, int channel) {
   const std::optional<int32_t> line = net::ReadInt32(record.ST);
   if (!line) return replies::NotANumber("the chat line number", record.ST);
   if ((ui = replies::Controller(record)) == nullptr) return {};
-  std::map<int32_t, std::string>& lines = channel == kLobby ? PartOf<ProcessButtonGuildPart>(*ui).dicChatting
+  std::map<int32_t, std::string>& lines = channel == kLobby ? GuildChatStateOf(*ui).dicChatting
                                           : channel == kGuild
-                                              ? PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting
-                                              : PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting;
+                                              ? GuildChatStateOf(*ui).dicguildChatting
+                                              : GuildChatStateOf(*ui).dicservertotalChatting;
   // A line number that is present keeps its older line.
   lines.try_emplace(*line, record.Data);
   return {};
@@ -289,7 +293,7 @@ RecordResult GameManagerGuildPart::Record_servertotalchattingIndexList(const Dat
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const std::vector<std::string_view> kept = net::SplitView(record.ST, '#');
-  std::erase_if(PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting, [&kept](const auto& entry) {
+  std::erase_if(GuildChatStateOf(*ui).dicservertotalChatting, [&kept](const auto& entry) {
     return std::find(kept.begin(), kept.end(), std::to_string(entry.first)) == kept.end();
   });
   return {};
@@ -298,41 +302,41 @@ RecordResult GameManagerGuildPart::Record_servertotalchattingIndexList(const Dat
 RecordResult GameManagerGuildPart::Record_updateguildChattingClear(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting.clear();
+  GuildChatStateOf(*ui).dicguildChatting.clear();
   if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) preview->set_text("");
   return {};
 }
 
 RecordResult GameManagerGuildPart::Record_whisperGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ShowNoteInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonLettersPart::ShowNoteInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ShowScoutInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ShowScoutInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_UpdateGuildScoutHistory(const DataRecord& record) {
@@ -346,11 +350,11 @@ RecordResult GameManagerGuildPart::Record_UpdateGuildScoutHistory(const DataReco
   if (!days) return replies::NotANumber("the expiry days", parts[1]);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonGuildPart>(*ui).MytransperCost = *cost;
-  PartOf<ProcessButtonGuildPart>(*ui).GuildExpireDay = *days;
-  PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.clear();
+  ScoutStateOf(*ui).MytransperCost = *cost;
+  ScoutStateOf(*ui).GuildExpireDay = *days;
+  ScoutStateOf(*ui).scoutedInfo.clear();
   for (std::string_view entry : net::SplitView(parts[2], '*')) {
-    if (!entry.empty()) PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
+    if (!entry.empty()) ScoutStateOf(*ui).scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
   }
   if (eng::Object* window = PartOf<ProcessButtonScreensPart>(*ui).guildobj.get()) {
     if (eng::Object* effect = window->find("GuildLobby/MainInfo/HeadHunting/OnEffect")) {

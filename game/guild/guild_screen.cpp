@@ -21,6 +21,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/guild_social_states.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -366,7 +367,7 @@ void ProcessButtonGuildPart::sendguildchatting(std::string text) {
     return;
   }
   const int64_t guild = GuildIndex(self);
-  const int32_t last = guild >= 1 ? lastchattingindexguild : lastchattingindex;
+  const int32_t last = guild >= 1 ? GuildChatStateOf(self).lastchattingindexguild : GuildChatStateOf(self).lastchattingindex;
   Requests(self).sendtotalpacket3(T::sendchatting, std::to_string(last), cleaned, std::to_string(guild), false);
 }
 

@@ -1,4 +1,4 @@
-// The guild and the mailbox as the lobby's menus open them.
+// The guild as the lobby's menus open it.
 #include <string>
 
 #include "game/client/sound/sound_manager.h"
@@ -11,12 +11,4 @@
 eng::Object* ProcessButtonGuildPart::Build_Guild(std::string actionvalue) {
   OpenGuildUI(std::move(actionvalue));
   return PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).guildobj.get();
-}
-
-// The mailbox opens when the reply to its list arrives.
-eng::Object* ProcessButtonGuildPart::Build_Fedex(std::string /*actionvalue*/) {
-  SoundManager::Instance().Play(SoundType::SE_Fedex);
-  SoundManager::Instance().Play(SoundType::Voice_Fedex);
-  NetworkManager::instance().SendPacket(PACKETTYPE::PT_getpostboxlist);
-  return nullptr;
 }

@@ -23,7 +23,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_chat_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -132,7 +132,7 @@ void ProcessButtonSwitchPart::BuildLobby() {
   if (GamePlatform::settings != nullptr) {
     const std::string chat = GamePlatform::settings->get_text(AccountKey("ChatOption"));
     if (!chat.empty()) {
-      std::string* flags[] = {&PartOf<ProcessButtonGuildPart>(self).ServerChatFlag, &PartOf<ProcessButtonGuildPart>(self).GuildChatFlag, &PartOf<ProcessButtonGuildPart>(self).TotalChatFlag};
+      std::string* flags[] = {&PartOf<ProcessButtonChatPart>(self).ServerChatFlag, &PartOf<ProcessButtonChatPart>(self).GuildChatFlag, &PartOf<ProcessButtonChatPart>(self).TotalChatFlag};
       std::size_t start = 0;
       for (std::string* flag : flags) {
         if (start > chat.size()) break;

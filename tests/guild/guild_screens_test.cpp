@@ -13,6 +13,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/net/file_manager.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -249,7 +251,7 @@ TEST_F(GuildScreens, AGuildChatLineIsCountedCleanedAndSent) {
   auto* input = Screen()->find<eng::ui::InputField>("GuildLobby/MenuGroup/Input/Input");
   input->set_value("hi, all");
   EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MenuGroup/Input/Input/length"), "7/80");
-  guild().lastchattingindexguild = 12;
+  GuildChatStateOf(ui()).lastchattingindexguild = 12;
   const size_t from = RequestCount();
   guild().sendguildchatting("ignored");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"5,12,hi all,7"});

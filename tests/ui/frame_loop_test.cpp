@@ -18,7 +18,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/lobby_menu_state.h"
@@ -110,9 +110,9 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   MakeWidget<eng::ui::Grid>(chat, "Scroll/Grid");
   PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
   Player(game()).Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexguild = 30;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexservertotal = 44;
+  GuildChatStateOf(ui()).lastchattingindex = 12;
+  GuildChatStateOf(ui()).lastchattingindexguild = 30;
+  GuildChatStateOf(ui()).lastchattingindexservertotal = 44;
   PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
   PartOf<ProcessButtonCorePart>(ui()).chattingupdatetime = 0;  // the poll is due
 
@@ -128,18 +128,18 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
 
   advance(4.9f);
   EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  GuildChatStateOf(ui()).chatmode = 3;
   advance(0.2f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = -1;
+  GuildChatStateOf(ui()).chatmode = -1;
   advance(5.0f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  GuildChatStateOf(ui()).chatmode = 3;
   Player(game()).Data_int[Int::guildindex] = 0;
   advance(5.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
   Player(game()).Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).TotalChatFlag = "1";
+  GuildChatStateOf(ui()).TotalChatFlag = "1";
   Mark();
   advance(4.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});

@@ -10,8 +10,11 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/guild/guild_social_states.h"
 #include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
@@ -94,7 +97,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (*end - now < 0) {
         if (guildSkillRefresh.Due(endText)) {
           PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
+          guildcalls::openguildmenu(self, GuildKinds::guildmenu::guildskill_active, true);
         }
         break;
       }
@@ -113,7 +116,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (*end - now < 0) {
         if (guildGiftRefresh.Due(endText)) {
           PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          PartOf<ProcessButtonGuildPart>(self).updateguildbuff();
+          PartOf<ProcessButtonGuildMenusPart>(self).updateguildbuff();
         }
         break;
       }

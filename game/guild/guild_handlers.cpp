@@ -1,8 +1,15 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_contribution_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_members_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_guild_store_part.h"
 #include "game/guild/process_button_letters_part.h"
 #include "game/guild/process_button_mailbox_part.h"
 #include "game/guild/process_button_notes_part.h"
@@ -47,28 +54,28 @@ void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
   t.add<static_cast<void (ProcessButtonGuildScoutPart::*)(std::string)>(&ProcessButtonGuildScoutPart::SendGuildScoutMessage)>(
       "SendGuildScoutMessage");
   t.add<&ProcessButtonGuildPart::SendRequestJoinGuild>("SendRequestJoinGuild");
-  t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
+  t.add<&ProcessButtonGuildEmblemPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
   t.add<&ProcessButtonGuildPart::guildui>("guildui");
-  t.add<&ProcessButtonGuildPart::openguildmenu>("openguildmenu");
+  t.add<&ProcessButtonGuildMenusPart::openguildmenu>("openguildmenu");
   t.add<&ProcessButtonGuildPart::openguildmenu_checkTutorial>("openguildmenu_checkTutorial");
   t.add<&ProcessButtonGuildPart::ShowCreateGuild>("ShowCreateGuild");
   t.add<&ProcessButtonGuildPart::OnClickCreateGuild>("OnClickCreateGuild");
   t.add<&ProcessButtonGuildPart::ChangeGuildinfo>("ChangeGuildinfo");
   t.add<&ProcessButtonGuildPart::sendguildchatting>("sendguildchatting");
   t.add<&ProcessButtonGuildPart::ChageGuildChatMessage>("ChageGuildChatMessage");
-  t.add<&ProcessButtonGuildPart::changeguilddungeontab>("changeguilddungeontab");
-  t.add<&ProcessButtonGuildPart::endguilddungeon>("endguilddungeon");
-  t.add<&ProcessButtonGuildPart::OnClickGuildMenu>("OnClickGuildMenu");
-  t.add<&ProcessButtonGuildPart::OnClickChangeGuildMemeberInfo>("OnClickChangeGuildMemeberInfo");
-  t.add<&ProcessButtonGuildPart::buyGuildItemStore>("buyGuildItemStore");
-  t.add<&ProcessButtonGuildPart::setGuildStoreBuyMax>("setGuildStoreBuyMax");
-  t.add<&ProcessButtonGuildPart::buyGuildItemStoreAll>("buyGuildItemStoreAll");
-  t.add<&ProcessButtonGuildPart::GuildEmblemUpdate>("GuildEmblemUpdate");
-  t.add<&ProcessButtonGuildPart::GuildEmblemSub>("GuildEmblemSub");
-  t.add<&ProcessButtonGuildPart::SelectEmblemSub>("SelectEmblemSub");
-  t.add<&ProcessButtonGuildPart::OnClickMakeEmblemRefused>("OnClickMakeEmblemRefused");
-  t.add<&ProcessButtonGuildPart::guildChargeRewardItemRefresh>("guildChargeRewardItemRefresh");
-  t.add<&ProcessButtonGuildPart::ReceiveGuildChargeReward>("ReceiveGuildChargeReward");
-  t.add<&ProcessButtonGuildPart::CloseGuildCharge>("CloseGuildCharge");
-  t.add<&ProcessButtonGuildPart::CloseGuildContribution>("CloseGuildContribution");
+  t.add<&ProcessButtonGuildMenusPart::changeguilddungeontab>("changeguilddungeontab");
+  t.add<&ProcessButtonGuildMenusPart::endguilddungeon>("endguilddungeon");
+  t.add<&ProcessButtonGuildMembersPart::OnClickGuildMenu>("OnClickGuildMenu");
+  t.add<&ProcessButtonGuildMembersPart::OnClickChangeGuildMemeberInfo>("OnClickChangeGuildMemeberInfo");
+  t.add<&ProcessButtonGuildStorePart::buyGuildItemStore>("buyGuildItemStore");
+  t.add<&ProcessButtonGuildStorePart::setGuildStoreBuyMax>("setGuildStoreBuyMax");
+  t.add<&ProcessButtonGuildStorePart::buyGuildItemStoreAll>("buyGuildItemStoreAll");
+  t.add<&ProcessButtonGuildEmblemLookPart::GuildEmblemUpdate>("GuildEmblemUpdate");
+  t.add<&ProcessButtonGuildEmblemPart::GuildEmblemSub>("GuildEmblemSub");
+  t.add<&ProcessButtonGuildEmblemPart::SelectEmblemSub>("SelectEmblemSub");
+  t.add<&ProcessButtonGuildEmblemPart::OnClickMakeEmblemRefused>("OnClickMakeEmblemRefused");
+  t.add<&ProcessButtonGuildChargePart::guildChargeRewardItemRefresh>("guildChargeRewardItemRefresh");
+  t.add<&ProcessButtonGuildChargePart::ReceiveGuildChargeReward>("ReceiveGuildChargeReward");
+  t.add<&ProcessButtonGuildChargePart::CloseGuildCharge>("CloseGuildCharge");
+  t.add<&ProcessButtonGuildContributionPart::CloseGuildContribution>("CloseGuildContribution");
 }

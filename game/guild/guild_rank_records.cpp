@@ -41,7 +41,7 @@ RecordResult DrawEmblem(std::string_view text, eng::Object* emblem) {
 
 RecordResult GameManagerGuildPart::Record_guildrankdata(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  eng::Object* window = ui != nullptr ? PartOf<ProcessButtonGuildPart>(*ui).guildrankingobj.get() : nullptr;
+  eng::Object* window = ui != nullptr ? GuildWindowsStateOf(*ui).guildrankingobj.get() : nullptr;
   // Without the window this record ends its own work; the records after it still apply.
   if (window == nullptr) return RecordResult::EndedEarly();
   eng::Object* grid = window->find("Scroll/Grid");

@@ -1,9 +1,7 @@
 // The guild as the lobby's menus open it.
 #include <string>
 
-#include "game/client/sound/sound_manager.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/net/network_manager.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_screens_part.h"

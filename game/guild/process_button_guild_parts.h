@@ -1,6 +1,14 @@
 #pragma once
 
 #include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_contribution_part.h"
+#include "game/guild/process_button_guild_donation_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
+#include "game/guild/process_button_guild_members_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
+#include "game/guild/process_button_guild_store_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/guild/process_button_guild_scout_part.h"
 #include "game/guild/process_button_letters_part.h"
@@ -15,7 +23,15 @@ class ProcessButtonGuildParts
       public ProcessButtonMailboxPart,
       public ProcessButtonLettersPart,
       public ProcessButtonNotesPart,
-      public ProcessButtonGuildScoutPart {};
+      public ProcessButtonGuildScoutPart,
+      public ProcessButtonGuildChargePart,
+      public ProcessButtonGuildContributionPart,
+      public ProcessButtonGuildDonationPart,
+      public ProcessButtonGuildEmblemPart,
+      public ProcessButtonGuildEmblemLookPart,
+      public ProcessButtonGuildMembersPart,
+      public ProcessButtonGuildMenusPart,
+      public ProcessButtonGuildStorePart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_GUILD_PROCESS_BUTTON_PARTS(X) \
@@ -24,4 +40,12 @@ class ProcessButtonGuildParts
   X(ProcessButtonMailboxPart) \
   X(ProcessButtonLettersPart) \
   X(ProcessButtonNotesPart) \
-  X(ProcessButtonGuildScoutPart)
+  X(ProcessButtonGuildScoutPart) \
+  X(ProcessButtonGuildChargePart) \
+  X(ProcessButtonGuildContributionPart) \
+  X(ProcessButtonGuildDonationPart) \
+  X(ProcessButtonGuildEmblemPart) \
+  X(ProcessButtonGuildEmblemLookPart) \
+  X(ProcessButtonGuildMembersPart) \
+  X(ProcessButtonGuildMenusPart) \
+  X(ProcessButtonGuildStorePart)

@@ -16,7 +16,9 @@
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/process_button_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/process_button_guild_donation_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/process_button_items_part.h"
@@ -129,14 +131,14 @@ void ProcessButtonNavigationPart::CloseGuildDungeon() {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  PartOf<ProcessButtonGuildMenusPart>(self).openguildmenu(GuildKinds::guildmenu::none, true);
   Play(SoundType::BGM_Lobby);
 }
 
 void ProcessButtonNavigationPart::CloseGuildDonate() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
-  PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+  PartOf<ProcessButtonGuildDonationPart>(self).UpdateGuildDailyDonateRedPoint();
+  PartOf<ProcessButtonGuildMenusPart>(self).openguildmenu(GuildKinds::guildmenu::none, true);
 }
 
 void ProcessButtonNavigationPart::cloaseSweetstoreMessage() {
@@ -319,7 +321,7 @@ void ProcessButtonNavigationPart::BT_upgrade() { ChangeUIWithSound(UI_STATE::Com
 void ProcessButtonNavigationPart::BT_rebirth(std::string actionvalue) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getguilddungeoninfo, "ForRedPoint", "", false);
-  PartOf<ProcessButtonGuildPart>(self).UpdateGuildDailyDonateRedPoint();
+  PartOf<ProcessButtonGuildDonationPart>(self).UpdateGuildDailyDonateRedPoint();
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI_STATE::Guild, std::move(actionvalue));
 }
 

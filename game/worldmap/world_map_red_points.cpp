@@ -13,7 +13,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_market_played_part.h"
@@ -92,9 +93,8 @@ void ProcessButtonWorldmapPart::updateWorldMapRedPoint() {
   clear(RP::guild);
 
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::getguilddungeoninfo, "ForRedPoint", "", false);
-  auto& guild = PartOf<ProcessButtonGuildPart>(ui);
-  guild.UpdateGuildDailyDonateRedPoint();
-  if (guild.guildChargeReddot) set({RP::worldMap, RP::guild});
+  guildcalls::UpdateGuildDailyDonateRedPoint(ui);
+  if (GuildChargeStateOf(ui).guildChargeReddot) set({RP::worldMap, RP::guild});
 
   eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
   GameManagerSettingsPart* game = LivePart<GameManagerSettingsPart>();

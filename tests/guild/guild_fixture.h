@@ -23,6 +23,12 @@ class ProcessButtonMailboxPart;
 class ProcessButtonLettersPart;
 class ProcessButtonNotesPart;
 class ProcessButtonGuildScoutPart;
+class ProcessButtonGuildMenusPart;
+class ProcessButtonGuildMembersPart;
+class ProcessButtonGuildStorePart;
+class ProcessButtonGuildEmblemPart;
+class ProcessButtonGuildChargePart;
+class ProcessButtonGuildDonationPart;
 
 namespace guild_test {
 
@@ -77,6 +83,18 @@ class GuildStage : public GameStageFixture {
   Part& notes() { return PartOf<Part>(ui()); }
   template <class Part = ProcessButtonGuildScoutPart>
   Part& scout() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildMenusPart>
+  Part& guildMenus() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildMembersPart>
+  Part& members() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildStorePart>
+  Part& store() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildEmblemPart>
+  Part& emblem() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildChargePart>
+  Part& charge() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildDonationPart>
+  Part& donation() { return PartOf<Part>(ui()); }
   playerinfo& player() { return Player(game()); }
   eng::Object* MailScreen() {
     return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::Fedex)].get();

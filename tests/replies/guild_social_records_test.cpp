@@ -7,8 +7,8 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/guild/guild_social_states.h"
-#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -143,10 +143,10 @@ TEST_F(GuildSocialRecords, ScoutHistoryAndRedDots) {
 
   PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
   EXPECT_EQ(Apply("183,False,$183,,"), R::completed);
-  EXPECT_FALSE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_FALSE(GuildChargeStateOf(ui()).guildChargeReddot);
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183, TRUE,"), R::completed);
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_TRUE(GuildChargeStateOf(ui()).guildChargeReddot);
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183,1,"), R::failed);
 }
@@ -156,15 +156,15 @@ TEST_F(GuildSocialRecords, StoreChecksAreClearedForThisServerAndUserOnly) {
   FileManager::id = "user-1";
   ASSERT_TRUE(m_settings.set_text("local1_user-1choiceGuildStoreBuyAllCheck", "3,True&").ok());
   ASSERT_TRUE(m_settings.set_text("local2_user-1choiceGuildStoreBuyAllCheck", "4,True&").ok());
-  PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck["3"] = true;
-  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex["3"] = 2;
-  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck = "3,True&";
+  GuildStoreStateOf(ui()).guildStoreCheck["3"] = true;
+  GuildStoreStateOf(ui()).choiceGuildStoreBuyAllindex["3"] = 2;
+  GuildStoreStateOf(ui()).choiceGuildStoreBuyAllCheck = "3,True&";
   EXPECT_EQ(Apply("216,,"), R::completed);
   EXPECT_FALSE(m_settings.has("local1_user-1choiceGuildStoreBuyAllCheck"));
   EXPECT_TRUE(m_settings.has("local2_user-1choiceGuildStoreBuyAllCheck"));
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck.empty());
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex.empty());
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck, "");
+  EXPECT_TRUE(GuildStoreStateOf(ui()).guildStoreCheck.empty());
+  EXPECT_TRUE(GuildStoreStateOf(ui()).choiceGuildStoreBuyAllindex.empty());
+  EXPECT_EQ(GuildStoreStateOf(ui()).choiceGuildStoreBuyAllCheck, "");
 }
 
 TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {

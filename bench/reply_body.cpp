@@ -10,7 +10,7 @@
 #include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
 #include "engine/core/log.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
@@ -70,7 +70,7 @@ void BM_ReceiveDataST(benchmark::State& state) {
   for (auto _ : state) {
     if (test_support::ReceiveDataST(*stage.game, body) != ReplyBodyResult::completed)
       state.SkipWithError("the body failed");
-    PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
+    GuildChatStateOf(*stage.ui).dicChatting.clear();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
@@ -85,7 +85,7 @@ void BM_ApplyVsMemchr(benchmark::State& state) {
   bench::VersusMemchr(
       state, '#',
       [&] {
-        PartOf<ProcessButtonGuildPart>(*stage.ui).dicChatting.clear();
+        GuildChatStateOf(*stage.ui).dicChatting.clear();
         return std::string_view(body);
       },
       [&] { ok = test_support::ReceiveDataST(*stage.game, body) == ReplyBodyResult::completed && ok; });

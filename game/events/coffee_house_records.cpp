@@ -15,7 +15,7 @@
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/lobby/minigame_window.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
@@ -62,7 +62,7 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHousePlayScore(const DataReco
 RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
+  auto& part = PartOf<ProcessButtonCoffeeHouseRankingPart>(*ui);
   const std::optional<bool> read = net::ReadBool(record.ST);
   if (!read) return RecordResult::Fail("the reward flag \"" + std::string(record.ST) + "\" is neither True nor False");
   part.CoffeeRewardFlag = *read;
@@ -109,7 +109,7 @@ RecordResult GameManagerLobbyPart::Record_CoffeeHouserankingdata(const DataRecor
     }
     return {};
   }
-  auto& part = PartOf<ProcessButtonMiniGamePart>(*ui);
+  auto& part = PartOf<ProcessButtonCoffeeHouseRankingPart>(*ui);
   if (replies::OpenScreen(record, part.CoffeeHouseRanking, "the coffee-house ranking")) {
     part.AddCoffeeHouseRankingRow(record.ST == "3", std::string(record.Data));
   }

@@ -13,7 +13,7 @@
 #include "game/events/event_windows.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
@@ -192,7 +192,7 @@ void ProcessButtonEventDataPart::TickLobbyBanner(int64_t serverNow) {
   }
   const auto event = Current(self);
   if (!event) return;
-  PartOf<ProcessButtonLobbyMenuPart>(self).SetEventName();
+  PartOf<ProcessButtonLobbyBannerPart>(self).SetEventName();
   const auto window = eventwindows::RankingEvent(event->row, event->schedule, serverNow);
   if (auto* picture = bannerParts.Get<eng::ui::Texture>(*banner, "Hunting/Texture")) {
     const std::string path = "Event/" + GameDataManager::GetRankEventData(event->row, Idx(Event::icon));

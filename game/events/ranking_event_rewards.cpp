@@ -21,7 +21,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_table.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -68,7 +68,7 @@ void DrawSlot(ProcessButton& ui, eng::Object* slot, int32_t k, int64_t v, bool a
     ui::ShowAt(slot, "EmblemTitle", false);
     ui::ShowAt(slot, "EventIcon", false);
   }
-  PartOf<ProcessButtonMiniGamePart>(ui).DrawCoffeeRewardIcon(slot, k, v);
+  PartOf<ProcessButtonCoffeeHouseRankingPart>(ui).DrawCoffeeRewardIcon(slot, k, v);
   ui::ShowAt(slot, "needlevel", true);
   ui::ShowAt(slot, "desc", false);
   ui::ShowAt(slot, "ItemGrade", false);

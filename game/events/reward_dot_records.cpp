@@ -13,7 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
@@ -68,7 +68,7 @@ RecordResult GameManagerEventsPart::Record_NowrankingeventLobbyReddot(const Data
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const bool on = record.Data == "1";
-  PartOf<ProcessButtonLobbyMenuPart>(*ui).LobbyEventIconReddot = on;
+  LobbyMenuStateOf(*ui).LobbyEventIconReddot = on;
   PartOf<ProcessButtonCorePart>(*ui).LobbyEventReddotOnce = !on;
   return {};
 }

@@ -17,7 +17,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_chat_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"
@@ -56,14 +57,17 @@ constexpr const char* kTitleBackgrounds[] = {"NormalBg", "WinTitleBg", "ServerWi
 
 }  // namespace
 
-std::string ProcessButtonGuildPart::ChatAge(int64_t seconds) {
+GuildChatState& GuildChatStateOf(ProcessButton& ui) { return PartOf<ProcessButtonChatPart>(ui); }
+const GuildChatState& GuildChatStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonChatPart>(ui); }
+
+std::string ProcessButtonChatPart::ChatAge(int64_t seconds) {
   if (seconds / kDay >= 1) return std::to_string(seconds / kDay) + Text("PB_TEXT_DAYSAGO");
   if (seconds / kHour % 24 >= 1) return std::to_string(seconds / kHour % 24) + Text("PB_TEXT_HOURSAGO");
   if (seconds / kMinute % 60 == 0) return std::to_string(seconds % 60) + Text("PB_TEXT_SECONDSAGO");
   return std::to_string(seconds / kMinute % 60) + Text("PB_TEXT_MINUTESAGO");
 }
 
-void ProcessButtonGuildPart::RefreshChatChannel() {
+void ProcessButtonChatPart::RefreshChatChannel() {
   ProcessButton& self = ControllerOf(*this);
   auto& requests = PartOf<ProcessButtonRequestPart>(self);
   const int64_t guild = GuildIndex(self);
@@ -77,7 +81,7 @@ void ProcessButtonGuildPart::RefreshChatChannel() {
   }
 }
 
-void ProcessButtonGuildPart::OpenChat(int32_t mode) {
+void ProcessButtonChatPart::OpenChat(int32_t mode) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -100,7 +104,7 @@ void ProcessButtonGuildPart::OpenChat(int32_t mode) {
   changechatmode(mode == 0 ? 0 : mode == -1 ? -1 : guild);
 }
 
-void ProcessButtonGuildPart::ReadChatOptions(bool defaults) {
+void ProcessButtonChatPart::ReadChatOptions(bool defaults) {
   const std::string stored =
       GamePlatform::settings != nullptr ? GamePlatform::settings->get_text(OptionKey(), "") : std::string();
   if (stored.empty()) {
@@ -116,7 +120,7 @@ void ProcessButtonGuildPart::ReadChatOptions(bool defaults) {
   if (flags.size() > 2) TotalChatFlag = flags[2];
 }
 
-void ProcessButtonGuildPart::changechatmode(int32_t guildindex) {
+void ProcessButtonChatPart::changechatmode(int32_t guildindex) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::paper01);
   eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get();
@@ -158,7 +162,7 @@ void ProcessButtonGuildPart::changechatmode(int32_t guildindex) {
   }
 }
 
-void ProcessButtonGuildPart::updatechatting() {
+void ProcessButtonChatPart::updatechatting() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get();
   if (chat == nullptr) return;
@@ -205,7 +209,7 @@ void ProcessButtonGuildPart::updatechatting() {
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonGuildPart::sendchatting(std::string /*text*/) {
+void ProcessButtonChatPart::sendchatting(std::string /*text*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get();
   if (chat == nullptr) return;
@@ -227,7 +231,7 @@ void ProcessButtonGuildPart::sendchatting(std::string /*text*/) {
                                                           channel, false);
 }
 
-void ProcessButtonGuildPart::OpenChatOption() {
+void ProcessButtonChatPart::OpenChatOption() {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -259,7 +263,7 @@ void ProcessButtonGuildPart::OpenChatOption() {
   BackKeyManager::SetBackKeyAction(popup->find("BtnReturnStone"));
 }
 
-void ProcessButtonGuildPart::setChatOption(eng::ui::ObjectRef checkbox, int32_t option) {
+void ProcessButtonChatPart::setChatOption(eng::ui::ObjectRef checkbox, int32_t option) {
   SoundManager::Instance().Play(SoundType::Button12);
   std::string* flags[] = {&ServerChatFlag, &GuildChatFlag, &TotalChatFlag, &MysteryShareChatFlag};
   if (option < 1 || option > 4) return;
@@ -275,7 +279,7 @@ void ProcessButtonGuildPart::setChatOption(eng::ui::ObjectRef checkbox, int32_t 
   ui::TryShowAt(box, "CheckOn", false);
 }
 
-void ProcessButtonGuildPart::SaveandCloseChatOption() {
+void ProcessButtonChatPart::SaveandCloseChatOption() {
   ProcessButton& self = ControllerOf(*this);
   if (GamePlatform::settings != nullptr) {
     GamePlatform::settings->set_text(OptionKey(), ServerChatFlag + "#" + GuildChatFlag + "#" + TotalChatFlag);
@@ -291,7 +295,7 @@ void ProcessButtonGuildPart::SaveandCloseChatOption() {
   }
 }
 
-void ProcessButtonGuildPart::CloseChatOption() {
+void ProcessButtonChatPart::CloseChatOption() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).ChatOptionObj.get()) popup->destroy();
@@ -300,7 +304,7 @@ void ProcessButtonGuildPart::CloseChatOption() {
   }
 }
 
-void ProcessButtonGuildPart::CloseChat() {
+void ProcessButtonChatPart::CloseChat() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* chat = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).ChatObj.get()) chat->destroy();
 }

@@ -16,7 +16,9 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_charge_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -47,7 +49,7 @@ void PaintButton(eng::ui::Button* button, eng::Object* item, eng::ui::Color colo
 
 }  // namespace
 
-void ProcessButtonGuildPart::UpdateGuildCharge(std::string chargeCount, std::string data, std::string another,
+void ProcessButtonGuildChargePart::UpdateGuildCharge(std::string chargeCount, std::string data, std::string another,
                                                bool isRefresh) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
@@ -91,7 +93,7 @@ void ProcessButtonGuildPart::UpdateGuildCharge(std::string chargeCount, std::str
     } else {
       list->ScrollView(window->find<eng::ui::ScrollView>("Scroll"));
       list->SetRefreshCallback([](eng::Object& item, int32_t at) {
-        if (auto* live = LivePart<ProcessButtonGuildPart>()) live->guildChargeRewardItemRefresh(item.handle(), at);
+        if (auto* live = LivePart<ProcessButtonGuildChargePart>()) live->guildChargeRewardItemRefresh(item.handle(), at);
       });
       list->SpawnNewList(PartOf<ProcessButtonHelpersPart>(self).GetPrefab("Guild/GuildChargeReward_item"), count, 0);
     }
@@ -115,7 +117,7 @@ void ProcessButtonGuildPart::UpdateGuildCharge(std::string chargeCount, std::str
   Reposition(people);
 }
 
-void ProcessButtonGuildPart::guildChargeRewardItemRefresh(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonGuildChargePart::guildChargeRewardItemRefresh(eng::ui::ObjectRef obj, int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* item = obj.get();
   if (item == nullptr || index < 0 || static_cast<size_t>(index) >= guildChargeRewardItemList.size()) return;
@@ -182,14 +184,17 @@ void ProcessButtonGuildPart::guildChargeRewardItemRefresh(eng::ui::ObjectRef obj
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::ReceiveGuildChargeReward(int32_t rewardIndex) {
+void ProcessButtonGuildChargePart::ReceiveGuildChargeReward(int32_t rewardIndex) {
   guildChargeReddot = false;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::ReceiveGuildChargeReward, std::to_string(rewardIndex), "", false);
 }
 
 // Once per click: the click list holds this one entry.
-void ProcessButtonGuildPart::CloseGuildCharge() {
-  SendUpdateGuildInfo("");
-  openguildmenu(guildmenu::none, true);
+void ProcessButtonGuildChargePart::CloseGuildCharge() {
+  guildcalls::SendUpdateGuildInfo(ControllerOf(*this), "");
+  guildcalls::openguildmenu(ControllerOf(*this), GuildKinds::guildmenu::none, true);
 }
+
+GuildChargeState& GuildChargeStateOf(ProcessButton& ui) { return PartOf<ProcessButtonGuildChargePart>(ui); }
+const GuildChargeState& GuildChargeStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonGuildChargePart>(ui); }

@@ -9,7 +9,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/combat/list_text.h"
 #include "game/data/guild/guild_manager.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/net/file_manager.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_access.h"
@@ -18,7 +18,7 @@
 #include "game/ui/process_button_screens_part.h"
 
 int64_t GuildLeaveCost(const ProcessButton& ui) {
-  const int64_t stored = PartOf<ProcessButtonGuildPart>(ui).MytransperCost;
+  const int64_t stored = ScoutStateOf(ui).MytransperCost;
   return stored > 0 ? stored + stored / 2 : 0;
 }
 
@@ -32,8 +32,8 @@ std::string GuildIndex() { return std::to_string(AskPlayerSlot(Slot::guildindex)
 // 33: leaving a guild with a scout transfer pending costs what the answer checks.
 void LeaveGuild(Ask& a) {
   ProcessButton& ui = a.ui();
-  if (PartOf<ProcessButtonGuildPart>(ui).MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
-  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(PartOf<ProcessButtonGuildPart>(ui).GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
+  if (ScoutStateOf(ui).MytransperCost <= 0) return a.Body(a.Text("PB_TEXT_WILLYOUEXITGUILD"));
+  a.Body("PB_TEXT_EXPIRESCOUTON", {std::to_string(ScoutStateOf(ui).GuildExpireDay), std::to_string(GuildLeaveCost(ui))});
 }
 
 // 112: the answer to a scout letter (field 1 "1" yes, "2" no).
@@ -45,10 +45,10 @@ void ScoutAnswer(Ask& a) {
 
 // 33: the cost the question showed must be there still.
 void LeaveGuildYes(AskCall& a) {
-  ProcessButtonGuildPart& guild = PartOf<ProcessButtonGuildPart>(a.ui());
+  const ScoutState& guild = ScoutStateOf(a.ui());
   if (guild.MytransperCost <= 0 || AskPlayerSlot(Slot::crystal) >= GuildLeaveCost(a.ui())) {
     Requests(a).sendtotalpacket(Totalpacket_type::outguild, GuildIndex(), "", false);
-    guild.dicguildChatting.clear();
+    GuildChatStateOf(a.ui()).dicguildChatting.clear();
     return;
   }
   a.Refuse("SVR_TEXT_0158", "SVR_TEXT_0450");

@@ -11,7 +11,9 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_contribution_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -33,7 +35,7 @@ eng::Object* OpenList(ProcessButton& ui, std::string_view path) {
 
 }  // namespace
 
-void ProcessButtonGuildPart::OpenGuildmemberscontribution(std::string stdGuild, std::string stdEventIndex,
+void ProcessButtonGuildContributionPart::OpenGuildmemberscontribution(std::string stdGuild, std::string stdEventIndex,
                                                           std::string stdMemberData) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = OpenList(self, "Guild/GuildContributeList");
@@ -45,7 +47,7 @@ void ProcessButtonGuildPart::OpenGuildmemberscontribution(std::string stdGuild, 
   UpdateGuildmemberscontribution(std::move(stdGuild), std::move(stdEventIndex), std::move(stdMemberData));
 }
 
-void ProcessButtonGuildPart::UpdateGuildmemberscontribution(std::string stdGuild, std::string /*stdEventIndex*/,
+void ProcessButtonGuildContributionPart::UpdateGuildmemberscontribution(std::string stdGuild, std::string /*stdEventIndex*/,
                                                             std::string stdMemberData) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).GuildMembersContribution.get();
@@ -95,7 +97,7 @@ void ProcessButtonGuildPart::UpdateGuildmemberscontribution(std::string stdGuild
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::OpenServerContribution(std::string stdMemberData) {
+void ProcessButtonGuildContributionPart::OpenServerContribution(std::string stdMemberData) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = OpenList(self, "Contribute/ServerContributeList");
   if (list == nullptr) return;
@@ -106,7 +108,7 @@ void ProcessButtonGuildPart::OpenServerContribution(std::string stdMemberData) {
   UpdateServerContribution(std::move(stdMemberData));
 }
 
-void ProcessButtonGuildPart::UpdateServerContribution(std::string stdMemberData) {
+void ProcessButtonGuildContributionPart::UpdateServerContribution(std::string stdMemberData) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).GuildMembersContribution.get();
   eng::Object* grid = list != nullptr ? list->find("SelectScrollView/Grid") : nullptr;
@@ -125,10 +127,10 @@ void ProcessButtonGuildPart::UpdateServerContribution(std::string stdMemberData)
 }
 
 // The guild list opened from the dungeon goes back to it; every other list only closes.
-void ProcessButtonGuildPart::CloseGuildContribution(bool toDungeon) {
+void ProcessButtonGuildContributionPart::CloseGuildContribution(bool toDungeon) {
   ProcessButton& self = ControllerOf(*this);
   if (toDungeon && Screen(self) != nullptr) {
-    openguildmenu(guildmenu::guilddungeon, true);
+    guildcalls::openguildmenu(ControllerOf(*this), GuildKinds::guildmenu::guilddungeon, true);
     return;
   }
   PartOf<ProcessButtonPopupPart>(self).deletepopupobj(

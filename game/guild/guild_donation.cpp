@@ -14,7 +14,10 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_donation_part.h"
+#include "game/guild/process_button_guild_members_part.h"
 #include "game/net/file_manager.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -32,7 +35,7 @@ using GDM = GameDataManager;
 using Mission = GDM::guildmission_;
 using Int = playerinfo::ST_characterdata_int;
 using RP = ProcessButtonRedPointPart::redpointtype_;
-using Info = ProcessButtonGuildPart::GuildinfoType;
+using Info = GuildKinds::GuildinfoType;
 
 std::string N0(int64_t value) { return Util::ToPrice(value); }
 
@@ -90,7 +93,7 @@ eng::Routine RebuildDonation(ProcessButton& ui, float time, std::string value) {
 
 }  // namespace
 
-void ProcessButtonGuildPart::OpenGuildDonation(bool tween) {
+void ProcessButtonGuildDonationPart::OpenGuildDonation(bool tween) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
@@ -113,8 +116,8 @@ void ProcessButtonGuildPart::OpenGuildDonation(bool tween) {
   ui::SetLabelAt(window, "GuildGoods/HighDonation/GuildMoney", N0(content.userintdata(Int::guildgivecard3)));
 
   alreadyguildmission = -1;
-  if (IsToday(lastjoincheckdatetime_UserID) && !lastjoincheck_UserID.empty()) {
-    alreadyguildmission = net::Int32Or(lastjoincheck_UserID, -1);
+  if (IsToday(PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheckdatetime_UserID) && !PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheck_UserID.empty()) {
+    alreadyguildmission = net::Int32Or(PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheck_UserID, -1);
   }
   eng::Object* grid = window->find("Scroll/Grid");
   if (grid == nullptr) return;
@@ -126,21 +129,21 @@ void ProcessButtonGuildPart::OpenGuildDonation(bool tween) {
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::delayreactionrefreshGuildMission(float time, std::string value) {
+void ProcessButtonGuildDonationPart::delayreactionrefreshGuildMission(float time, std::string value) {
   ProcessButton& self = ControllerOf(*this);
   AsBehaviour(self).start_routine(RebuildDonation(self, time, std::move(value)));
 }
 
-void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
+void ProcessButtonGuildDonationPart::UpdateGuildDailyDonateRedPoint() {
   ProcessButton& self = ControllerOf(*this);
   if (PartOf<ProcessButtonContentPart>(self).userintdata(Int::guildindex) <= 0) return;
   const GuildManager* guild = State();
   if (guild == nullptr) return;
   // The player's own record is the one under the player's user id.
-  if (const std::vector<std::string>* mine = MyGuildMember()) {
-    lastjoincheckdatetime_UserID = MemberField(*mine, M::lastjoincheckdatetime);
-    lastjoincheck_UserID = MemberField(*mine, M::lastjoincheck_id);
-    alreadyguildmissionData[FileManager::id] = lastjoincheckdatetime_UserID + "#" + lastjoincheck_UserID;
+  if (const std::vector<std::string>* mine = guildcalls::MyGuildMember()) {
+    PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheckdatetime_UserID = MemberField(*mine, M::lastjoincheckdatetime);
+    PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheck_UserID = MemberField(*mine, M::lastjoincheck_id);
+    alreadyguildmissionData[FileManager::id] = PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheckdatetime_UserID + "#" + PartOf<ProcessButtonGuildMembersPart>(*this).lastjoincheck_UserID;
   }
   alreadyguildmission = -1;
   if (guild->guildmembers.empty() || alreadyguildmissionData.empty()) return;
@@ -161,4 +164,8 @@ void ProcessButtonGuildPart::UpdateGuildDailyDonateRedPoint() {
   } else if (myalreadyguildmission > 0) {
     redpoints.SetRedPointInfo(RP::guildDailyDonate, false);
   }
+}
+
+void guildcalls::UpdateGuildDailyDonateRedPoint(ProcessButton& ui) {
+  PartOf<ProcessButtonGuildDonationPart>(ui).UpdateGuildDailyDonateRedPoint();
 }

@@ -12,7 +12,10 @@
 #include "game/client/back_key_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -57,14 +60,14 @@ std::string Image(std::string_view key) {
 
 }  // namespace
 
-void ProcessButtonGuildPart::GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part) {
+void ProcessButtonGuildEmblemLookPart::GuildEmblemUpdate(eng::ui::ObjectRef obj, std::string index, std::string part) {
   eng::Object* emblem = obj.get();
   const std::optional<size_t> layer = Layer(index);
   if (emblem == nullptr || !layer) return;
   ui::SetSpriteAt(emblem, kLayers[*layer], Image(part));
 }
 
-void ProcessButtonGuildPart::OpenGuildEmblem() {
+void ProcessButtonGuildEmblemPart::OpenGuildEmblem() {
   ProcessButton& self = ControllerOf(*this);
   if (eng::Object* open = guildEmblemObj.get()) open->destroy();
   eng::Object* maker = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Guild/MakeEmblem");
@@ -72,7 +75,7 @@ void ProcessButtonGuildPart::OpenGuildEmblem() {
   guildEmblemObj = maker;
   auto& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = maker->find("Btnclose");
-  click.AddOnClickEvent(close, "openguildmenu", guildmenu::none, true);
+  click.AddOnClickEvent(close, "openguildmenu", GuildKinds::guildmenu::none, true);
   BackKeyManager::SetBackKeyAction(close);
   static constexpr std::array<const char*, 4> kTabs = {"BgTab/TabEmblemBg", "BgTab/TabEmblemFrame",
                                                        "BgTab/TabEmblemSymbol", "BgTab/TabEmblemBorder"};
@@ -82,7 +85,7 @@ void ProcessButtonGuildPart::OpenGuildEmblem() {
   ui::SetLabelAt(maker, "MakeEmblem/GuildName/ItemGradeName", ui::EscapeMarkup(Field(G::name)));
 }
 
-void ProcessButtonGuildPart::GuildEmblemSub(std::string stdIndex) {
+void ProcessButtonGuildEmblemPart::GuildEmblemSub(std::string stdIndex) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* maker = guildEmblemObj.get();
   const std::optional<size_t> layer = Layer(stdIndex);
@@ -136,7 +139,7 @@ void ProcessButtonGuildPart::GuildEmblemSub(std::string stdIndex) {
   SelectEmblemSub(stdIndex, current, std::to_string(selected));
 }
 
-void ProcessButtonGuildPart::SelectEmblemSub(std::string stdIndex, std::string stdKey, std::string selectindex) {
+void ProcessButtonGuildEmblemPart::SelectEmblemSub(std::string stdIndex, std::string stdKey, std::string selectindex) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* maker = guildEmblemObj.get();
   if (maker == nullptr) return;
@@ -162,7 +165,7 @@ void ProcessButtonGuildPart::SelectEmblemSub(std::string stdIndex, std::string s
   eng::Object* make = maker->find("BgMakeEmblem/BtnMakeEmblem");
   if (auto* button = make != nullptr ? make->get<eng::ui::Button>() : nullptr) button->on_click().clear();
   auto& click = PartOf<ProcessButtonClickPart>(self);
-  if (!IsGuildLeader()) {
+  if (!guildcalls::IsGuildLeader()) {
     click.AddOnClickEvent(make, "OnClickMakeEmblemRefused");
   } else {
     click.AddOnClickEvent(make, "askpopupcheck", eng::ui::Arg{}, Ask::guildemblem,
@@ -170,13 +173,13 @@ void ProcessButtonGuildPart::SelectEmblemSub(std::string stdIndex, std::string s
   }
 }
 
-void ProcessButtonGuildPart::OnClickMakeEmblemRefused() {
+void ProcessButtonGuildEmblemPart::OnClickMakeEmblemRefused() {
   Play(SoundType::Button12);
   PartOf<ProcessButtonMessagePart>(ControllerOf(*this))
       .MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_GUILDMASTERSONLY", "main");
 }
 
-void ProcessButtonGuildPart::MakeEmblemUpdate(std::string stdIndex, std::string stdKey) {
+void ProcessButtonGuildEmblemPart::MakeEmblemUpdate(std::string stdIndex, std::string stdKey) {
   eng::Object* maker = guildEmblemObj.get();
   const std::optional<size_t> layer = Layer(stdIndex);
   if (maker == nullptr || !layer) return;
@@ -186,12 +189,12 @@ void ProcessButtonGuildPart::MakeEmblemUpdate(std::string stdIndex, std::string 
   stdGuildEmblem[*layer] = std::move(stdKey);
 }
 
-void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
+void ProcessButtonGuildEmblemPart::OpenGuildEmblemDetailPopup(std::string id) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   if (id.empty() || screens.dailypackageitempopupobj.alive()) return;
   if (Field(G::guildmasterid).empty()) {
-    SendUpdateGuildInfo("1");
+    guildcalls::SendUpdateGuildInfo(ControllerOf(*this), "1");
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "GM_FAIL", "GUILD_INFO_LOAD_FAIL", "main");
     return;
   }
@@ -205,8 +208,8 @@ void ProcessButtonGuildPart::OpenGuildEmblemDetailPopup(std::string id) {
   eng::Object* preview = popup->find("MakeEmblem/BGEmblemItemReward/GuildEmblem");
   const std::vector<std::string> parts = net::SplitCopy(Field(G::guild_emblem), '&');
   for (size_t i = 0; i < parts.size() && i < kLayers.size(); ++i) {
-    GuildEmblemUpdate(eng::ui::ObjectRef(current), std::to_string(i), parts[i]);
-    GuildEmblemUpdate(eng::ui::ObjectRef(preview), std::to_string(i),
+    PartOf<ProcessButtonGuildEmblemLookPart>(*this).GuildEmblemUpdate(eng::ui::ObjectRef(current), std::to_string(i), parts[i]);
+    PartOf<ProcessButtonGuildEmblemLookPart>(*this).GuildEmblemUpdate(eng::ui::ObjectRef(preview), std::to_string(i),
                       layer && *layer == i ? std::string(GDM::Guildemblem(*row, Emblem::index)) : parts[i]);
   }
   eng::Object* close = popup->find("Btnclose");

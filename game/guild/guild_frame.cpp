@@ -10,6 +10,11 @@
 #include "game/battle/team/battlefield_pvp.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/expiry_request.h"
@@ -40,7 +45,7 @@ constexpr int32_t kChatLimit = 80;
 
 }  // namespace
 
-void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
+void ProcessButtonChatPart::UpdateChat(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   const int64_t guild = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::guildindex);
   if (eng::Object* chat = PartOf<ProcessButtonScreensPart>(self).ChatObj.get()) {
@@ -65,7 +70,7 @@ void ProcessButtonGuildPart::UpdateChat(eng::Micros now) {
   const battlefieldPVP* pvp = battlefieldPVP::instance;
   if (PartOf<ProcessButtonCorePart>(self).curUIState == UI::lobby && (pvp == nullptr || !pvp->isPVP5)) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "0",
-                          PartOf<ProcessButtonGuildPart>(self).ServerChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).GuildChatFlag + "#" + PartOf<ProcessButtonGuildPart>(self).TotalChatFlag, false);
+                          GuildChatStateOf(self).ServerChatFlag + "#" + GuildChatStateOf(self).GuildChatFlag + "#" + GuildChatStateOf(self).TotalChatFlag, false);
   } else if (PartOf<ProcessButtonScreensPart>(self).guildobj.alive()) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::updatechatting_lobby, std::to_string(guild), "1", false);
   }
@@ -92,7 +97,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (*end - now < 0) {
         if (guildSkillRefresh.Due(endText)) {
           PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          PartOf<ProcessButtonGuildPart>(self).openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
+          guildcalls::openguildmenu(self, GuildKinds::guildmenu::guildskill_active, true);
         }
         break;
       }
@@ -111,7 +116,7 @@ void ProcessButtonGuildPart::TickGuild(int64_t now) {
       if (*end - now < 0) {
         if (guildGiftRefresh.Due(endText)) {
           PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::getguildskill, "", "", false);
-          PartOf<ProcessButtonGuildPart>(self).updateguildbuff();
+          PartOf<ProcessButtonGuildMenusPart>(self).updateguildbuff();
         }
         break;
       }

@@ -1,69 +1,81 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
+#include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_contribution_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_members_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_guild_store_part.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonGuildPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonGuildPart::OpenChat>("OpenChat");
-  t.add<&ProcessButtonGuildPart::changechatmode>("changechatmode");
-  t.add<&ProcessButtonGuildPart::sendchatting>("sendchatting");
-  t.add<&ProcessButtonGuildPart::OpenChatOption>("OpenChatOption");
-  t.add<&ProcessButtonGuildPart::setChatOption>("setChatOption");
-  t.add<&ProcessButtonGuildPart::SaveandCloseChatOption>("SaveandCloseChatOption");
-  t.add<&ProcessButtonGuildPart::CloseChatOption>("CloseChatOption");
-  t.add<&ProcessButtonGuildPart::CloseChat>("CloseChat");
-  t.add<&ProcessButtonGuildPart::SendGetPostbox>("SendGetPostbox");
-  t.add<&ProcessButtonGuildPart::OpenPostBoxPopUp_Multi>("OpenPostBoxPopUp_Multi");
-  t.add<&ProcessButtonGuildPart::OpenPackageBoxReward>("OpenPackageBoxReward");
-  t.add<&ProcessButtonGuildPart::ShowNote>("ShowNote");
-  t.add<&ProcessButtonGuildPart::ShowScout>("ShowScout");
-  t.add<&ProcessButtonGuildPart::FindUserForNote>("FindUserForNote");
-  t.add<&ProcessButtonGuildPart::OnClickLoadSearchUser_Chat>("OnClickLoadSearchUser_Chat");
-  t.add<&ProcessButtonGuildPart::OnClickLoadGuildList_Chat>("OnClickLoadGuildList_Chat");
-  t.add<&ProcessButtonGuildPart::OnClickLoadServerList_Chat>("OnClickLoadServerList_Chat");
-  t.add<&ProcessButtonGuildPart::SelectNoteServer>("SelectNoteServer");
-  t.add<&ProcessButtonGuildPart::OnRefreshFedex>("OnRefreshFedex");
-  t.add<&ProcessButtonGuildPart::OnRefreshNoteGuildList>("OnRefreshNoteGuildList");
-  t.add<&ProcessButtonGuildPart::OnClickNoteGuildList>("OnClickNoteGuildList");
-  t.add<&ProcessButtonGuildPart::OnRefreshNoteGuildMember>("OnRefreshNoteGuildMember");
-  t.add<&ProcessButtonGuildPart::OnClickNoteGuildMember>("OnClickNoteGuildMember");
-  t.add<&ProcessButtonGuildPart::sendNote>("sendNote");
-  t.add<&ProcessButtonGuildPart::hideNoteInput>("hideNoteInput");
-  t.add<&ProcessButtonGuildPart::OpenGuildScoutPopUp>("OpenGuildScoutPopUp");
-  t.add<&ProcessButtonGuildPart::OnClickLoadGuildList_Scout>("OnClickLoadGuildList_Scout");
-  t.add<&ProcessButtonGuildPart::OnClickLoadSearchUser_Scout>("OnClickLoadSearchUser_Scout");
-  t.add<&ProcessButtonGuildPart::OnClickScoutGuildSelect>("OnClickScoutGuildSelect");
-  t.add<&ProcessButtonGuildPart::OpenSetTransperCostPopUp>("OpenSetTransperCostPopUp");
-  t.add<&ProcessButtonGuildPart::StepGuildScoutCost>("StepGuildScoutCost");
-  t.add<&ProcessButtonGuildPart::OpenGuildScoutMessagePopUp>("OpenGuildScoutMessagePopUp");
+  t.add<&ProcessButtonChatPart::OpenChat>("OpenChat");
+  t.add<&ProcessButtonChatPart::changechatmode>("changechatmode");
+  t.add<&ProcessButtonChatPart::sendchatting>("sendchatting");
+  t.add<&ProcessButtonChatPart::OpenChatOption>("OpenChatOption");
+  t.add<&ProcessButtonChatPart::setChatOption>("setChatOption");
+  t.add<&ProcessButtonChatPart::SaveandCloseChatOption>("SaveandCloseChatOption");
+  t.add<&ProcessButtonChatPart::CloseChatOption>("CloseChatOption");
+  t.add<&ProcessButtonChatPart::CloseChat>("CloseChat");
+  t.add<&ProcessButtonMailboxPart::SendGetPostbox>("SendGetPostbox");
+  t.add<&ProcessButtonMailboxPart::OpenPostBoxPopUp_Multi>("OpenPostBoxPopUp_Multi");
+  t.add<&ProcessButtonMailboxPart::OpenPackageBoxReward>("OpenPackageBoxReward");
+  t.add<&ProcessButtonLettersPart::ShowNote>("ShowNote");
+  t.add<&ProcessButtonLettersPart::ShowScout>("ShowScout");
+  t.add<&ProcessButtonNotesPart::FindUserForNote>("FindUserForNote");
+  t.add<&ProcessButtonNotesPart::OnClickLoadSearchUser_Chat>("OnClickLoadSearchUser_Chat");
+  t.add<&ProcessButtonNotesPart::OnClickLoadGuildList_Chat>("OnClickLoadGuildList_Chat");
+  t.add<&ProcessButtonNotesPart::OnClickLoadServerList_Chat>("OnClickLoadServerList_Chat");
+  t.add<&ProcessButtonNotesPart::SelectNoteServer>("SelectNoteServer");
+  t.add<&ProcessButtonMailboxPart::OnRefreshFedex>("OnRefreshFedex");
+  t.add<&ProcessButtonNotesPart::OnRefreshNoteGuildList>("OnRefreshNoteGuildList");
+  t.add<&ProcessButtonNotesPart::OnClickNoteGuildList>("OnClickNoteGuildList");
+  t.add<&ProcessButtonNotesPart::OnRefreshNoteGuildMember>("OnRefreshNoteGuildMember");
+  t.add<&ProcessButtonNotesPart::OnClickNoteGuildMember>("OnClickNoteGuildMember");
+  t.add<&ProcessButtonNotesPart::sendNote>("sendNote");
+  t.add<&ProcessButtonNotesPart::hideNoteInput>("hideNoteInput");
+  t.add<&ProcessButtonGuildScoutPart::OpenGuildScoutPopUp>("OpenGuildScoutPopUp");
+  t.add<&ProcessButtonGuildScoutPart::OnClickLoadGuildList_Scout>("OnClickLoadGuildList_Scout");
+  t.add<&ProcessButtonGuildScoutPart::OnClickLoadSearchUser_Scout>("OnClickLoadSearchUser_Scout");
+  t.add<&ProcessButtonGuildScoutPart::OnClickScoutGuildSelect>("OnClickScoutGuildSelect");
+  t.add<&ProcessButtonGuildScoutPart::OpenSetTransperCostPopUp>("OpenSetTransperCostPopUp");
+  t.add<&ProcessButtonGuildScoutPart::StepGuildScoutCost>("StepGuildScoutCost");
+  t.add<&ProcessButtonGuildScoutPart::OpenGuildScoutMessagePopUp>("OpenGuildScoutMessagePopUp");
   // The offer's form; the letter's answer is bound as a call (names are unique).
-  t.add<static_cast<void (ProcessButtonGuildPart::*)(std::string)>(&ProcessButtonGuildPart::SendGuildScoutMessage)>(
+  t.add<static_cast<void (ProcessButtonGuildScoutPart::*)(std::string)>(&ProcessButtonGuildScoutPart::SendGuildScoutMessage)>(
       "SendGuildScoutMessage");
   t.add<&ProcessButtonGuildPart::SendRequestJoinGuild>("SendRequestJoinGuild");
-  t.add<&ProcessButtonGuildPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
+  t.add<&ProcessButtonGuildEmblemPart::OpenGuildEmblemDetailPopup>("OpenGuildEmblemDetailPopup");
   t.add<&ProcessButtonGuildPart::guildui>("guildui");
-  t.add<&ProcessButtonGuildPart::openguildmenu>("openguildmenu");
+  t.add<&ProcessButtonGuildMenusPart::openguildmenu>("openguildmenu");
   t.add<&ProcessButtonGuildPart::openguildmenu_checkTutorial>("openguildmenu_checkTutorial");
   t.add<&ProcessButtonGuildPart::ShowCreateGuild>("ShowCreateGuild");
   t.add<&ProcessButtonGuildPart::OnClickCreateGuild>("OnClickCreateGuild");
   t.add<&ProcessButtonGuildPart::ChangeGuildinfo>("ChangeGuildinfo");
   t.add<&ProcessButtonGuildPart::sendguildchatting>("sendguildchatting");
   t.add<&ProcessButtonGuildPart::ChageGuildChatMessage>("ChageGuildChatMessage");
-  t.add<&ProcessButtonGuildPart::changeguilddungeontab>("changeguilddungeontab");
-  t.add<&ProcessButtonGuildPart::endguilddungeon>("endguilddungeon");
-  t.add<&ProcessButtonGuildPart::OnClickGuildMenu>("OnClickGuildMenu");
-  t.add<&ProcessButtonGuildPart::OnClickChangeGuildMemeberInfo>("OnClickChangeGuildMemeberInfo");
-  t.add<&ProcessButtonGuildPart::buyGuildItemStore>("buyGuildItemStore");
-  t.add<&ProcessButtonGuildPart::setGuildStoreBuyMax>("setGuildStoreBuyMax");
-  t.add<&ProcessButtonGuildPart::buyGuildItemStoreAll>("buyGuildItemStoreAll");
-  t.add<&ProcessButtonGuildPart::GuildEmblemUpdate>("GuildEmblemUpdate");
-  t.add<&ProcessButtonGuildPart::GuildEmblemSub>("GuildEmblemSub");
-  t.add<&ProcessButtonGuildPart::SelectEmblemSub>("SelectEmblemSub");
-  t.add<&ProcessButtonGuildPart::OnClickMakeEmblemRefused>("OnClickMakeEmblemRefused");
-  t.add<&ProcessButtonGuildPart::guildChargeRewardItemRefresh>("guildChargeRewardItemRefresh");
-  t.add<&ProcessButtonGuildPart::ReceiveGuildChargeReward>("ReceiveGuildChargeReward");
-  t.add<&ProcessButtonGuildPart::CloseGuildCharge>("CloseGuildCharge");
-  t.add<&ProcessButtonGuildPart::CloseGuildContribution>("CloseGuildContribution");
+  t.add<&ProcessButtonGuildMenusPart::changeguilddungeontab>("changeguilddungeontab");
+  t.add<&ProcessButtonGuildMenusPart::endguilddungeon>("endguilddungeon");
+  t.add<&ProcessButtonGuildMembersPart::OnClickGuildMenu>("OnClickGuildMenu");
+  t.add<&ProcessButtonGuildMembersPart::OnClickChangeGuildMemeberInfo>("OnClickChangeGuildMemeberInfo");
+  t.add<&ProcessButtonGuildStorePart::buyGuildItemStore>("buyGuildItemStore");
+  t.add<&ProcessButtonGuildStorePart::setGuildStoreBuyMax>("setGuildStoreBuyMax");
+  t.add<&ProcessButtonGuildStorePart::buyGuildItemStoreAll>("buyGuildItemStoreAll");
+  t.add<&ProcessButtonGuildEmblemLookPart::GuildEmblemUpdate>("GuildEmblemUpdate");
+  t.add<&ProcessButtonGuildEmblemPart::GuildEmblemSub>("GuildEmblemSub");
+  t.add<&ProcessButtonGuildEmblemPart::SelectEmblemSub>("SelectEmblemSub");
+  t.add<&ProcessButtonGuildEmblemPart::OnClickMakeEmblemRefused>("OnClickMakeEmblemRefused");
+  t.add<&ProcessButtonGuildChargePart::guildChargeRewardItemRefresh>("guildChargeRewardItemRefresh");
+  t.add<&ProcessButtonGuildChargePart::ReceiveGuildChargeReward>("ReceiveGuildChargeReward");
+  t.add<&ProcessButtonGuildChargePart::CloseGuildCharge>("CloseGuildCharge");
+  t.add<&ProcessButtonGuildContributionPart::CloseGuildContribution>("CloseGuildContribution");
 }

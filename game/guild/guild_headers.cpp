@@ -21,6 +21,12 @@
 #include "game/data/text_fields.h"
 #include "game/guild/game_manager_guild_header_part.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_contribution_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/net/request_kinds.h"
@@ -40,7 +46,7 @@ using Dungeon = GDM::guilddungeon_;
 using RP = ProcessButtonRedPointPart::redpointtype_;
 using Ask = ProcessButtonConfirmPart::eAskType;
 
-ProcessButtonGuildPart* Guild() { return LivePart<ProcessButtonGuildPart>(); }
+ProcessButton* Guild() { return LiveProcessButton(); }
 
 bool Truth(const std::string& text) { return text == "True" || text == "true" || text == "1"; }
 
@@ -126,8 +132,8 @@ void DungeonBadges(ProcessButton& ui, const std::string& list) {
 void DungeonList(ProcessButton& ui, const ReplyHeader& header) {
   const std::vector<std::string_view> states = net::SplitView(header.field(3), '#');
   if (states.size() == 1 && states.front() == "-1") return;
-  ProcessButtonGuildPart* guild = Guild();
-  eng::Object* window = guild != nullptr ? guild->guilddungeonobj.get() : nullptr;
+  ProcessButton* guild = Guild();
+  eng::Object* window = guild != nullptr ? GuildWindowsStateOf(*guild).guilddungeonobj.get() : nullptr;
   eng::Object* grid = window != nullptr ? window->find("NormalScroll/Grid") : nullptr;
   if (grid == nullptr) return;
   ClearChildren(grid);
@@ -209,10 +215,10 @@ void DungeonList(ProcessButton& ui, const ReplyHeader& header) {
 
 void GameManagerGuildHeaderPart::Header_createguild(const ReplyHeader& header) {
   if (!header.success) return;
-  ProcessButtonGuildPart* guild = Guild();
+  ProcessButton* guild = Guild();
   if (guild == nullptr) return;
-  guild->dicguildChatting.clear();
-  eng::Object* screen = Screen(ControllerOf(*guild));
+  GuildChatStateOf(*guild).dicguildChatting.clear();
+  eng::Object* screen = Screen(*guild);
   if (screen == nullptr) return;
   ui::SetLabelAt(screen, "GuildLobby/MainInfo/OutputChat/value", "");
   ui::SetLabelAt(screen, "GuildLobby/MainInfo/OutputChat/Id", "");
@@ -226,14 +232,14 @@ void GameManagerGuildHeaderPart::Header_getguildinfo(const ReplyHeader& header) 
   if (header.field(3).empty() || header.field(4).empty() || state == nullptr) return;
   Util::SetGuildData(state->guildData, header.field(3));
   Util::SetGuildData(state->guildsubData, header.field(4));
-  ProcessButtonGuildPart* guild = Guild();
+  ProcessButton* guild = Guild();
   if (guild == nullptr) return;
   if (header.field(5).empty()) {
-    guild->updateGuild(charge);
-    if (state->guildmembers.empty()) guild->SendUpdateGuildMembers("2", "0");
+    guildcalls::updateGuild(*guild, charge);
+    if (state->guildmembers.empty()) guildcalls::SendUpdateGuildMembers(*guild, "2", "0");
   }
   const std::string grade = SubField(Sub::mygrade);
-  eng::Object* screen = Screen(ControllerOf(*guild));
+  eng::Object* screen = Screen(*guild);
   if (grade.empty() || screen == nullptr) return;
   ui::ShowAt(screen, "GuildLobby/MenuGroup/menu/MemberInfo/Reddot",
              (grade == "1" || grade == "2") && !state->guildmembers_wait.empty());
@@ -241,7 +247,7 @@ void GameManagerGuildHeaderPart::Header_getguildinfo(const ReplyHeader& header) 
 
 void GameManagerGuildHeaderPart::Header_getguildmembers(const ReplyHeader& header) {
   if (header.field(4) != "1") return;
-  if (ProcessButtonGuildPart* guild = Guild()) guild->updateGuild(false);
+  if (ProcessButton* guild = Guild()) guildcalls::updateGuild(*guild, false);
 }
 
 void GameManagerGuildHeaderPart::Header_getguilddungeoninfo(const ReplyHeader& header) {
@@ -256,20 +262,20 @@ void GameManagerGuildHeaderPart::Header_getguilddungeoninfo(const ReplyHeader& h
 
 void GameManagerGuildHeaderPart::Header_GetGuildChargeReward(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonGuildPart* guild = Guild())
-    guild->UpdateGuildCharge(header.field(3), header.field(4), header.field(5), false);
+  if (ProcessButton* guild = Guild())
+    PartOf<ProcessButtonGuildChargePart>(*guild).UpdateGuildCharge(header.field(3), header.field(4), header.field(5), false);
 }
 
 void GameManagerGuildHeaderPart::Header_ReceiveGuildChargeReward(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonGuildPart* guild = Guild())
-    guild->UpdateGuildCharge(header.field(3), header.field(4), header.field(5), true);
+  if (ProcessButton* guild = Guild())
+    PartOf<ProcessButtonGuildChargePart>(*guild).UpdateGuildCharge(header.field(3), header.field(4), header.field(5), true);
 }
 
 void GameManagerGuildHeaderPart::Header_guildmemberscontribution(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonGuildPart* guild = Guild())
-    guild->OpenGuildmemberscontribution(header.field(3), header.field(4), header.field(5));
+  if (ProcessButton* guild = Guild())
+    PartOf<ProcessButtonGuildContributionPart>(*guild).OpenGuildmemberscontribution(header.field(3), header.field(4), header.field(5));
 }
 
 void GameManagerGuildHeaderPart::Header_guildemblembuy(const ReplyHeader& header) {
@@ -277,14 +283,14 @@ void GameManagerGuildHeaderPart::Header_guildemblembuy(const ReplyHeader& header
   if (GuildManager* state = State(); state != nullptr && !header.field(4).empty()) {
     Util::SetGuildData(state->guildData, header.field(4));
   }
-  if (ProcessButtonGuildPart* guild = Guild()) guild->GuildEmblemSub(header.field(3));
+  if (ProcessButton* guild = Guild()) PartOf<ProcessButtonGuildEmblemPart>(*guild).GuildEmblemSub(header.field(3));
 }
 
 void GameManagerGuildHeaderPart::Header_buyguildstoreAll(const ReplyHeader& /*header*/) {
-  if (ProcessButtonGuildPart* guild = Guild()) guild->buyAllFlag = false;
+  if (ProcessButton* guild = Guild()) GuildStoreStateOf(*guild).buyAllFlag = false;
 }
 
 void GameManagerGuildHeaderPart::Header_serverContribution(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonGuildPart* guild = Guild()) guild->OpenServerContribution(header.field(3));
+  if (ProcessButton* guild = Guild()) PartOf<ProcessButtonGuildContributionPart>(*guild).OpenServerContribution(header.field(3));
 }

@@ -12,7 +12,8 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 
@@ -21,7 +22,7 @@ namespace guildkit {
 using G = GuildManager::SP_Guild;
 using M = GuildManager::ST_Guildmember;
 using Sub = GuildManager::guildsubdata;
-using Menu = ProcessButtonGuildPart::guildmenu;
+using Menu = GuildKinds::guildmenu;
 
 inline GuildManager* State() { return GuildManager::instance.get(); }
 

@@ -12,7 +12,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_members_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -28,7 +30,7 @@ using namespace guildkit;
 
 namespace {
 
-using MemberMenu = ProcessButtonGuildPart::GuildMemeberMenu;
+using MemberMenu = GuildKinds::GuildMemeberMenu;
 using Ask = ProcessButtonConfirmPart::eAskType;
 using Record = std::vector<std::string>;
 
@@ -66,7 +68,7 @@ void DrawTopContributors(eng::Object& screen, const GuildManager& guild) {
 
 }  // namespace
 
-void ProcessButtonGuildPart::OnClickGuildMenu(GuildMemeberMenu type) {
+void ProcessButtonGuildMembersPart::OnClickGuildMenu(GuildKinds::GuildMemeberMenu type) {
   ProcessButton& self = ControllerOf(*this);
   if (Screen(self) == nullptr) return;
   Click();
@@ -76,7 +78,7 @@ void ProcessButtonGuildPart::OnClickGuildMenu(GuildMemeberMenu type) {
     case MemberMenu::MasterCommission:
     case MemberMenu::SubMasterAppoint:
     case MemberMenu::Ban:
-      if (IsGuildLeader()) {
+      if (guildcalls::IsGuildLeader()) {
         UpdateGuildMemberList(static_cast<int32_t>(type));
       } else {
         PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_GUILDMASTERSONLY",
@@ -84,8 +86,8 @@ void ProcessButtonGuildPart::OnClickGuildMenu(GuildMemeberMenu type) {
       }
       break;
     case MemberMenu::SignUp:
-      guildui(2, true);
-      SendUpdateGuildMembers("1", "1");
+      guildcalls::guildui(ControllerOf(*this), 2, true);
+      guildcalls::SendUpdateGuildMembers(ControllerOf(*this), "1", "1");
       break;
     case MemberMenu::ExitGuild: confirm.askpopup({}, Ask::guildout, "", true, 0.2f); break;
     case MemberMenu::ChangeMaster: confirm.askpopup({}, Ask::GuildMasterChange, "", true, 0.2f); break;
@@ -93,7 +95,7 @@ void ProcessButtonGuildPart::OnClickGuildMenu(GuildMemeberMenu type) {
   }
 }
 
-void ProcessButtonGuildPart::UpdateGuildMemberList(int32_t type) {
+void ProcessButtonGuildMembersPart::UpdateGuildMemberList(int32_t type) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   GuildManager* guild = State();
@@ -207,7 +209,7 @@ void ProcessButtonGuildPart::UpdateGuildMemberList(int32_t type) {
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::OnClickChangeGuildMemeberInfo(std::string ChangeType, std::string TargetID,
+void ProcessButtonGuildMembersPart::OnClickChangeGuildMemeberInfo(std::string ChangeType, std::string TargetID,
                                                            std::string AcceptType) {
   ProcessButton& self = ControllerOf(*this);
   Click();

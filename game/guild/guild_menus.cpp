@@ -10,7 +10,13 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_donation_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
+#include "game/guild/process_button_guild_store_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -43,7 +49,7 @@ std::string_view SkillEntry(const std::array<std::string, 10>& entries, int32_t 
 
 }  // namespace
 
-void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
+void ProcessButtonGuildMenusPart::openguildmenu(guildmenu menu, bool tween) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
@@ -54,9 +60,9 @@ void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
   if (menu != guildmenu::guildstore || store == nullptr || !store->active_self()) Destroy(screens.guildstoreobj);
   Destroy(guilddungeonobj);
   Destroy(guildrankingobj);
-  Destroy(guildChageRewardObj);
+  Destroy(PartOf<ProcessButtonGuildChargePart>(*this).guildChageRewardObj);
   Destroy(screens.GuildMembersContribution);
-  Destroy(guildEmblemObj);
+  Destroy(PartOf<ProcessButtonGuildEmblemPart>(*this).guildEmblemObj);
 
   ui::ShowAt(screen, "GuildLobby/GuildPopup", false);
   const bool skills = menu == guildmenu::guildskill_passive || menu == guildmenu::guildskill_active;
@@ -70,10 +76,10 @@ void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
       ui::ShowAt(screen, "GuildLobby/MenuGroup/menu/GuildDungeun/Reddot", redpoints.GetRedPointInfo(RP::guildDungeon));
       ui::ShowAt(screen, "GuildLobby/MenuGroup/menu/GuildVisit/Reddot", redpoints.GetRedPointInfo(RP::guildDailyDonate));
       BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
-      SendUpdateGuildInfo("");
+      guildcalls::SendUpdateGuildInfo(ControllerOf(*this), "");
       break;
-    case guildmenu::guildmission: OpenGuildDonation(tween); break;
-    case guildmenu::guildstore: OpenGuildStore(); break;
+    case guildmenu::guildmission: PartOf<ProcessButtonGuildDonationPart>(*this).OpenGuildDonation(tween); break;
+    case guildmenu::guildstore: PartOf<ProcessButtonGuildStorePart>(*this).OpenGuildStore(); break;
     case guildmenu::guilddungeon: {
       eng::Object* dungeon = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("Guild/GuildDungeon", screen, false);
       if (dungeon == nullptr) break;
@@ -107,22 +113,22 @@ void ProcessButtonGuildPart::openguildmenu(guildmenu menu, bool tween) {
     case guildmenu::guildskill_passive: OpenGuildSkills("1"); break;
     case guildmenu::guildskill_active: OpenGuildSkills("2"); break;
     case guildmenu::GuildLobby:
-      guildui(1, true);
-      SendUpdateGuildInfo("");
+      guildcalls::guildui(ControllerOf(*this), 1, true);
+      guildcalls::SendUpdateGuildInfo(ControllerOf(*this), "");
       break;
     case guildmenu::GuildMember:
-      guildui(2, true);
-      SendUpdateGuildMembers("0", "0");
+      guildcalls::guildui(ControllerOf(*this), 2, true);
+      guildcalls::SendUpdateGuildMembers(ControllerOf(*this), "0", "0");
       break;
     case guildmenu::GuildCharge:
       Click();
       Requests(self).sendtotalpacket(T::GetGuildChargeReward, "", "", false);
       break;
-    case guildmenu::GuildEmblem: OpenGuildEmblem(); break;
+    case guildmenu::GuildEmblem: PartOf<ProcessButtonGuildEmblemPart>(*this).OpenGuildEmblem(); break;
   }
 }
 
-void ProcessButtonGuildPart::changeguilddungeontab(int32_t tab) {
+void ProcessButtonGuildMenusPart::changeguilddungeontab(int32_t tab) {
   eng::Object* dungeon = guilddungeonobj.get();
   if (dungeon == nullptr) return;
   const bool normal = tab == 1;
@@ -132,7 +138,7 @@ void ProcessButtonGuildPart::changeguilddungeontab(int32_t tab) {
   ui::ShowAt(dungeon, "Special/On", !normal);
 }
 
-void ProcessButtonGuildPart::endguilddungeon(std::string /*value*/) {
+void ProcessButtonGuildMenusPart::endguilddungeon(std::string /*value*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
@@ -141,7 +147,7 @@ void ProcessButtonGuildPart::endguilddungeon(std::string /*value*/) {
   BackKeyManager::SetBackKeyAction((dungeon != nullptr ? dungeon : screen)->find("MainNameTab/Close"));
 }
 
-void ProcessButtonGuildPart::OpenGuildSkills(std::string_view kind) {
+void ProcessButtonGuildMenusPart::OpenGuildSkills(std::string_view kind) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
@@ -197,7 +203,7 @@ void ProcessButtonGuildPart::OpenGuildSkills(std::string_view kind) {
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::updateguildbuff() {
+void ProcessButtonGuildMenusPart::updateguildbuff() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   const GuildManager* guild = State();
@@ -229,4 +235,10 @@ void ProcessButtonGuildPart::updateguildbuff() {
     ui::SetLabelAt(item, "hidelabel", "");
   }
   Reposition(grid);
+}
+
+GuildWindowsState& GuildWindowsStateOf(ProcessButton& ui) { return PartOf<ProcessButtonGuildMenusPart>(ui); }
+
+void guildcalls::openguildmenu(ProcessButton& ui, GuildKinds::guildmenu menu, bool tween) {
+  PartOf<ProcessButtonGuildMenusPart>(ui).openguildmenu(menu, tween);
 }

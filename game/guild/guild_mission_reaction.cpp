@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_donation_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_access.h"
@@ -46,7 +46,7 @@ RecordResult ReactGuildMission(const DataRecord& record, RewardFields& fields) {
     PartOf<ProcessButtonDetailPart>(*ui).delayreactionreward(static_cast<float>(k) * kRewardStep, target.at(),
                                     GDM::GetGuildMissionTextData(*mission, static_cast<int32_t>(kTexts[k])));
   }
-  PartOf<ProcessButtonGuildPart>(*ui).delayreactionrefreshGuildMission(
+  PartOf<ProcessButtonGuildDonationPart>(*ui).delayreactionrefreshGuildMission(
       static_cast<float>(kTexts.size()) * kRewardStep, std::string(*sent));
   return {};
 }

@@ -16,7 +16,7 @@
 #include "game/guild/game_manager_guild_part.h"
 #include "game/guild/guild_kit.h"
 #include "game/guild/guild_links.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/player_text.h"
@@ -41,7 +41,7 @@ RecordResult DrawEmblem(std::string_view text, eng::Object* emblem) {
 
 RecordResult GameManagerGuildPart::Record_guildrankdata(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  eng::Object* window = ui != nullptr ? PartOf<ProcessButtonGuildPart>(*ui).guildrankingobj.get() : nullptr;
+  eng::Object* window = ui != nullptr ? GuildWindowsStateOf(*ui).guildrankingobj.get() : nullptr;
   // Without the window this record ends its own work; the records after it still apply.
   if (window == nullptr) return RecordResult::EndedEarly();
   eng::Object* grid = window->find("Scroll/Grid");
@@ -129,6 +129,6 @@ RecordResult GameManagerGuildPart::Record_maxRankPoint(const DataRecord& record)
     ui::SetLabelAt(screen, "PowerScore/PowerScoreScore",
                    "[EFDA5B]" + Util::ToPrice(*best));
   }
-  PartOf<ProcessButtonLobbyMenuPart>(*ui).myMaxpoint = net::ReadInt64(record.Data).value_or(0);
+  LobbyMenuStateOf(*ui).myMaxpoint = net::ReadInt64(record.Data).value_or(0);
   return {};
 }

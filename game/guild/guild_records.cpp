@@ -16,7 +16,15 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/game_manager_guild_part.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_members_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -85,10 +93,10 @@ RecordResult ChatLineRecord(const DataRecord& record, int channel) {
   const std::optional<int32_t> line = net::ReadInt32(record.ST);
   if (!line) return replies::NotANumber("the chat line number", record.ST);
   if ((ui = replies::Controller(record)) == nullptr) return {};
-  std::map<int32_t, std::string>& lines = channel == kLobby ? PartOf<ProcessButtonGuildPart>(*ui).dicChatting
+  std::map<int32_t, std::string>& lines = channel == kLobby ? GuildChatStateOf(*ui).dicChatting
                                           : channel == kGuild
-                                              ? PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting
-                                              : PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting;
+                                              ? GuildChatStateOf(*ui).dicguildChatting
+                                              : GuildChatStateOf(*ui).dicservertotalChatting;
   // A line number that is present keeps its older line.
   lines.try_emplace(*line, record.Data);
   return {};
@@ -121,16 +129,16 @@ RecordResult GameManagerGuildPart::Record_updateguildmember(const DataRecord& re
 RecordResult GameManagerGuildPart::Record_updateguildmenu(const DataRecord& record) {
   const std::optional<int32_t> menu = net::ReadInt32(record.ST);
   if (!menu) return replies::NotANumber("the guild menu", record.ST);
-  return replies::Call(record, &ProcessButtonGuildPart::openguildmenu,
-                       static_cast<ProcessButtonGuildPart::guildmenu>(*menu), true);
+  return replies::Call(record, &ProcessButtonGuildMenusPart::openguildmenu,
+                       static_cast<GuildKinds::guildmenu>(*menu), true);
 }
 
 RecordResult GameManagerGuildPart::Record_updateguildui(const DataRecord& record) {
   const std::optional<int32_t> type = net::ReadInt32(record.ST);
   if (!type) return replies::NotANumber("the guild view", record.ST);
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonGuildPart>(*ui).guildui(*type, true);
-    PartOf<ProcessButtonGuildPart>(*ui).SendUpdateGuildMembers("0", "0");
+    guildcalls::guildui(*ui, *type, true);
+    guildcalls::SendUpdateGuildMembers(*ui, "0", "0");
   }
   return {};
 }
@@ -159,7 +167,7 @@ RecordResult GameManagerGuildPart::Record_UpdateGuildMemberList(const DataRecord
   } else if (record.ST == "1") {
     mode = 5;
   }
-  return replies::Call(record, &ProcessButtonGuildPart::UpdateGuildMemberList, mode);
+  return replies::Call(record, &ProcessButtonGuildMembersPart::UpdateGuildMemberList, mode);
 }
 
 RecordResult GameManagerGuildPart::Record_guildmembers(const DataRecord& record) {
@@ -176,8 +184,8 @@ RecordResult GameManagerGuildPart::Record_guildmembers(const DataRecord& record)
   } else if (sub == "2" || sub == "3" || sub == "4") {
     AddMember(record, guild->guildmembers);
     ProcessButton* ui = sub == "2" ? nullptr : replies::Controller(record);
-    if (ui != nullptr && sub == "3") PartOf<ProcessButtonGuildPart>(*ui).guildui(1, false);
-    if (ui != nullptr && sub == "4") PartOf<ProcessButtonGuildPart>(*ui).UpdateGuildDailyDonateRedPoint();
+    if (ui != nullptr && sub == "3") guildcalls::guildui(*ui, 1, false);
+    if (ui != nullptr && sub == "4") guildcalls::UpdateGuildDailyDonateRedPoint(*ui);
   } else if (sub == "12") {
     std::vector<std::string> fields = net::SplitCopy(record.Data, '#');
     guild->guildmembers_wait[fields.front()] = std::move(fields);
@@ -239,11 +247,11 @@ RecordResult GameManagerGuildPart::Record_guildskilldata(const DataRecord& recor
   const std::size_t active = net::SplitView(record.Data, '#').size();
   if (active < 10) return replies::TooFewParts("Data", active, 10);
   if (GuildManager* guild = Guild(record)) guild->setguildskill(record.ST, record.Data);
-  return replies::Call(record, &ProcessButtonGuildPart::updateguildbuff);
+  return replies::Call(record, &ProcessButtonGuildMenusPart::updateguildbuff);
 }
 
 RecordResult GameManagerGuildPart::Record_UpdateGuildStore(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::openguildmenu, ProcessButtonGuildPart::guildmenu::guildstore,
+  return replies::Call(record, &ProcessButtonGuildMenusPart::openguildmenu, GuildKinds::guildmenu::guildstore,
                        true);
 }
 
@@ -253,7 +261,7 @@ RecordResult GameManagerGuildPart::Record_UpdateGuildChargeRedPoint(const DataRe
   if (!on) return RecordResult::Fail("ST is not True or False");
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonGuildPart>(*ui).guildChargeReddot = *on;
+  GuildChargeStateOf(*ui).guildChargeReddot = *on;
   // False leaves the red dot as it is.
   if (*on)
     PartOf<ProcessButtonRedPointPart>(*ui).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild, true);
@@ -266,9 +274,9 @@ RecordResult GameManagerGuildPart::Record_clearGuildStoreCheck(const DataRecord&
     if (!settings->remove(key).ok()) eng::log_warning("reply record clearGuildStoreCheck: \"{}\" not removed", key);
   }
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonGuildPart>(*ui).guildStoreCheck.clear();
-    PartOf<ProcessButtonGuildPart>(*ui).choiceGuildStoreBuyAllindex.clear();
-    PartOf<ProcessButtonGuildPart>(*ui).choiceGuildStoreBuyAllCheck.clear();
+    GuildStoreStateOf(*ui).guildStoreCheck.clear();
+    GuildStoreStateOf(*ui).choiceGuildStoreBuyAllindex.clear();
+    GuildStoreStateOf(*ui).choiceGuildStoreBuyAllCheck.clear();
   }
   return {};
 }
@@ -289,7 +297,7 @@ RecordResult GameManagerGuildPart::Record_servertotalchattingIndexList(const Dat
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   const std::vector<std::string_view> kept = net::SplitView(record.ST, '#');
-  std::erase_if(PartOf<ProcessButtonGuildPart>(*ui).dicservertotalChatting, [&kept](const auto& entry) {
+  std::erase_if(GuildChatStateOf(*ui).dicservertotalChatting, [&kept](const auto& entry) {
     return std::find(kept.begin(), kept.end(), std::to_string(entry.first)) == kept.end();
   });
   return {};
@@ -298,41 +306,41 @@ RecordResult GameManagerGuildPart::Record_servertotalchattingIndexList(const Dat
 RecordResult GameManagerGuildPart::Record_updateguildChattingClear(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonGuildPart>(*ui).dicguildChatting.clear();
+  GuildChatStateOf(*ui).dicguildChatting.clear();
   if (eng::ui::Label* preview = LobbyChatPreview(record, *ui)) preview->set_text("");
   return {};
 }
 
 RecordResult GameManagerGuildPart::Record_whisperGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::noteGuildMemberInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonNotesPart::noteGuildMemberInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_whisperHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ShowNoteInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonLettersPart::ShowNoteInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutGuildList(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutGuildMemberInfo(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutSearch(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ScoutGuildMemberList, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ScoutGuildMemberList, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_ScoutHistory(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonGuildPart::ShowScoutInfo, std::string(record.ST));
+  return replies::Call(record, &ProcessButtonGuildScoutPart::ShowScoutInfo, std::string(record.ST));
 }
 
 RecordResult GameManagerGuildPart::Record_UpdateGuildScoutHistory(const DataRecord& record) {
@@ -346,11 +354,11 @@ RecordResult GameManagerGuildPart::Record_UpdateGuildScoutHistory(const DataReco
   if (!days) return replies::NotANumber("the expiry days", parts[1]);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonGuildPart>(*ui).MytransperCost = *cost;
-  PartOf<ProcessButtonGuildPart>(*ui).GuildExpireDay = *days;
-  PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.clear();
+  ScoutStateOf(*ui).MytransperCost = *cost;
+  ScoutStateOf(*ui).GuildExpireDay = *days;
+  ScoutStateOf(*ui).scoutedInfo.clear();
   for (std::string_view entry : net::SplitView(parts[2], '*')) {
-    if (!entry.empty()) PartOf<ProcessButtonGuildPart>(*ui).scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
+    if (!entry.empty()) ScoutStateOf(*ui).scoutedInfo.emplace_back(net::FieldAt(entry, 0, '#'));
   }
   if (eng::Object* window = PartOf<ProcessButtonScreensPart>(*ui).guildobj.get()) {
     if (eng::Object* effect = window->find("GuildLobby/MainInfo/HeadHunting/OnEffect")) {

@@ -18,14 +18,14 @@ void RegisterGuild(FeatureRegistry& registry) {
   // The states whose screens this feature builds.
   registry.uiStates.insert(registry.uiStates.end(), {
     Case(S::Guild, &Run<&ProcessButtonGuildPart::Build_Guild>),
-    Case(S::Fedex, &Run<&ProcessButtonGuildPart::Build_Fedex>),
+    Case(S::Fedex, &Run<&ProcessButtonMailboxPart::Build_Fedex>),
   });
   using P = ProcessButton;
   using Frame = FrameStep;
   using Second = SecondStep;
   // Its frame sections, each with its place in the frame (frame_sections.h).
   registry.frameSections.push_back(
-      {100, {"UpdateChat", [](P& p, const Frame& s) { PartOf<ProcessButtonGuildPart>(p).UpdateChat(s.now); }}});
+      {100, {"UpdateChat", [](P& p, const Frame& s) { PartOf<ProcessButtonChatPart>(p).UpdateChat(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {40, {"TickGuild", [](P& p, const Second& s) { PartOf<ProcessButtonGuildPart>(p).TickGuild(s.now); }}});
@@ -33,10 +33,10 @@ void RegisterGuild(FeatureRegistry& registry) {
     ProcessButtonGuildPart::BindHandlers(table);
   });
   registry.navigation.closeGuildMenu = [](ProcessButton& p) {
-    PartOf<ProcessButtonGuildPart>(p).openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
+    PartOf<ProcessButtonGuildMenusPart>(p).openguildmenu(GuildKinds::guildmenu::none, true);
   };
   registry.navigation.updateGuildDonateDot = [](ProcessButton& p) {
-    PartOf<ProcessButtonGuildPart>(p).UpdateGuildDailyDonateRedPoint();
+    PartOf<ProcessButtonGuildDonationPart>(p).UpdateGuildDailyDonateRedPoint();
   };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {

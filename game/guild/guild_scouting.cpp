@@ -24,7 +24,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
 #include "game/guild/guild_links.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_scout_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -83,7 +84,10 @@ int64_t HalfCost(int64_t cost) { return static_cast<int64_t>(std::trunc(static_c
 
 }  // namespace
 
-bool ProcessButtonGuildPart::CanScout() {
+ScoutState& ScoutStateOf(ProcessButton& ui) { return PartOf<ProcessButtonGuildScoutPart>(ui); }
+const ScoutState& ScoutStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonGuildScoutPart>(ui); }
+
+bool ProcessButtonGuildScoutPart::CanScout() {
   const GuildManager* guild = GuildManager::instance.get();
   const std::string grade =
       guild != nullptr ? guild->guildsubData[Idx(GuildManager::guildsubdata::mygrade)] : std::string();
@@ -93,7 +97,7 @@ bool ProcessButtonGuildPart::CanScout() {
   return false;
 }
 
-void ProcessButtonGuildPart::OpenGuildScoutPopUp() {
+void ProcessButtonGuildScoutPart::OpenGuildScoutPopUp() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   if (!CanScout()) return;
@@ -111,7 +115,7 @@ void ProcessButtonGuildPart::OpenGuildScoutPopUp() {
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::ScoutList, "", "", false);
 }
 
-void ProcessButtonGuildPart::ScoutHistory(std::string list) {
+void ProcessButtonGuildScoutPart::ScoutHistory(std::string list) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* grid = FreshList(self, false);
   if (grid == nullptr) return;
@@ -135,12 +139,12 @@ void ProcessButtonGuildPart::ScoutHistory(std::string list) {
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::OnClickLoadGuildList_Scout() {
+void ProcessButtonGuildScoutPart::OnClickLoadGuildList_Scout() {
   if (!CanScout()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::ScoutGuildList, "", "", false);
 }
 
-void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
+void ProcessButtonGuildScoutPart::ScoutGuildList(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* grid = FreshList(self, true);
   if (grid == nullptr) return;
@@ -158,13 +162,13 @@ void ProcessButtonGuildPart::ScoutGuildList(std::string ST) {
   Reposition(grid);
 }
 
-void ProcessButtonGuildPart::OnClickScoutGuildSelect(std::string guildId) {
+void ProcessButtonGuildScoutPart::OnClickScoutGuildSelect(std::string guildId) {
   if (!CanScout()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::ScoutGuildMemberList, std::move(guildId), "", false);
 }
 
-void ProcessButtonGuildPart::OnClickLoadSearchUser_Scout() {
+void ProcessButtonGuildScoutPart::OnClickLoadSearchUser_Scout() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).GuildScoutPopUp.get();
   if (popup == nullptr || !CanScout()) return;
@@ -179,7 +183,7 @@ void ProcessButtonGuildPart::OnClickLoadSearchUser_Scout() {
       Totalpacket_type::ScoutSearch, ui::CleanUserText(typed, ui::UserTextKind::base), "", false);
 }
 
-void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
+void ProcessButtonGuildScoutPart::ScoutGuildMemberList(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* grid = FreshList(self, true);
   if (grid == nullptr) return;
@@ -202,12 +206,12 @@ void ProcessButtonGuildPart::ScoutGuildMemberList(std::string ST) {
   Reposition(grid);
 }
 
-std::string ProcessButtonGuildPart::ScoutMemberName(const std::string& member) const {
+std::string ProcessButtonGuildScoutPart::ScoutMemberName(const std::string& member) const {
   const auto entry = ScoutMemberDict.find(member);
   return entry == ScoutMemberDict.end() ? std::string() : std::string(net::FieldAt(entry->second, 1, '#'));
 }
 
-void ProcessButtonGuildPart::OpenSetTransperCostPopUp(std::string member, std::string scoutedBefore) {
+void ProcessButtonGuildScoutPart::OpenSetTransperCostPopUp(std::string member, std::string scoutedBefore) {
   ProcessButton& self = ControllerOf(*this);
   auto& message = PartOf<ProcessButtonMessagePart>(self);
   if (std::find(scoutedInfo.begin(), scoutedInfo.end(), member) != scoutedInfo.end()) {
@@ -248,7 +252,7 @@ void ProcessButtonGuildPart::OpenSetTransperCostPopUp(std::string member, std::s
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("BtnUse"), "OpenGuildScoutMessagePopUp", member);
 }
 
-void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std::string highest, std::string lowest) {
+void ProcessButtonGuildScoutPart::UpdateInitforGuildScout(std::string goodsKind, std::string highest, std::string lowest) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = LinksAboveGuild().UseCountCheck(self).get();
   if (popup == nullptr) return;
@@ -283,7 +287,7 @@ void ProcessButtonGuildPart::UpdateInitforGuildScout(std::string goodsKind, std:
   BackKeyManager::SetBackKeyAction(popup->find("Back"));
 }
 
-void ProcessButtonGuildPart::StepGuildScoutCost(int32_t direction) {
+void ProcessButtonGuildScoutPart::StepGuildScoutCost(int32_t direction) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   auto& slot = LinksAboveGuild().UseCountCheck(self);
@@ -300,7 +304,7 @@ void ProcessButtonGuildPart::StepGuildScoutCost(int32_t direction) {
   bar->set_value(static_cast<float>(std::clamp(value, 0.0, 1.0)));
 }
 
-void ProcessButtonGuildPart::OpenGuildScoutMessagePopUp(std::string member) {
+void ProcessButtonGuildScoutPart::OpenGuildScoutMessagePopUp(std::string member) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& offer = LinksAboveGuild().UseCountCheck(self);
@@ -336,7 +340,7 @@ void ProcessButtonGuildPart::OpenGuildScoutMessagePopUp(std::string member) {
   BackKeyManager::SetBackKeyAction(popup->find("Back"));
 }
 
-void ProcessButtonGuildPart::SendGuildScoutMessage(std::string member) {
+void ProcessButtonGuildScoutPart::SendGuildScoutMessage(std::string member) {
   ProcessButton& self = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   eng::Object* popup = screens.GuildScoutMessagePopUp.get();
@@ -364,7 +368,7 @@ void ProcessButtonGuildPart::SendGuildScoutMessage(std::string member) {
   if (eng::Object* scout = screens.GuildScoutPopUp.get()) scout->destroy();
 }
 
-void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
+void ProcessButtonGuildScoutPart::ShowScoutInfo(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   const std::vector<std::string> f = net::SplitCopy(ST, '#');
   const std::string sender = f.size() > 3 ? f[3] : std::string();
@@ -392,7 +396,7 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
     const char* answer = choice.second;
     if (auto* b = popup->find<eng::ui::Button>(choice.first)) {
       b->on_click().replace(eng::ui::callback_entry(&AsBehaviour(self), [&self, answer, ST] {
-        PartOf<ProcessButtonGuildPart>(self).SendGuildScoutMessage(answer, ST);
+        PartOf<ProcessButtonGuildScoutPart>(self).SendGuildScoutMessage(answer, ST);
       }));
     }
   }
@@ -401,7 +405,7 @@ void ProcessButtonGuildPart::ShowScoutInfo(std::string ST) {
   BackKeyManager::SetBackKeyAction(popup->find("Back"));
 }
 
-void ProcessButtonGuildPart::SendGuildScoutMessage(std::string answer, std::string letter) {
+void ProcessButtonGuildScoutPart::SendGuildScoutMessage(std::string answer, std::string letter) {
   const std::vector<std::string_view> f = net::SplitView(letter, '#');
   PartOf<ProcessButtonConfirmPart>(ControllerOf(*this))
       .askpopup(eng::ui::ObjectRef{}, ProcessButtonConfirmPart::eAskType::moveGuildbyScout,

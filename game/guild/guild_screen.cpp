@@ -21,6 +21,12 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -45,7 +51,7 @@ using Int = playerinfo::ST_characterdata_int;
 using UI = ProcessButtonCorePart::UI_STATE;
 using T = Totalpacket_type;
 using RP = ProcessButtonRedPointPart::redpointtype_;
-using MemberMenu = ProcessButtonGuildPart::GuildMemeberMenu;
+using MemberMenu = GuildKinds::GuildMemeberMenu;
 
 ProcessButtonClickPart& ClickPart(ProcessButton& ui) { return PartOf<ProcessButtonClickPart>(ui); }
 ProcessButtonRequestPart& Requests(ProcessButton& ui) { return PartOf<ProcessButtonRequestPart>(ui); }
@@ -186,7 +192,7 @@ void ProcessButtonGuildPart::guildui(int32_t uitype, bool onButtonSound) {
       joinFirsttime = false;
       SendUpdateGuildMembers("0", "-2", "JoinRefresh");
     }
-    UpdateGuildDailyDonateRedPoint();
+    guildcalls::UpdateGuildDailyDonateRedPoint(ControllerOf(*this));
     ui::ShowAt(screen, "GuildLobby/MenuGroup/menu/GuildVisit/Reddot",
                PartOf<ProcessButtonRedPointPart>(self).GetRedPointInfo(RP::guildDailyDonate));
   } else if (uitype == 2) {
@@ -257,10 +263,10 @@ void ProcessButtonGuildPart::updateGuild(bool bChargeReward) {
   }
 
   const std::vector<std::string> emblem = net::SplitCopy(Field(G::guild_emblem), '&');
-  if (emblem.size() >= 4) std::copy_n(emblem.begin(), 4, stdGuildEmblem.begin());
+  if (emblem.size() >= 4) std::copy_n(emblem.begin(), 4, PartOf<ProcessButtonGuildEmblemPart>(*this).stdGuildEmblem.begin());
   eng::Object* layers = screen->find("GuildLobby/MainInfo/MakeEmblem/GuildEmblem");
-  for (size_t i = 0; i < stdGuildEmblem.size(); ++i) {
-    GuildEmblemUpdate(eng::ui::ObjectRef(layers), std::to_string(i), stdGuildEmblem[i]);
+  for (size_t i = 0; i < PartOf<ProcessButtonGuildEmblemPart>(*this).stdGuildEmblem.size(); ++i) {
+    PartOf<ProcessButtonGuildEmblemLookPart>(*this).GuildEmblemUpdate(eng::ui::ObjectRef(layers), std::to_string(i), PartOf<ProcessButtonGuildEmblemPart>(*this).stdGuildEmblem[i]);
   }
   ui::ShowAt(screen, "GuildLobby/MainInfo/ChargeReward/Label/Dot", bChargeReward);
 
@@ -291,7 +297,7 @@ void ProcessButtonGuildPart::Openguildmenu_afterTutorial() {
   ProcessButton& self = ControllerOf(*this);
   if (PartOf<ProcessButtonScreensPart>(self).Tutorialobj.alive()) return;
   AsBehaviour(self).cancel_invoke("Openguildmenu_afterTutorial");
-  openguildmenu(OpenGuildMenutype, true);
+  guildcalls::openguildmenu(ControllerOf(*this), OpenGuildMenutype, true);
 }
 
 void ProcessButtonGuildPart::SendUpdateGuildMembers(std::string value1, std::string value2) {
@@ -366,7 +372,7 @@ void ProcessButtonGuildPart::sendguildchatting(std::string text) {
     return;
   }
   const int64_t guild = GuildIndex(self);
-  const int32_t last = guild >= 1 ? lastchattingindexguild : lastchattingindex;
+  const int32_t last = guild >= 1 ? GuildChatStateOf(self).lastchattingindexguild : GuildChatStateOf(self).lastchattingindex;
   Requests(self).sendtotalpacket3(T::sendchatting, std::to_string(last), cleaned, std::to_string(guild), false);
 }
 
@@ -377,3 +383,20 @@ void ProcessButtonGuildPart::ChageGuildChatMessage() {
   const size_t count = input != nullptr ? ui::CharacterCount(input->value()) : 0;
   ui::SetLabelAt(screen, "GuildLobby/MenuGroup/Input/Input/length", fmt::format("{}/80", count));
 }
+
+namespace guildcalls {
+
+void SendUpdateGuildInfo(ProcessButton& ui, std::string stdInUI) {
+  PartOf<ProcessButtonGuildPart>(ui).SendUpdateGuildInfo(std::move(stdInUI));
+}
+void SendUpdateGuildMembers(ProcessButton& ui, std::string value1, std::string value2) {
+  PartOf<ProcessButtonGuildPart>(ui).SendUpdateGuildMembers(std::move(value1), std::move(value2));
+}
+void guildui(ProcessButton& ui, int32_t uitype, bool onButtonSound) {
+  PartOf<ProcessButtonGuildPart>(ui).guildui(uitype, onButtonSound);
+}
+void updateGuild(ProcessButton& ui, bool bChargeReward) { PartOf<ProcessButtonGuildPart>(ui).updateGuild(bChargeReward); }
+bool IsGuildLeader() { return ProcessButtonGuildPart::IsGuildLeader(); }
+const std::vector<std::string>* MyGuildMember() { return ProcessButtonGuildPart::MyGuildMember(); }
+
+}  // namespace guildcalls

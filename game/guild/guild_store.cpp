@@ -16,7 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/guild/guild_calls.h"
 #include "game/guild/guild_kit.h"
+#include "game/guild/process_button_guild_store_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -55,7 +57,7 @@ void Box(ProcessButton& ui, const char* text) {
 
 }  // namespace
 
-int32_t ProcessButtonGuildPart::GuildStoreRestCount(int32_t row) {
+int32_t ProcessButtonGuildStorePart::GuildStoreRestCount(int32_t row) {
   int64_t rest = 0;
   // Counts from the server near the 64-bit limits saturate instead of wrapping.
   if (__builtin_sub_overflow(net::Int64Or(GDM::guildstore(row, Store::MaxCount)), BoughtCount(row), &rest)) {
@@ -64,7 +66,7 @@ int32_t ProcessButtonGuildPart::GuildStoreRestCount(int32_t row) {
   return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
 }
 
-void ProcessButtonGuildPart::OpenGuildStore() {
+void ProcessButtonGuildStorePart::OpenGuildStore() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
   if (screen == nullptr) return;
@@ -79,8 +81,8 @@ void ProcessButtonGuildPart::OpenGuildStore() {
   Click();
   auto& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = window->find("MainNameTab/Close");
-  click.AddOnClickEvent(close, "openguildmenu", guildmenu::none, true);
-  click.AddOnClickEvent(window->find("backbutton"), "openguildmenu", guildmenu::none, true);
+  click.AddOnClickEvent(close, "openguildmenu", GuildKinds::guildmenu::none, true);
+  click.AddOnClickEvent(window->find("backbutton"), "openguildmenu", GuildKinds::guildmenu::none, true);
   click.AddOnClickEvent(window->find("BtnGetAll"), "buyGuildItemStoreAll");
   BackKeyManager::SetBackKeyAction(close);
 
@@ -97,7 +99,7 @@ void ProcessButtonGuildPart::OpenGuildStore() {
     guildStoreCheck.emplace(std::string(tick[0]), tick[1] == "True");
   }
 
-  const std::vector<std::string>* mine = MyGuildMember();
+  const std::vector<std::string>* mine = guildcalls::MyGuildMember();
   ui::SetLabelAt(window, "GuildMoney",
                  mine == nullptr ? "0"
                                  : Util::ToPrice(net::Int64Or(MemberField(*mine, M::myguildpoint))));
@@ -141,7 +143,7 @@ void ProcessButtonGuildPart::OpenGuildStore() {
   if (created) Reposition(grid);
 }
 
-void ProcessButtonGuildPart::buyGuildItemStore(std::string index) {
+void ProcessButtonGuildStorePart::buyGuildItemStore(std::string index) {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::Button12);
   const int32_t row = net::Int32Or(index);
@@ -153,7 +155,7 @@ void ProcessButtonGuildPart::buyGuildItemStore(std::string index) {
                                                          std::to_string(quantity), false);
 }
 
-void ProcessButtonGuildPart::setGuildStoreBuyMax(eng::ui::ObjectRef obj, std::string index) {
+void ProcessButtonGuildStorePart::setGuildStoreBuyMax(eng::ui::ObjectRef obj, std::string index) {
   Play(SoundType::Button12);
   eng::Object* row = obj.get();
   const int32_t n = net::Int32Or(index);
@@ -193,7 +195,7 @@ void ProcessButtonGuildPart::setGuildStoreBuyMax(eng::ui::ObjectRef obj, std::st
   }
 }
 
-void ProcessButtonGuildPart::buyGuildItemStoreAll() {
+void ProcessButtonGuildStorePart::buyGuildItemStoreAll() {
   ProcessButton& self = ControllerOf(*this);
   if (buyAllFlag) return;
   Play(SoundType::Button12);
@@ -206,3 +208,5 @@ void ProcessButtonGuildPart::buyGuildItemStoreAll() {
   buyAllFlag = true;
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::buyguildstoreAll, list, "", false);
 }
+
+GuildStoreState& GuildStoreStateOf(ProcessButton& ui) { return PartOf<ProcessButtonGuildStorePart>(ui); }

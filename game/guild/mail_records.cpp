@@ -7,7 +7,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/game_manager_guild_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_mailbox_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/delayed_refresh.h"
@@ -42,8 +42,8 @@ RecordResult GameManagerGuildPart::Record_characterdata_delpostbox(const DataRec
 
 RecordResult GameManagerGuildPart::Record_updatepostbox(const DataRecord& record) {
   return replies::RefreshNowOrLater(
-      record, [](ProcessButton& ui) { PartOf<ProcessButtonGuildPart>(ui).UpdatePostboxList(); },
-      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonGuildPart>(ui).delayUpdatePostboxList(seconds); });
+      record, [](ProcessButton& ui) { PartOf<ProcessButtonMailboxPart>(ui).UpdatePostboxList(); },
+      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonMailboxPart>(ui).delayUpdatePostboxList(seconds); });
 }
 
 RecordResult GameManagerGuildPart::Record_redpointPostbox(const DataRecord& record) {
@@ -51,11 +51,11 @@ RecordResult GameManagerGuildPart::Record_redpointPostbox(const DataRecord& reco
                        ProcessButtonRedPointPart::redpointtype_::postbox, true);
 }
 
-void ProcessButtonGuildPart::delayUpdatePostboxList(float time) {
+void ProcessButtonMailboxPart::delayUpdatePostboxList(float time) {
   ProcessButton& self = ControllerOf(*this);
   ++getpostFinishedCnt;
   AsBehaviour(self).start_routine(replies::CountDownRefresh(getpostFinishedCnt, time, [&self] {
     // The mailbox is rebuilt only while it is still open.
-    if (PartOf<ProcessButtonCorePart>(self).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)]) PartOf<ProcessButtonGuildPart>(self).UpdatePostboxList();
+    if (PartOf<ProcessButtonCorePart>(self).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)]) PartOf<ProcessButtonMailboxPart>(self).UpdatePostboxList();
   }));
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_mailbox_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
@@ -39,7 +39,7 @@ RecordResult ReactPostBoxSingle(const DataRecord& record, RewardFields& fields) 
   if (target.at() == nullptr) return target.Result();
   if (gain->goods == kGirlfriendGoods) return {};
   const std::string goodsIcon = PartOf<ProcessButtonContentPart>(*ui).rewardtypename(std::to_string(gain->goods));
-  eng::Object* row = PartOf<ProcessButtonGuildPart>(*ui).ClaimedMailRow(*position);
+  eng::Object* row = PartOf<ProcessButtonMailboxPart>(*ui).ClaimedMailRow(*position);
   if (row == nullptr) return {};
   eng::Object* icon = row->try_find(MailRowIcon(*row, gain->goods, goodsIcon));
   if (icon != nullptr) FlyIn(*ui, icon, *gain, false);

@@ -25,7 +25,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -88,7 +91,18 @@ std::string Cell(std::string_view cell) { return std::string(cell); }
 
 }  // namespace
 
-std::string ProcessButtonGuildPart::MailTimeLeft(int64_t seconds) {
+MailboxState& MailboxStateOf(ProcessButton& ui) { return PartOf<ProcessButtonMailboxPart>(ui); }
+const MailboxState& MailboxStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonMailboxPart>(ui); }
+
+// The mailbox opens when the reply to its list arrives.
+eng::Object* ProcessButtonMailboxPart::Build_Fedex(std::string /*actionvalue*/) {
+  SoundManager::Instance().Play(SoundType::SE_Fedex);
+  SoundManager::Instance().Play(SoundType::Voice_Fedex);
+  NetworkManager::instance().SendPacket(PACKETTYPE::PT_getpostboxlist);
+  return nullptr;
+}
+
+std::string ProcessButtonMailboxPart::MailTimeLeft(int64_t seconds) {
   // A mail past its end shows a zero clock, not the time since it ended.
   if (seconds <= 0) return timetext::Format(0, timetext::Form::clock);
   // Any time left counts its days, so under a day reads "0" days before the clock.
@@ -96,7 +110,7 @@ std::string ProcessButtonGuildPart::MailTimeLeft(int64_t seconds) {
   return std::to_string(timetext::WholeDays(seconds)) + Text("PB_TEXT_DAY") + " " + clock;
 }
 
-void ProcessButtonGuildPart::UpdatePostboxList() {
+void ProcessButtonMailboxPart::UpdatePostboxList() {
   ProcessButton& self = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
@@ -107,7 +121,7 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
   if (!slot.alive()) {
     slot = core.GetPrefabs("Fedex/Fedex");
     // A new screen opens on its mail list, whatever the last one was left showing.
-    NoteFlag = false;
+    PartOf<ProcessButtonNotesPart>(*this).NoteFlag = false;
   }
   eng::Object* box = slot.get();
   if (box == nullptr) return;
@@ -136,7 +150,7 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
       const auto count = static_cast<int32_t>(FedexData.size());
       if (list->ItemSize() == 0) {
         list->SetRefreshCallback([](eng::Object& row, int32_t at) {
-          if (auto* live = LivePart<ProcessButtonGuildPart>()) live->OnRefreshFedex(row.handle(), at);
+          if (auto* live = LivePart<ProcessButtonMailboxPart>()) live->OnRefreshFedex(row.handle(), at);
         });
         list->SpawnNewList(PartOf<ProcessButtonHelpersPart>(self).GetPrefab("Fedex/FedexItem"), count, 0);
       } else {
@@ -151,7 +165,7 @@ void ProcessButtonGuildPart::UpdatePostboxList() {
   PartOf<ProcessButtonRedPointPart>(self).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, false);
 }
 
-void ProcessButtonGuildPart::OnRefreshFedex(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonMailboxPart::OnRefreshFedex(eng::ui::ObjectRef obj, int32_t index) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* row = obj.get();
   if (row == nullptr || index < 0 || static_cast<size_t>(index) >= FedexData.size()) return;
@@ -322,10 +336,10 @@ void ProcessButtonGuildPart::OnRefreshFedex(eng::ui::ObjectRef obj, int32_t inde
   }
 }
 
-void ProcessButtonGuildPart::SendGetPostbox(eng::ui::ObjectRef popup, std::string id, std::string position) {
+void ProcessButtonMailboxPart::SendGetPostbox(eng::ui::ObjectRef popup, std::string id, std::string position) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  if (NoteFlag) FindUserForNote();
+  if (PartOf<ProcessButtonNotesPart>(self).NoteFlag) PartOf<ProcessButtonNotesPart>(self).FindUserForNote();
   GameManager* game = LiveGameManager();
   auto& message = PartOf<ProcessButtonMessagePart>(self);
   const bool all = id == "-1" || id == "-2";
@@ -343,7 +357,7 @@ void ProcessButtonGuildPart::SendGetPostbox(eng::ui::ObjectRef popup, std::strin
   if (popup.alive()) PartOf<ProcessButtonPopupPart>(self).deletepopupobj(popup);
 }
 
-eng::Object* ProcessButtonGuildPart::ClaimedMailRow(std::string_view position) {
+eng::Object* ProcessButtonMailboxPart::ClaimedMailRow(std::string_view position) {
   const auto claimed = claimedMailByPosition.find(std::string(position));
   if (claimed == claimedMailByPosition.end()) return nullptr;
   const int32_t mail = claimed->second;
@@ -358,7 +372,7 @@ eng::Object* ProcessButtonGuildPart::ClaimedMailRow(std::string_view position) {
   return nullptr;
 }
 
-void ProcessButtonGuildPart::OpenPostBoxPopUp_Multi(std::string RewardType, std::string RewardValue,
+void ProcessButtonMailboxPart::OpenPostBoxPopUp_Multi(std::string RewardType, std::string RewardValue,
                                                     std::string PostBoxID, std::string TitleText) {
   ProcessButton& self = ControllerOf(*this);
   if (RewardType.empty()) return;
@@ -401,7 +415,7 @@ void ProcessButtonGuildPart::OpenPostBoxPopUp_Multi(std::string RewardType, std:
   BackKeyManager::SetBackKeyAction(popup->find("close"));
 }
 
-void ProcessButtonGuildPart::OpenPackageBoxReward(eng::ui::ObjectRef /*popup*/, std::string id, std::string position,
+void ProcessButtonMailboxPart::OpenPackageBoxReward(eng::ui::ObjectRef /*popup*/, std::string id, std::string position,
                                                   int32_t packageIndex) {
   ProcessButton& self = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(self);
@@ -470,15 +484,15 @@ void ProcessButtonGuildPart::OpenPackageBoxReward(eng::ui::ObjectRef /*popup*/, 
   BackKeyManager::SetBackKeyAction(popup->find("close"));
 }
 
-void ProcessButtonGuildPart::ShowNote(std::string id) {
+void ProcessButtonLettersPart::ShowNote(std::string id) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getNote, id);
 }
 
-void ProcessButtonGuildPart::ShowScout(std::string id) {
+void ProcessButtonLettersPart::ShowScout(std::string id) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_getScout, id);
 }
 
-void ProcessButtonGuildPart::ShowNoteInfo(std::string ST) {
+void ProcessButtonLettersPart::ShowNoteInfo(std::string ST) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* box = Mailbox(self);
   if (box == nullptr) return;

@@ -19,7 +19,8 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -74,7 +75,10 @@ std::string Field(const std::vector<std::string_view>& f, size_t i) {
 
 }  // namespace
 
-void ProcessButtonGuildPart::FindUserForNote() {
+NoteState& NoteStateOf(ProcessButton& ui) { return PartOf<ProcessButtonNotesPart>(ui); }
+const NoteState& NoteStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonNotesPart>(ui); }
+
+void ProcessButtonNotesPart::FindUserForNote() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   NoteFlag = !NoteFlag;
@@ -105,7 +109,7 @@ void ProcessButtonGuildPart::FindUserForNote() {
   BackKeyManager::SetBackKeyAction(box->find("Tab/Close"));
 }
 
-void ProcessButtonGuildPart::OnClickLoadSearchUser_Chat() {
+void ProcessButtonNotesPart::OnClickLoadSearchUser_Chat() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* box = Mailbox(self);
@@ -121,17 +125,17 @@ void ProcessButtonGuildPart::OnClickLoadSearchUser_Chat() {
                                                          NoteServerNum == 0 ? "" : std::to_string(NoteServerNum), false);
 }
 
-void ProcessButtonGuildPart::OnClickLoadGuildList_Chat() {
+void ProcessButtonNotesPart::OnClickLoadGuildList_Chat() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::whisperGuildList, "", "", false);
 }
 
-void ProcessButtonGuildPart::OnClickLoadServerList_Chat() {
+void ProcessButtonNotesPart::OnClickLoadServerList_Chat() {
   SoundManager::Instance().Play(SoundType::Button12);
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(Totalpacket_type::whisperServerList, "", "", false);
 }
 
-void ProcessButtonGuildPart::OnClickNoteGuildList(eng::ui::ObjectRef /*obj*/, int32_t index) {
+void ProcessButtonNotesPart::OnClickNoteGuildList(eng::ui::ObjectRef /*obj*/, int32_t index) {
   if (isGuildMemberOnclick) return;
   SoundManager::Instance().Play(SoundType::Button12);
   const auto row = NoteGuildListDict.find(index);
@@ -139,7 +143,7 @@ void ProcessButtonGuildPart::OnClickNoteGuildList(eng::ui::ObjectRef /*obj*/, in
   OnClickwhisperGuildSelect(std::string(net::FieldAt(row->second, 0, '#')));
 }
 
-void ProcessButtonGuildPart::OnClickwhisperGuildSelect(std::string guildId) {
+void ProcessButtonNotesPart::OnClickwhisperGuildSelect(std::string guildId) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::whisperGuildMemberList, std::move(guildId), "", false);
 }
@@ -156,7 +160,7 @@ void ShowNoteList(ProcessButton& ui, bool players, const std::map<int32_t, std::
   if (list == nullptr) return;
   list->Clear();
   list->SetRefreshCallback([players](eng::Object& row, int32_t at) {
-    auto* live = LivePart<ProcessButtonGuildPart>();
+    auto* live = LivePart<ProcessButtonNotesPart>();
     if (live == nullptr) return;
     if (players) {
       live->OnRefreshNoteGuildMember(row.handle(), at);
@@ -165,7 +169,7 @@ void ShowNoteList(ProcessButton& ui, bool players, const std::map<int32_t, std::
     }
   });
   list->SetClickCallback([players](eng::Object& row, int32_t at) {
-    auto* live = LivePart<ProcessButtonGuildPart>();
+    auto* live = LivePart<ProcessButtonNotesPart>();
     if (live == nullptr) return;
     if (players) {
       live->OnClickNoteGuildMember(row.handle(), at);
@@ -180,19 +184,19 @@ void ShowNoteList(ProcessButton& ui, bool players, const std::map<int32_t, std::
 
 }  // namespace
 
-void ProcessButtonGuildPart::noteGuildMemberList(std::string ST) {
+void ProcessButtonNotesPart::noteGuildMemberList(std::string ST) {
   isGuildMemberOnclick = false;
   FillRows(NoteGuildListDict, ST);
   ShowNoteList(ControllerOf(*this), false, NoteGuildListDict);
 }
 
-void ProcessButtonGuildPart::noteGuildMemberInfo(std::string ST) {
+void ProcessButtonNotesPart::noteGuildMemberInfo(std::string ST) {
   isGuildMemberOnclick = true;
   FillRows(NoteGuildMemberDict, ST);
   ShowNoteList(ControllerOf(*this), true, NoteGuildMemberDict);
 }
 
-void ProcessButtonGuildPart::OnRefreshNoteGuildList(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonNotesPart::OnRefreshNoteGuildList(eng::ui::ObjectRef obj, int32_t index) {
   eng::Object* row = obj.get();
   const auto entry = NoteGuildListDict.find(index);
   if (row == nullptr || entry == NoteGuildListDict.end()) return;
@@ -206,7 +210,7 @@ void ProcessButtonGuildPart::OnRefreshNoteGuildList(eng::ui::ObjectRef obj, int3
   ui::ShowAt(row, "Emblem", false);
 }
 
-void ProcessButtonGuildPart::OnRefreshNoteGuildMember(eng::ui::ObjectRef obj, int32_t index) {
+void ProcessButtonNotesPart::OnRefreshNoteGuildMember(eng::ui::ObjectRef obj, int32_t index) {
   eng::Object* row = obj.get();
   const auto entry = NoteGuildMemberDict.find(index);
   if (row == nullptr || entry == NoteGuildMemberDict.end()) return;
@@ -227,14 +231,14 @@ void ProcessButtonGuildPart::OnRefreshNoteGuildMember(eng::ui::ObjectRef obj, in
   }
 }
 
-void ProcessButtonGuildPart::OnClickNoteGuildMember(eng::ui::ObjectRef /*obj*/, int32_t index) {
+void ProcessButtonNotesPart::OnClickNoteGuildMember(eng::ui::ObjectRef /*obj*/, int32_t index) {
   SoundManager::Instance().Play(SoundType::Button12);
   const auto entry = NoteGuildMemberDict.find(index);
   if (entry == NoteGuildMemberDict.end()) return;
   EnterWhisperUI(entry->second);
 }
 
-void ProcessButtonGuildPart::LoadServerList(std::string count, std::string own) {
+void ProcessButtonNotesPart::LoadServerList(std::string count, std::string own) {
   ProcessButton& self = ControllerOf(*this);
   serverCount = net::Int32Or(count);
   userServerNum = net::Int32Or(own);
@@ -254,7 +258,7 @@ void ProcessButtonGuildPart::LoadServerList(std::string count, std::string own) 
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonGuildPart::SelectNoteServer(int32_t server) {
+void ProcessButtonNotesPart::SelectNoteServer(int32_t server) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   NoteServerNum = server;
@@ -276,7 +280,7 @@ void ProcessButtonGuildPart::SelectNoteServer(int32_t server) {
   while (grid != nullptr && grid->child_count() > 0) grid->child(grid->child_count() - 1)->destroy();
 }
 
-void ProcessButtonGuildPart::EnterWhisperUI(std::string entry) {
+void ProcessButtonNotesPart::EnterWhisperUI(std::string entry) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* box = Mailbox(self);
   if (box == nullptr) return;
@@ -299,7 +303,7 @@ void ProcessButtonGuildPart::EnterWhisperUI(std::string entry) {
   BackKeyManager::SetBackKeyAction(box->find("Input/Back"));
 }
 
-void ProcessButtonGuildPart::sendNote() {
+void ProcessButtonNotesPart::sendNote() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* box = Mailbox(self);
   if (box == nullptr) return;
@@ -324,7 +328,7 @@ void ProcessButtonGuildPart::sendNote() {
       elsewhere ? std::to_string(NoteServerNum) + "#" + PartnerNickname : std::string("0"), false);
 }
 
-void ProcessButtonGuildPart::hideNoteInput() {
+void ProcessButtonNotesPart::hideNoteInput() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::Object* box = Mailbox(self);

@@ -2,33 +2,29 @@
 // window, a note sent closes its panel, the server list fills the recipient search, the
 // past offers fill the scout popup.
 #include "game/guild/game_manager_guild_header_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 
-namespace {
-
-ProcessButtonGuildPart* Guild() { return LivePart<ProcessButtonGuildPart>(); }
-
-}  // namespace
-
 void GameManagerGuildHeaderPart::Header_updatechatting(const ReplyHeader& /*header*/) {
-  if (ProcessButtonGuildPart* guild = Guild()) guild->updatechatting();
+  if (auto* guild = LivePart<ProcessButtonChatPart>()) guild->updatechatting();
 }
 
 void GameManagerGuildHeaderPart::Header_sendchatting(const ReplyHeader& /*header*/) {
-  if (ProcessButtonGuildPart* guild = Guild()) guild->updatechatting();
+  if (auto* guild = LivePart<ProcessButtonChatPart>()) guild->updatechatting();
 }
 
 void GameManagerGuildHeaderPart::Header_whisperSetChatting(const ReplyHeader& header) {
   if (!header.success) return;
-  if (ProcessButtonGuildPart* guild = Guild()) guild->hideNoteInput();
+  if (auto* guild = LivePart<ProcessButtonNotesPart>()) guild->hideNoteInput();
 }
 
 void GameManagerGuildHeaderPart::Header_ScoutList(const ReplyHeader& header) {
-  if (ProcessButtonGuildPart* guild = Guild()) guild->ScoutHistory(header.field(3));
+  if (auto* guild = LivePart<ProcessButtonGuildScoutPart>()) guild->ScoutHistory(header.field(3));
 }
 
 void GameManagerGuildHeaderPart::Header_whisperServerList(const ReplyHeader& header) {
-  if (ProcessButtonGuildPart* guild = Guild()) guild->LoadServerList(header.field(3), header.field(4));
+  if (auto* guild = LivePart<ProcessButtonNotesPart>()) guild->LoadServerList(header.field(3), header.field(4));
 }

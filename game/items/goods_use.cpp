@@ -16,7 +16,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_calls.h"
 #include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
@@ -216,7 +216,7 @@ void ProcessButtonGoodsUsePart::GuildRename() {
   const std::string master =
       guildManager != nullptr ? guildManager->guildData[static_cast<size_t>(GuildManager::SP_Guild::guildmasterid)] : "";
   if (master.empty()) {
-    PartOf<ProcessButtonGuildPart>(ui).SendUpdateGuildInfo("1");
+    guildcalls::SendUpdateGuildInfo(ui, "1");
     return message.MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "PB_TEXT_USEAGAINPLZ", "main");
   }
   if (FileManager::id != master) {

@@ -14,7 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/lobby/minigame_window.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -56,7 +56,7 @@ std::string WeekLabel(int64_t now) {
 
 }  // namespace minigame
 
-void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingPage() {
+void ProcessButtonCoffeeHouseRankingPart::OpenCoffeeHouseRankingPage() {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* main = screens.MarketObj.get()) main->destroy();
   SoundManager::Instance().Play(SoundType::Button12);
@@ -77,7 +77,7 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingPage() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::GetCoffeeHouseRanking, "1", "", "", false);
 }
 
-void ProcessButtonMiniGamePart::CloseCoffeeHouseRankingPage() {
+void ProcessButtonCoffeeHouseRankingPart::CloseCoffeeHouseRankingPage() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* page = CoffeeHouseRanking.get()) page->destroy();
   if (eng::Object* main = PartOf<ProcessButtonScreensPart>(*this).MarketObj.get()) {
@@ -87,7 +87,7 @@ void ProcessButtonMiniGamePart::CloseCoffeeHouseRankingPage() {
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(UI_STATE::coffeehouse, "");
 }
 
-void ProcessButtonMiniGamePart::AddCoffeeHouseRankingRow(bool own, std::string data) {
+void ProcessButtonCoffeeHouseRankingPart::AddCoffeeHouseRankingRow(bool own, std::string data) {
   eng::Object* page = CoffeeHouseRanking.get();
   if (page == nullptr) return;
   const std::vector<std::string_view> f = net::SplitView(data, '#');

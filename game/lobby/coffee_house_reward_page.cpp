@@ -11,7 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -46,7 +46,7 @@ std::string RankText(std::string_view start, std::string_view end) {
 
 }  // namespace
 
-void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward() {
+void ProcessButtonCoffeeHouseRankingPart::OpenCoffeeHouseRankingReward() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
@@ -93,7 +93,7 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward() {
   BackKeyManager::SetBackKeyAction(ui::FindAt(page, "MainNameTab/Close"));
 }
 
-void ProcessButtonMiniGamePart::DrawCoffeeRewardIcon(eng::Object* icon, int32_t kind, int64_t value) {
+void ProcessButtonCoffeeHouseRankingPart::DrawCoffeeRewardIcon(eng::Object* icon, int32_t kind, int64_t value) {
   ProcessButton& self = ControllerOf(*this);
   const std::string goodsIcon(GDM::goodstype(kind, GDM::goodstype_::icon));
   if (goodsIcon.empty() && kind == static_cast<int32_t>(playerinfo::goodsType::AccessoryGoods)) {
@@ -121,7 +121,7 @@ void ProcessButtonMiniGamePart::DrawCoffeeRewardIcon(eng::Object* icon, int32_t 
   if (look.click != nullptr) PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(icon, look.click, look.argument);
 }
 
-void ProcessButtonMiniGamePart::CloseCoffeeHouseRankingReward() {
+void ProcessButtonCoffeeHouseRankingPart::CloseCoffeeHouseRankingReward() {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (eng::Object* page = PartOf<ProcessButtonScreensPart>(*this).rankingeventrewardobj.get()) page->destroy();
 }

@@ -10,6 +10,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_kind.h"
 #include "game/lobby/minigame_window.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
@@ -35,7 +36,7 @@ void ProcessButtonMiniGamePart::OpenCoffeeHouseMainPage(std::string mainData) {
   eng::Object* page = PartOf<ProcessButtonScreensPart>(*this).MarketObj.get();
   if (page == nullptr) return;
   ui::ShowAt(page, "BtnReplay", true);
-  ui::ShowAt(page, "BtnReward", CoffeeRewardFlag);
+  ui::ShowAt(page, "BtnReward", PartOf<ProcessButtonCoffeeHouseRankingPart>(*this).CoffeeRewardFlag);
   const std::vector<std::string_view> fields = net::SplitView(mainData, '#');
   const bool score = fields.size() >= 9 && !fields[8].empty();
   ui::ShowAt(page, "MyRank/MyRankScore", score);
@@ -104,7 +105,7 @@ void ProcessButtonMiniGamePart::OnCheckCoffeeHouseReward(std::string data) {
 
 void ProcessButtonMiniGamePart::OnClickCoffeehouseRule() { OpenGameRule(minigame::CoffeeHouse()); }
 
-void ProcessButtonMiniGamePart::getCoffeeHouseRankingReward() {
+void ProcessButtonCoffeeHouseRankingPart::getCoffeeHouseRankingReward() {
   SoundManager::Instance().Play(SoundType::Button12);
   ui::TryShowAt(PartOf<ProcessButtonScreensPart>(*this).MarketObj.get(), "BtnReward/On", false);
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::GetCoffeeHouseReward, "", "", "", false);

@@ -6,7 +6,8 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/data/text_fields.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
@@ -26,8 +27,8 @@ constexpr eng::ui::Color kClaimed{0.5f, 0.5f, 0.5f, 1.0f};
 
 }  // namespace
 
-void ProcessButtonDailyMissionPart::dailymissionboxOnOff(int32_t box, std::string name) {
-  eng::Object* list = Menu_DailyMissionList.get();
+void ProcessButtonDailyMissionBoxesPart::dailymissionboxOnOff(int32_t box, std::string name) {
+  eng::Object* list = DailyMissionIconsOf(ControllerOf(*this)).Menu_DailyMissionList.get();
   if (list == nullptr || box < 1 || box > 5) return;
   const auto& content = PartOf<ProcessButtonContentPart>(*this);
   const int64_t points = content.userintdata(Int::dailymissionpoint);
@@ -46,7 +47,7 @@ void ProcessButtonDailyMissionPart::dailymissionboxOnOff(int32_t box, std::strin
   if (auto* button = sprite->get<eng::ui::Button>()) button->set_tween_target(nullptr);
 }
 
-void ProcessButtonDailyMissionPart::openDailymissionboxreward(int32_t box) {
+void ProcessButtonDailyMissionBoxesPart::openDailymissionboxreward(int32_t box) {
   using Reward = GameDataManager::dailymissionreward_;
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* open = screens.dailymissionboxreawwrdobj.get()) open->destroy();

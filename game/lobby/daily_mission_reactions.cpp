@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
+#include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/ui/ui_text.h"
 #include "game/data/game_data_manager.h"
@@ -50,7 +51,7 @@ std::string LabelText(eng::Object& row, std::string_view path) {
 
 // The open daily mission list, or null after the log line.
 eng::Object* MissionList(const DataRecord& record, ProcessButton& ui) {
-  return OpenScreen(record, PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList, "the daily missions");
+  return OpenScreen(record, DailyMissionIconsOf(ui).Menu_DailyMissionList, "the daily missions");
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ RecordResult ReactDailyMissionReceive(const DataRecord& record, RewardFields& fi
   if (fields.failed()) return fields.Failure();
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
-  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(*ui).Menu_DailyMissionList.get();
+  eng::Object* list = DailyMissionIconsOf(*ui).Menu_DailyMissionList.get();
   if (!Require(record, list != nullptr && list->active_in_hierarchy(), "the daily missions")) {
     return RecordResult::EndedEarly();
   }

@@ -7,12 +7,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
 #include "engine/ui/grid.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_access.h"
+
+DailyMissionIcons& DailyMissionIconsOf(ProcessButton& ui) { return PartOf<ProcessButtonDailyMissionPart>(ui); }
 
 void ProcessButtonDailyMissionPart::updatedailymission() {
   ProcessButton& ui = ControllerOf(*this);
@@ -28,8 +32,8 @@ void ProcessButtonDailyMissionPart::updatedailymission() {
     for (int32_t group = 1; group <= 3; ++group) dailymissionitemadd(group);
     if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
   }
-  for (int32_t box = 1; box <= 5; ++box) dailymissionboxOnOff(box, "Box" + std::to_string(box));
-  updatedailymissionpackage();
+  for (int32_t box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionBoxesPart>(*this).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+  PartOf<ProcessButtonDailyMissionPackagePart>(*this).updatedailymissionpackage();
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   for (int32_t box = 1; box <= 5; ++box) {
     click.AddOnClickEvent(list->find("boxGrid/Box" + std::to_string(box)), "sendtotalpacket", Totalpacket_type::dailymissionbox,

@@ -11,7 +11,7 @@
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
@@ -38,7 +38,7 @@ std::string Formatted(const char* key, std::vector<std::string> args) {
 
 }  // namespace
 
-void ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp() {
+void ProcessButtonLobbyMenuOffersPart::OpenEventHotTimePopUp() {
   SoundManager::Instance().Play(SoundType::Button12);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("EventMenu/EventHotTimePopUp");
   if (popup == nullptr) return;

@@ -13,7 +13,8 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_back_key_part.h"
@@ -60,30 +61,30 @@ void ProcessButtonTalkBalloonPart::UpdateTalkBalloons(eng::Micros now) {
   PartOf<ProcessButtonCorePart>(self).talkballonchecktime = now + kTalkBalloonCheck;
 }
 
-void ProcessButtonDailyMissionPart::UpdateDailyMissionGauge(eng::Micros now) {
+void ProcessButtonDailyMissionBoxesPart::UpdateDailyMissionGauge(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
-  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMissionList.get();
+  eng::Object* list = DailyMissionIconsOf(self).Menu_DailyMissionList.get();
   const GameManagerBackKeyPart* game = LivePart<GameManagerBackKeyPart>();
-  if (!PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMission.alive() || !Shown(list) ||
+  if (!DailyMissionIconsOf(self).Menu_DailyMission.alive() || !Shown(list) ||
       (game != nullptr && game->popup.alive()))
     return;
   if (PartOf<ProcessButtonCorePart>(self).dailymissionboxtime >= now) return;
   PartOf<ProcessButtonCorePart>(self).dailymissionboxtime = now + loops::kStep;
   const int64_t points = PartOf<ProcessButtonContentPart>(self).userintdata(Slot::dailymissionpoint);
-  if (points == 0) PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint = 0;
+  if (points == 0) PartOf<ProcessButtonDailyMissionBoxesPart>(self).lastdailymissionpoint = 0;
   int32_t full = 0;
   codec::ParseInt32(GameDataManager::dailymissionreward(5, GameDataManager::dailymissionreward_::getpoint), full);
   if (auto* bar = dailyMissionParts.Get<eng::ui::ProgressBar>(*list, "GageBorder/Gage")) {
-    bar->set_value(full > 0 ? static_cast<float>(PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint) /
+    bar->set_value(full > 0 ? static_cast<float>(PartOf<ProcessButtonDailyMissionBoxesPart>(self).lastdailymissionpoint) /
                                   static_cast<float>(full)
                             : 0);
   }
-  if (points == PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint + 1) {
+  if (points == PartOf<ProcessButtonDailyMissionBoxesPart>(self).lastdailymissionpoint + 1) {
     for (int32_t box = 1; box <= 5; ++box)
-      PartOf<ProcessButtonDailyMissionPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+      PartOf<ProcessButtonDailyMissionBoxesPart>(self).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
-  if (PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint < points)
-    ++PartOf<ProcessButtonDailyMissionPart>(self).lastdailymissionpoint;
+  if (PartOf<ProcessButtonDailyMissionBoxesPart>(self).lastdailymissionpoint < points)
+    ++PartOf<ProcessButtonDailyMissionBoxesPart>(self).lastdailymissionpoint;
 }
 
 void ProcessButtonLobbyPart::TickMailbox(int64_t now) {

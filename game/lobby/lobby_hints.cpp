@@ -9,7 +9,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/lobby_links.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/data/text_fields.h"
@@ -34,7 +35,7 @@ void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* lobby = core.MainUIObj[static_cast<size_t>(ProcessButtonCorePart::eMainUI::lobby)].get();
   if (game == nullptr || lobby == nullptr) return;
-  auto& hints = PartOf<ProcessButtonLobbyMenuPart>(ui).lobbytalkballonobj;
+  auto& hints = LobbyMenuStateOf(ui).lobbytalkballonobj;
   if (!hints.alive()) {
     eng::Object* made = core.GetPrefabsBase("Tutorial/Talkballon", lobby, false);
     if (made == nullptr) return;
@@ -61,7 +62,7 @@ void ProcessButtonTalkBalloonPart::UpdateTalkballon() {
   }
 }
 
-void ProcessButtonLobbyMenuPart::SetEventName() {
+void ProcessButtonLobbyBannerPart::SetEventName() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
   const std::optional<int32_t> row = net::ReadInt32(LinksAboveLobby().rankingeventindex(ui));

@@ -20,7 +20,10 @@
 #include "game/lobby/lobby_links.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/lobby_menu_state.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
@@ -135,7 +138,7 @@ class MenuBuild {
         m_game(*LiveGameManager()),
         m_player(Player(m_game)),
         m_content(PartOf<ProcessButtonContentPart>(ui)),
-        m_menu(PartOf<ProcessButtonLobbyMenuPart>(ui)),
+        m_menu(PartOf<ProcessButtonPackageSwitchesPart>(ui)),
         m_now(devicetime::Now()),
         m_serverNow(LinksAboveLobby().ServerNow()),
         m_serverNumber(lobby::ServerNumber(FileManager::ServerID)),
@@ -178,7 +181,7 @@ class MenuBuild {
   GameManager& m_game;
   playerinfo& m_player;
   const ProcessButtonContentPart& m_content;
-  ProcessButtonLobbyMenuPart& m_menu;
+  ProcessButtonPackageSwitchesPart& m_menu;
   int64_t m_now, m_serverNow, m_serverNumber;
   std::vector<std::string_view> m_counts;
   PantiChoice m_panti;
@@ -265,7 +268,7 @@ bool MenuBuild::Skipped(int32_t row, Placed& p) {
     p.icon = icon;
     p.dot = true;
   }
-  if (p.icon == "LobbyContestIcon" && PartOf<ProcessButtonLobbyMenuPart>(m_ui).ContestOn.empty()) return true;
+  if (p.icon == "LobbyContestIcon" && LobbyMenuStateOf(m_ui).ContestOn.empty()) return true;
   return p.actiontype == "6";
 }
 
@@ -299,7 +302,7 @@ bool MenuBuild::LobbyTotalDot(std::string_view entry) const {
 }
 
 bool MenuBuild::EventDot() {
-  if (m_menu.LobbyEventIconReddot) return true;
+  if (LobbyMenuStateOf(m_ui).LobbyEventIconReddot) return true;
   bool& once = PartOf<ProcessButtonCorePart>(m_ui).LobbyEventReddotOnce;
   if (!once) return false;
   once = false;
@@ -342,7 +345,7 @@ bool MenuBuild::PurchaseRow(Placed& p) {
       }
       if (m_powerOffered) {
         for (int32_t n = 1; n <= 3; ++n) {
-          if (m_powerBought[n - 1] || m_powerThreshold[n - 1] > m_menu.myMaxpoint) continue;
+          if (m_powerBought[n - 1] || m_powerThreshold[n - 1] > LobbyMenuStateOf(m_ui).myMaxpoint) continue;
           p.powerPack = n;
           p.icon = "LobbyIconPowerPackage";
           p.opens = UIState::PowerMonthPackage;
@@ -537,7 +540,7 @@ void Place(ProcessButton& ui, eng::Object& lobby, const Placed& p) {
     auto& list = LinksAboveLobby().LobbypackageList(ui);
     if (std::find(list.begin(), list.end(), p.icon) == list.end()) list.push_back(p.icon);
   }
-  if (p.icon == "LobbyContestIcon") ui::ShowAt(item, "Dot", PartOf<ProcessButtonLobbyMenuPart>(ui).contestReddot);
+  if (p.icon == "LobbyContestIcon") ui::ShowAt(item, "Dot", LobbyMenuStateOf(ui).contestReddot);
   if (p.icon == "LobbyMail") menu.postBoxObj = item->handle();
   if (p.icon == "LobbyGachaStore") menu.GachaObj = item->handle();
   if (p.isAttendance) menu.LobbyattendenceObj = item->handle();
@@ -567,6 +570,9 @@ void ClearGrids(eng::Object& lobby) {
 
 }  // namespace
 
+LobbyMenuState& LobbyMenuStateOf(ProcessButton& ui) { return PartOf<ProcessButtonLobbyMenuPart>(ui); }
+const LobbyMenuState& LobbyMenuStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonLobbyMenuPart>(ui); }
+
 void ProcessButtonLobbyMenuPart::initMenu() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
@@ -593,13 +599,13 @@ void ProcessButtonLobbyMenuPart::initMenu() {
   }
   SetActive(PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get(), false);
   if (eng::Object* charge = NewItem(ui, *lobby, Grid::purchase)) {
-    PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward = charge->handle();
+    LobbyMenuStateOf(ui).Menu_ChargeReward = charge->handle();
     ui::SetSpriteAt(charge, "IconLobby", "LobbyIconChargeReward");
     for (const char* part : {"GradeTab", "FXSpecial", "FXPower"}) ui::ShowAt(charge, part, false);
     click.AddOnClickEvent(charge, "OpenDailyPackage", std::string("1"), std::string());
   }
   if (eng::Object* hunting = NewItem(ui, *lobby, Grid::special)) {
-    PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner = hunting->handle();
+    LobbyMenuStateOf(ui).LobbyBanner = hunting->handle();
     hunting->set_name("LobbyHuntingBanner");
     ui::SetSpriteAt(hunting, "IconLobby", "LobbyHunting");
     const int64_t killing = player.Data_int[Int::killing_search];
@@ -617,7 +623,7 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     if (std::optional<Placed> placed = build.Judge(row)) Place(ui, *lobby, *placed);
   }
 
-  if (eng::Object* special = PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_SpecialPackage.get()) {
+  if (eng::Object* special = LobbyMenuStateOf(ui).Menu_SpecialPackage.get()) {
     ui::TryShowAt(special, "Dot", PartOf<ProcessButtonRedPointPart>(ui).CheckPremiumPackageReddot());
   }
   for (const char* name : kGridNames) {
@@ -634,8 +640,8 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     }
   }
   PartOf<ProcessButtonDailyMissionPart>(ui).updatedailymission();
-  PlaceSpecialPricePackage();
-  PlaceVipBonusTimer();
+  PartOf<ProcessButtonLobbyMenuOffersPart>(*this).PlaceSpecialPricePackage();
+  PartOf<ProcessButtonLobbyMenuOffersPart>(*this).PlaceVipBonusTimer();
   PartOf<ProcessButtonRedPointPart>(ui).updateredpoint();
   PartOf<ProcessButtonRedPointPart>(ui).OnOffRedPoint();
 }

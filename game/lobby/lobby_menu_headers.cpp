@@ -4,8 +4,8 @@
 
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_links.h"
-#include "game/lobby/process_button_daily_mission_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/header/reply_header.h"
@@ -38,12 +38,12 @@ void GameManagerLobbyHeaderPart::Header_AttendanceReward(const ReplyHeader& head
   if (!header.success) return;
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  PartOf<ProcessButtonLobbyMenuPart>(*ui).NoChnageDayIndex = true;
+  LobbyMenuStateOf(*ui).NoChnageDayIndex = true;
   LinksAboveLobby().DelayOpenAttendanceReward(*ui, kAttendanceDelay, header.field(3));
   PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(PartOf<ProcessButtonCorePart>(*ui).curUIState);
 }
 
 void GameManagerLobbyHeaderPart::Header_DailyMissionPackageReward(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* missions = LivePart<ProcessButtonDailyMissionPart>()) missions->updatedailymissionpackage();
+  if (auto* missions = LivePart<ProcessButtonDailyMissionPackagePart>()) missions->updatedailymissionpackage();
 }

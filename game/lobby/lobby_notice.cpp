@@ -6,20 +6,20 @@
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/lobby/lobby_links.h"
 #include "game/lobby/lobby_windows.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/process_button_access.h"
 
 void GameManagerLobbyHeaderPart::Header_ShowLobbyNotice(const ReplyHeader& header) {
   if (!header.success) return;
-  auto* menu = LivePart<ProcessButtonLobbyMenuPart>();
+  auto* menu = LivePart<ProcessButtonLobbyMenuOffersPart>();
   if (menu == nullptr) return;
   menu->showLobbyNoticeMessage = header.field(3);
   menu->ShowLobbyNoticePopup();
 }
 
-void ProcessButtonLobbyMenuPart::ShowLobbyNoticePopup() {
+void ProcessButtonLobbyMenuOffersPart::ShowLobbyNoticePopup() {
   if (showLobbyNoticeMessage.empty()) return;
   const std::vector<std::string_view> fields = net::SplitView(showLobbyNoticeMessage, '#');
   const std::string_view id = fields.size() > 4 ? fields[4] : std::string_view();

@@ -41,7 +41,7 @@ void RegisterLobby(FeatureRegistry& registry) {
             [](P& p, const Frame& s) { PartOf<ProcessButtonTalkBalloonPart>(p).UpdateTalkBalloons(s.now); }}});
   registry.frameSections.push_back(
       {110, {"UpdateDailyMissionGauge",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonDailyMissionPart>(p).UpdateDailyMissionGauge(s.now); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonDailyMissionBoxesPart>(p).UpdateDailyMissionGauge(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {120, {"TickStudyRoom",
@@ -56,7 +56,7 @@ void RegisterLobby(FeatureRegistry& registry) {
     ProcessButtonLobbyPart::BindHandlers(table);
     ProcessButtonMainGirlPart::BindHandlers(table);
     ProcessButtonSupplyPart::BindHandlers(table);
-    ProcessButtonLobbyMenuPart::BindHandlers(table);
+    ProcessButtonLobbyMenuOffersPart::BindHandlers(table);
     ProcessButtonMiniGamePart::BindHandlers(table);
     ProcessButtonDailyRewardPart::BindHandlers(table);
     ProcessButtonAchievementPart::BindHandlers(table);
@@ -66,19 +66,19 @@ void RegisterLobby(FeatureRegistry& registry) {
     ProcessButtonBackgroundPart::BindHandlers(table);
   });
   registry.redDots.chargeRewardShown = [](ProcessButton& p) {
-    return PartOf<ProcessButtonLobbyMenuPart>(p).Menu_ChargeReward.alive();
+    return LobbyMenuStateOf(p).Menu_ChargeReward.alive();
   };
   registry.redDots.adminPantiDot = [](const ProcessButton& p, int32_t entry) {
-    return PartOf<ProcessButtonLobbyMenuPart>(p).isAdminRealPantiReddot(entry);
+    return PartOf<ProcessButtonPackageSwitchesPart>(p).isAdminRealPantiReddot(entry);
   };
   registry.popups.closeCoffeeHouseRanking = [](ProcessButton& p) {
-    if (eng::Object* ranking = PartOf<ProcessButtonMiniGamePart>(p).CoffeeHouseRanking.get()) ranking->destroy();
+    if (eng::Object* ranking = PartOf<ProcessButtonCoffeeHouseRankingPart>(p).CoffeeHouseRanking.get()) ranking->destroy();
   };
   registry.requests.dailyMissionBox = [](ProcessButton& p, int32_t box, std::string name) {
-    PartOf<ProcessButtonDailyMissionPart>(p).dailymissionboxOnOff(box, std::move(name));
+    PartOf<ProcessButtonDailyMissionBoxesPart>(p).dailymissionboxOnOff(box, std::move(name));
   };
   registry.requests.openDailyMissionBoxReward = [](ProcessButton& p, int32_t box) {
-    PartOf<ProcessButtonDailyMissionPart>(p).openDailymissionboxreward(box);
+    PartOf<ProcessButtonDailyMissionBoxesPart>(p).openDailymissionboxreward(box);
   };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {

@@ -1,4 +1,5 @@
 #include "engine/ui/handlers.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/ui/process_button_access.h"
 
@@ -9,9 +10,9 @@ void ProcessButtonMiniGamePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t
   t.add<&ProcessButtonMiniGamePart::OnClickCoffeeHouseGameStart>("OnClickCoffeeHouseGameStart");
   t.add<&ProcessButtonMiniGamePart::OnClickCoffeehouseRule>("OnClickCoffeehouseRule");
   t.add<&ProcessButtonMiniGamePart::OnClickCoffeeHouseItem>("OnClickCoffeeHouseItem");
-  t.add<&ProcessButtonMiniGamePart::OpenCoffeeHouseRankingPage>("OpenCoffeeHouseRankingPage");
-  t.add<&ProcessButtonMiniGamePart::CloseCoffeeHouseRankingPage>("CloseCoffeeHouseRankingPage");
-  t.add<&ProcessButtonMiniGamePart::OpenCoffeeHouseRankingReward>("OpenCoffeeHouseRankingReward");
-  t.add<&ProcessButtonMiniGamePart::CloseCoffeeHouseRankingReward>("CloseCoffeeHouseRankingReward");
-  t.add<&ProcessButtonMiniGamePart::getCoffeeHouseRankingReward>("getCoffeeHouseRankingReward");
+  t.add<&ProcessButtonCoffeeHouseRankingPart::OpenCoffeeHouseRankingPage>("OpenCoffeeHouseRankingPage");
+  t.add<&ProcessButtonCoffeeHouseRankingPart::CloseCoffeeHouseRankingPage>("CloseCoffeeHouseRankingPage");
+  t.add<&ProcessButtonCoffeeHouseRankingPart::OpenCoffeeHouseRankingReward>("OpenCoffeeHouseRankingReward");
+  t.add<&ProcessButtonCoffeeHouseRankingPart::CloseCoffeeHouseRankingReward>("CloseCoffeeHouseRankingReward");
+  t.add<&ProcessButtonCoffeeHouseRankingPart::getCoffeeHouseRankingReward>("getCoffeeHouseRankingReward");
 }

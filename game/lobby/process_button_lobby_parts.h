@@ -3,12 +3,19 @@
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_album_part.h"
 #include "game/lobby/process_button_background_part.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/lobby/process_button_daily_reward_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/lobby/process_button_main_girl_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/lobby/process_button_study_room_part.h"
 #include "game/lobby/process_button_supply_part.h"
@@ -21,9 +28,16 @@ class ProcessButtonLobbyParts
       public ProcessButtonTalkBalloonPart,
       public ProcessButtonMainGirlPart,
       public ProcessButtonDailyMissionPart,
+      public ProcessButtonDailyMissionBoxesPart,
+      public ProcessButtonDailyMissionPackagePart,
       public ProcessButtonSupplyPart,
       public ProcessButtonLobbyMenuPart,
+      public ProcessButtonLobbyMenuOffersPart,
+      public ProcessButtonPackageSwitchesPart,
+      public ProcessButtonLobbyBannerPart,
       public ProcessButtonMiniGamePart,
+      public ProcessButtonCoffeeHouseRankingPart,
+      public ProcessButtonMarketPlayedPart,
       public ProcessButtonDailyRewardPart,
       public ProcessButtonAchievementPart,
       public ProcessButtonAlbumPart,
@@ -37,9 +51,16 @@ class ProcessButtonLobbyParts
   X(ProcessButtonTalkBalloonPart) \
   X(ProcessButtonMainGirlPart) \
   X(ProcessButtonDailyMissionPart) \
+  X(ProcessButtonDailyMissionBoxesPart) \
+  X(ProcessButtonDailyMissionPackagePart) \
   X(ProcessButtonSupplyPart) \
   X(ProcessButtonLobbyMenuPart) \
+  X(ProcessButtonLobbyMenuOffersPart) \
+  X(ProcessButtonPackageSwitchesPart) \
+  X(ProcessButtonLobbyBannerPart) \
   X(ProcessButtonMiniGamePart) \
+  X(ProcessButtonCoffeeHouseRankingPart) \
+  X(ProcessButtonMarketPlayedPart) \
   X(ProcessButtonDailyRewardPart) \
   X(ProcessButtonAchievementPart) \
   X(ProcessButtonAlbumPart) \

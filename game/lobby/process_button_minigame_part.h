@@ -11,8 +11,6 @@
 
 namespace minigame {
 struct GameKind;
-// The ranking page's period: the Monday-to-Sunday week that holds `now` (local seconds).
-std::string WeekLabel(int64_t now);
 }  // namespace minigame
 
 class ProcessButtonMiniGamePart;
@@ -20,19 +18,13 @@ template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonMiniGamePart> = true;
 
 // The market and the coffee house: two timed tapping games on one kit (the page held in
-// the screens part's `MarketObj`), with the coffee house's weekly ranking and rewards.
+// the screens part's `MarketObj`); the coffee house's ranking pages are their own part.
 class ProcessButtonMiniGamePart {
  public:
-  // The reward group the coffee reward page lists ("0": the usual group).
-  std::string CoffeeHouseRewardTypeIndex = "0";
-  // Whether the market was played, as the red-dot header last said; the world map reads it.
-  std::string marketPlayed = "0";
-  bool CoffeeRewardFlag = false;
   // Set from the end of a coffee game until its score is reported.
   bool isCoffeeHouseEnd = false;
   // The running basket counter; a reply stops it before starting the next.
   eng::RoutineRef AnimationGainFruitTimeRoutine;
-  eng::Handle<eng::Object> CoffeeHouseRanking;
 
   // The market: entry, main page, start, deal use, reward check.
   eng::Object* Build_market(std::string actionvalue);
@@ -59,18 +51,6 @@ class ProcessButtonMiniGamePart {
   void PlayCoffeeHouseCookieEffect(std::string data);
   void OnCheckCoffeeHouseReward(std::string data);
   void OnClickCoffeehouseRule();
-  void getCoffeeHouseRankingReward();
-  // The weekly ranking page: replaces the main page; the screen switch closes it too.
-  void OpenCoffeeHouseRankingPage();
-  void CloseCoffeeHouseRankingPage();
-  // The ranking reward page: the rank bands of the reward group and their rewards.
-  void OpenCoffeeHouseRankingReward();
-  void CloseCoffeeHouseRankingReward();
-  // Draws and binds one reward icon of the reward page by its kind.
-  void DrawCoffeeRewardIcon(eng::Object* icon, int32_t kind, int64_t value);
-  // A ranking row (ST "2") or the player's own line (ST "3"): nickname, VIP level, score,
-  // rank index (0 the first) and an optional guild emblem, '#'-joined.
-  void AddCoffeeHouseRankingRow(bool own, std::string data);
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& t);
 

@@ -16,7 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_contest_settings_part.h"
 #include "game/net/request_kinds.h"
@@ -108,7 +108,7 @@ RecordResult OwnStanding(ProcessButton& ui, eng::Object* screen, const std::vect
     ui::ShowAt(screen, "Myrank/EventLabel", true);
     click.AddOnClickEvent(blue, "SelectContestTeamPoPup", int32_t{1});
     click.AddOnClickEvent(red, "SelectContestTeamPoPup", int32_t{2});
-    const bool dots = PartOf<ProcessButtonLobbyMenuPart>(ui).contestReddot;
+    const bool dots = LobbyMenuStateOf(ui).contestReddot;
     ui::ShowAt(screen, "Versus/TeamBlue/Dot", dots && OwnsGirl(contest::MainField(F::girl1)));
     ui::ShowAt(screen, "Versus/TeamRed/Dot", dots && OwnsGirl(contest::MainField(F::girl2)));
     return {};

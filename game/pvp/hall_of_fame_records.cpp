@@ -15,7 +15,7 @@
 #include "game/client/widgets/girl_picture.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/hall_of_fame_list.h"
@@ -137,7 +137,7 @@ RecordResult GameManagerPvpPart::Record_HallofFameData(const DataRecord& record)
       if (f[5].size() >= 5 && layers.size() >= 2) {
         eng::Object* emblem = ui::FindAt(button, "GuildEmblem");
         for (size_t i = 0; i < layers.size(); ++i) {
-          PartOf<ProcessButtonGuildPart>(*ui).GuildEmblemUpdate(eng::ui::ObjectRef(emblem), std::to_string(i),
+          PartOf<ProcessButtonGuildEmblemLookPart>(*ui).GuildEmblemUpdate(eng::ui::ObjectRef(emblem), std::to_string(i),
                                                                 std::string(layers[i]));
         }
       }

@@ -14,7 +14,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/pvp_list_kit.h"
@@ -110,7 +110,7 @@ RecordResult Emblem(ProcessButton& ui, eng::Object* row, std::string_view text) 
   }
   ui::SetActive(emblem, true);
   for (size_t i = 0; i < parts.size(); ++i) {
-    PartOf<ProcessButtonGuildPart>(ui).GuildEmblemUpdate(eng::ui::ObjectRef(emblem), std::to_string(i), std::string(parts[i]));
+    PartOf<ProcessButtonGuildEmblemLookPart>(ui).GuildEmblemUpdate(eng::ui::ObjectRef(emblem), std::to_string(i), std::string(parts[i]));
   }
   return {};
 }

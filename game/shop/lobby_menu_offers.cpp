@@ -20,8 +20,8 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/lobby/lobby_windows.h"
-#include "game/lobby/process_button_daily_mission_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_special_offers_part.h"
@@ -92,7 +92,7 @@ eng::Routine InvertLater(bool& flag) {
 
 }  // namespace
 
-void ProcessButtonLobbyMenuPart::PlaceSpecialPricePackage() {
+void ProcessButtonLobbyMenuOffersPart::PlaceSpecialPricePackage() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* box = PartOf<ProcessButtonCorePart>(ui).LobbySpecialPricePackage.get();
   const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
@@ -126,12 +126,12 @@ void ProcessButtonLobbyMenuPart::PlaceSpecialPricePackage() {
         !end.empty() ? std::string(end) : mine.substr(0, mine.find('*'));
     AsBehaviour(ui).cancel_invoke("UpdateSpecialPricePackageRemainTimeInLobby");
     AsBehaviour(ui).invoke_repeating("UpdateSpecialPricePackageRemainTimeInLobby", 0, 1,
-                                     [&ui] { PartOf<ProcessButtonLobbyMenuPart>(ui).UpdateSpecialPricePackageRemainTimeInLobby(); });
+                                     [&ui] { PartOf<ProcessButtonLobbyMenuOffersPart>(ui).UpdateSpecialPricePackageRemainTimeInLobby(); });
     break;
   }
 }
 
-void ProcessButtonLobbyMenuPart::PlaceVipBonusTimer() {
+void ProcessButtonLobbyMenuOffersPart::PlaceVipBonusTimer() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   eng::Object* timer = core.LobbyVipBounsTime.get();
@@ -161,7 +161,7 @@ void ProcessButtonLobbyMenuPart::PlaceVipBonusTimer() {
   }
   AsBehaviour(ui).cancel_invoke("UpdateVipBounsRemainTimeInLobby");
   AsBehaviour(ui).invoke_repeating("UpdateVipBounsRemainTimeInLobby", 0, 1,
-                                   [&ui] { PartOf<ProcessButtonLobbyMenuPart>(ui).UpdateVipBounsRemainTimeInLobby(); });
+                                   [&ui] { PartOf<ProcessButtonLobbyMenuOffersPart>(ui).UpdateVipBounsRemainTimeInLobby(); });
 }
 
 namespace {
@@ -180,7 +180,7 @@ std::optional<int64_t> LeftInLobby(ProcessButton& ui, std::string& end, std::str
 
 }  // namespace
 
-void ProcessButtonLobbyMenuPart::UpdateSpecialPricePackageRemainTimeInLobby() {
+void ProcessButtonLobbyMenuOffersPart::UpdateSpecialPricePackageRemainTimeInLobby() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   const std::optional<int64_t> remaining =
@@ -189,7 +189,7 @@ void ProcessButtonLobbyMenuPart::UpdateSpecialPricePackageRemainTimeInLobby() {
   ui::SetLabelAt(core.LobbySpecialPricePackage.get(), "Time", packages::SpecialPriceLobbyText(*remaining));
 }
 
-void ProcessButtonLobbyMenuPart::UpdateVipBounsRemainTimeInLobby() {
+void ProcessButtonLobbyMenuOffersPart::UpdateVipBounsRemainTimeInLobby() {
   ProcessButton& ui = ControllerOf(*this);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
   const std::optional<int64_t> remaining = LeftInLobby(ui, VipremainTimeInLobby, "UpdateVipBounsRemainTimeInLobby");
@@ -199,7 +199,7 @@ void ProcessButtonLobbyMenuPart::UpdateVipBounsRemainTimeInLobby() {
   ui::TrySetLabelAt(PartOf<ProcessButtonScreensPart>(ui).VipBounsPopUpObj.get(), "ProductWindow/Time", texts.popup);
 }
 
-void ProcessButtonLobbyMenuPart::clicklobbymenu(std::string type, std::string desc) {
+void ProcessButtonLobbyMenuOffersPart::clicklobbymenu(std::string type, std::string desc) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   if (type != "3") {
@@ -211,11 +211,11 @@ void ProcessButtonLobbyMenuPart::clicklobbymenu(std::string type, std::string de
   PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UIState::lobby, "");
 }
 
-void ProcessButtonLobbyMenuPart::click_lobbyetc(int32_t type) {
+void ProcessButtonLobbyMenuOffersPart::click_lobbyetc(int32_t type) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (type != 1) return;
-  eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.get();
+  eng::Object* list = DailyMissionIconsOf(ui).Menu_DailyMissionList.get();
   if (list == nullptr) return;
   list->set_active(!list->active_self());
   if (list->active_self()) {
@@ -231,31 +231,31 @@ void ProcessButtonLobbyMenuPart::click_lobbyetc(int32_t type) {
   PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UIState::lobby, "");
 }
 
-void ProcessButtonLobbyMenuPart::clickmenu_item(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
+void ProcessButtonLobbyMenuOffersPart::clickmenu_item(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuPart>(ui).menu_lobby_item));
+  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuOffersPart>(ui).menu_lobby_item));
 }
 
-void ProcessButtonLobbyMenuPart::clickmenu_girlinfo(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
+void ProcessButtonLobbyMenuOffersPart::clickmenu_girlinfo(eng::ui::ObjectRef /*obj*/, bool /*flag*/) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuPart>(ui).menu_lobby_girlinfo));
+  AsBehaviour(ui).start_routine(InvertLater(PartOf<ProcessButtonLobbyMenuOffersPart>(ui).menu_lobby_girlinfo));
 }
 
-void ProcessButtonLobbyMenuPart::OpenDailyPackage(std::string index, std::string actionvalue) {
+void ProcessButtonLobbyMenuOffersPart::OpenDailyPackage(std::string index, std::string actionvalue) {
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonDailyChargePart>(ui).dailyPackageIndex = std::move(index);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::getDailyChargeIndex, std::move(actionvalue), "",
                                                        false);
 }
 
-void ProcessButtonLobbyMenuPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
-  t.add<&ProcessButtonLobbyMenuPart::clicklobbymenu>("clicklobbymenu");
-  t.add<&ProcessButtonLobbyMenuPart::click_lobbyetc>("click_lobbyetc");
-  t.add<&ProcessButtonLobbyMenuPart::clickmenu_item>("clickmenu_item");
-  t.add<&ProcessButtonLobbyMenuPart::clickmenu_girlinfo>("clickmenu_girlinfo");
-  t.add<&ProcessButtonLobbyMenuPart::OpenDailyPackage>("OpenDailyPackage");
-  t.add<&ProcessButtonLobbyMenuPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
+void ProcessButtonLobbyMenuOffersPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  t.add<&ProcessButtonLobbyMenuOffersPart::clicklobbymenu>("clicklobbymenu");
+  t.add<&ProcessButtonLobbyMenuOffersPart::click_lobbyetc>("click_lobbyetc");
+  t.add<&ProcessButtonLobbyMenuOffersPart::clickmenu_item>("clickmenu_item");
+  t.add<&ProcessButtonLobbyMenuOffersPart::clickmenu_girlinfo>("clickmenu_girlinfo");
+  t.add<&ProcessButtonLobbyMenuOffersPart::OpenDailyPackage>("OpenDailyPackage");
+  t.add<&ProcessButtonLobbyMenuOffersPart::OpenEventHotTimePopUp>("OpenEventHotTimePopUp");
   t.add<&ProcessButtonPurchaseEventPart::OpenPurchaseEventSelect>("OpenPurchaseEventSelect");
 }

@@ -7,7 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/lobby/lobby_windows.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
@@ -63,7 +63,7 @@ std::string_view LobbyTotalEntry(int32_t row) {
 
 }  // namespace
 
-bool ProcessButtonLobbyMenuPart::isAdminRealPantiPackage(int32_t entry) const {
+bool ProcessButtonPackageSwitchesPart::isAdminRealPantiPackage(int32_t entry) const {
   const std::string& text = RealPanti();
   if (text.empty() || entry < 0) return false;
   const std::string_view window = net::FieldAt(text, static_cast<size_t>(entry), '#');
@@ -71,14 +71,14 @@ bool ProcessButtonLobbyMenuPart::isAdminRealPantiPackage(int32_t entry) const {
   return WindowHolds(net::FieldAt(window, 0, ','), net::FieldAt(window, 1, ','), devicetime::Now());
 }
 
-bool ProcessButtonLobbyMenuPart::isAdminRealPantiReddot(int32_t entry) const {
+bool ProcessButtonPackageSwitchesPart::isAdminRealPantiReddot(int32_t entry) const {
   const std::string& text = RealPanti();
   if (text.empty() || entry < 0) return false;
   const std::string_view first = net::FieldAt(net::FieldAt(text, static_cast<size_t>(entry), '#'), 0, ',');
   return !first.empty() && net::Int64Or(first) == 1;
 }
 
-bool ProcessButtonLobbyMenuPart::isAdminMiniPackage(int32_t entry) const {
+bool ProcessButtonPackageSwitchesPart::isAdminMiniPackage(int32_t entry) const {
   const std::string& text = RealPanti();
   if (text.empty() || entry < 0) return false;
   const int64_t now = devicetime::Now();
@@ -90,13 +90,13 @@ bool ProcessButtonLobbyMenuPart::isAdminMiniPackage(int32_t entry) const {
   return false;
 }
 
-bool ProcessButtonLobbyMenuPart::isAdminLobbyTotalPackage(int32_t row) const { return !LobbyTotalEntry(row).empty(); }
+bool ProcessButtonPackageSwitchesPart::isAdminLobbyTotalPackage(int32_t row) const { return !LobbyTotalEntry(row).empty(); }
 
-std::string ProcessButtonLobbyMenuPart::AdminLobbyTotalPackage(int32_t row) const {
+std::string ProcessButtonPackageSwitchesPart::AdminLobbyTotalPackage(int32_t row) const {
   return std::string(LobbyTotalEntry(row));
 }
 
-std::string ProcessButtonLobbyMenuPart::AdminCubeDiscount(std::string& iconName) const {
+std::string ProcessButtonPackageSwitchesPart::AdminCubeDiscount(std::string& iconName) const {
   iconName.clear();
   const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   if (game == nullptr || game->admin_cubeDicount.empty()) return {};
@@ -111,18 +111,18 @@ std::string ProcessButtonLobbyMenuPart::AdminCubeDiscount(std::string& iconName)
   return {};
 }
 
-bool ProcessButtonLobbyMenuPart::IsHavePantiCheck(int32_t /*type*/) {
+bool ProcessButtonPackageSwitchesPart::IsHavePantiCheck(int32_t /*type*/) {
   const playerinfo* player = Player();
   return player != nullptr && shop::MiniBonusHoldsLimited(*player, RealPanti());
 }
 
-bool ProcessButtonLobbyMenuPart::isAdminLobbyTotalItemCheck(int32_t row) {
+bool ProcessButtonPackageSwitchesPart::isAdminLobbyTotalItemCheck(int32_t row) {
   const std::string_view entry = LobbyTotalEntry(row);
   if (entry.empty()) return false;
   return PartOf<ProcessButtonShopPart>(*this).IsHaveLobbyCheck(std::string(net::FieldAt(entry, 3, '_')));
 }
 
-bool ProcessButtonLobbyMenuPart::getPurchaseEventCloseByData_AlwaysPackage() {
+bool ProcessButtonPackageSwitchesPart::getPurchaseEventCloseByData_AlwaysPackage() {
   const std::string_view value1 = GameDataManager::systemdataTemplate(SysRow::AlwaysPackage, Sys::value1);
   const std::string_view value2 = GameDataManager::systemdataTemplate(SysRow::AlwaysPackage, Sys::value2);
   const std::string_view value3 = GameDataManager::systemdataTemplate(SysRow::AlwaysPackage, Sys::value3);

@@ -18,7 +18,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
@@ -123,7 +123,7 @@ bool ProcessButtonPurchaseEventPart::IsPurchaseAlreadyBuy(PurchaseEvent kind) {
 }
 
 bool ProcessButtonPurchaseEventPart::IsPurchaseEventClosebyServer(PurchaseEvent kind) {
-  if (kind == PE::AlwaysPackage) return PartOf<ProcessButtonLobbyMenuPart>(*this).getPurchaseEventCloseByData_AlwaysPackage();
+  if (kind == PE::AlwaysPackage) return PartOf<ProcessButtonPackageSwitchesPart>(*this).getPurchaseEventCloseByData_AlwaysPackage();
   const GameManagerSpecialOffersPart* game = LivePart<GameManagerSpecialOffersPart>();
   if (game == nullptr) return true;
   const std::vector<std::string_view> fields = net::SplitView(game->admin_bannerpopup, '#');

@@ -3,11 +3,11 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/controls.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/shop/process_button_purchase_icons_part.h"
 #include "game/ui/process_button_access.h"
 
-eng::Routine ProcessButtonLobbyMenuPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx,
+eng::Routine ProcessButtonLobbyBannerPart::delayplayFX(float delay, int32_t position, eng::ui::ObjectRef fx,
                                                      std::string grid) {
   co_await eng::seconds(delay);
   if (auto* shine = fx.get() != nullptr ? fx.get()->get<eng::ui::AnimationPlayer>() : nullptr) shine->play();

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/data/player/device_time.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_dia_store_part.h"
 #include "game/shop/process_button_purchase_icons_part.h"
@@ -105,7 +105,7 @@ void ProcessButtonPurchaseIconsPart::UpdatePurchaseIcons() {
     fx->set_active(true);
     const auto* shine = fx->try_find<eng::ui::AnimationPlayer>("Reflection/Reflection");
     if ((shine == nullptr || !shine->playing()) && !started) {
-      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyMenuPart>(self).delayplayFX(
+      AsBehaviour(self).start_routine(PartOf<ProcessButtonLobbyBannerPart>(self).delayplayFX(
           3, static_cast<int32_t>(i), fx->try_find("Reflection/Reflection"), "purchase"));
       started = true;
     }

@@ -6,7 +6,9 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager_access.h"
@@ -41,8 +43,8 @@ class StageHooks final : public ControllerHooks {
   bool SetContest(const std::string& contestOn, bool reddot) override {
     ProcessButton* ui = LiveProcessButton();
     if (ui == nullptr) return false;
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).ContestOn = contestOn;
-    PartOf<ProcessButtonLobbyMenuPart>(*ui).contestReddot = reddot;
+    LobbyMenuStateOf(*ui).ContestOn = contestOn;
+    LobbyMenuStateOf(*ui).contestReddot = reddot;
     return true;
   }
 
@@ -83,11 +85,11 @@ class StageHooks final : public ControllerHooks {
   }
 
   void SetNotePrice(const std::string& price) override {
-    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonGuildPart>(*ui).NotePrice = price;
+    if (ProcessButton* ui = LiveProcessButton()) NoteStateOf(*ui).NotePrice = price;
   }
 
   void UpdatePostboxList() override {
-    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonGuildPart>(*ui).UpdatePostboxList();
+    if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonMailboxPart>(*ui).UpdatePostboxList();
   }
 
   void ShowPostboxRedPoint() override {

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -82,9 +82,9 @@ void ProcessButtonWorldMapHubPart::SetDirtyFightRedBadge(ProcessButtonRedPointPa
 eng::Object* ProcessButtonWorldMapHubPart::GetMenu_Lobby(ProcessButtonRedPointPart::menulobbytype type) {
   ProcessButton& ui = ControllerOf(*this);
   switch (type) {
-    case Menu::charge: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_ChargeReward.get();
-    case Menu::search: return PartOf<ProcessButtonLobbyMenuPart>(ui).LobbyBanner.get();
-    case Menu::DiaShop: return PartOf<ProcessButtonLobbyMenuPart>(ui).Menu_Package.get();
+    case Menu::charge: return LobbyMenuStateOf(ui).Menu_ChargeReward.get();
+    case Menu::search: return LobbyMenuStateOf(ui).LobbyBanner.get();
+    case Menu::DiaShop: return LobbyMenuStateOf(ui).Menu_Package.get();
     case Menu::store: return nullptr;
     default: break;
   }

@@ -13,10 +13,11 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_calls.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/minigame_window.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_open_schedule_part.h"
 #include "game/net/server_start_date.h"
@@ -97,9 +98,8 @@ void ProcessButtonWorldMapRedPointPart::updateWorldMapRedPoint() {
   clear(RP::guild);
 
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::getguilddungeoninfo, "ForRedPoint", "", false);
-  auto& guild = PartOf<ProcessButtonGuildPart>(ui);
-  guild.UpdateGuildDailyDonateRedPoint();
-  if (guild.guildChargeReddot) set({RP::worldMap, RP::guild});
+  guildcalls::UpdateGuildDailyDonateRedPoint(ui);
+  if (GuildChargeStateOf(ui).guildChargeReddot) set({RP::worldMap, RP::guild});
 
   eng::Object* map = PartOf<ProcessButtonScreensPart>(ui).WorldMapMainObj.get();
   GameManagerOpenSchedulePart* game = LivePart<GameManagerOpenSchedulePart>();
@@ -123,7 +123,7 @@ void ProcessButtonWorldMapRedPointPart::updateWorldMapRedPoint() {
 
     CheckLegendDungeonRedPoint();
 
-    const std::string& played = PartOf<ProcessButtonMiniGamePart>(ui).marketPlayed;
+    const std::string& played = PartOf<ProcessButtonMarketPlayedPart>(ui).marketPlayed;
     if (!lobby::MarketOpenToday(content.GetContentsOnOffData(OnOff::Market), now)) {
       clear(RP::cookiemarket);
     } else if (played == "0" || (played == "1" && player.Data_int[Int::marketReplayTicket] >= 1)) {

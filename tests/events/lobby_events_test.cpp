@@ -23,6 +23,7 @@
 #include "game/events/game_manager_events_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -297,7 +298,7 @@ TEST_F(DailyMissionPackage, TheTypeComesFromTheServerRanges) {
     std::string setting;
     for (int i = 0; i < 22; ++i) setting += "#";
     PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = *c.field22 != '\0' ? setting + c.field22 : std::string("0#1");
-    PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
+    PartOf<ProcessButtonDailyMissionPackagePart>(ui()).updatedailymissionpackage();
     EXPECT_EQ(LabelOf(Box(1), "GoodsNumb"), c.firstAmount) << c.name;
   }
 }
@@ -305,7 +306,7 @@ TEST_F(DailyMissionPackage, TheTypeComesFromTheServerRanges) {
 TEST_F(DailyMissionPackage, BoughtBoxesAreClaimableTakenOrShowTheirRewards) {
   Me().Data_int[Int::dailymissionpoint] = 25;
   Me().Data_string[Str::DailymissionPackage] = "1#2026-12-01#x#0*1*0*0*0";
-  PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
+  PartOf<ProcessButtonDailyMissionPackagePart>(ui()).updatedailymissionpackage();
   EXPECT_TRUE(Shown(Box(1), "On"));
   EXPECT_FALSE(Shown(Box(2), "On"));
   EXPECT_FALSE(Shown(Box(3), "On"));
@@ -328,7 +329,7 @@ TEST_F(DailyMissionPackage, BeforePurchaseABoxExplainsItselfUnderItsCover) {
   Keys({"PB_TEXT_DAILYMISSIONPACAGE_DESC1"});
   Me().Data_int[Int::dailymissionpoint] = 25;
   Me().Data_string[Str::DailymissionPackage] = "";
-  PartOf<ProcessButtonDailyMissionPart>(ui()).updatedailymissionpackage();
+  PartOf<ProcessButtonDailyMissionPackagePart>(ui()).updatedailymissionpackage();
   EXPECT_TRUE(Shown(Box(2), "On"));
   EXPECT_TRUE(Shown(Box(2), "Cover"));
   Click(Box(2), "");

@@ -10,7 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_events_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/ui/process_button_core_part.h"
@@ -129,7 +129,7 @@ TEST_F(RewardDotRecords, ASubEventOrServerFlagSetsItsDotAndTheClaimButtonsLook) 
 }
 
 TEST_F(RewardDotRecords, TheLobbyEventDotIsOnOrLeftToItsDailyShowing) {
-  auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui());
+  auto& menu = LobbyMenuStateOf(ui());
   auto& core = PartOf<ProcessButtonCorePart>(ui());
   EXPECT_EQ(Apply("256,0,1"), R::completed);
   EXPECT_TRUE(menu.LobbyEventIconReddot);

@@ -10,6 +10,9 @@
 #include "engine/ui/widgets.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
+#include "game/guild/process_button_chat_part.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/ui/time_text.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
@@ -48,35 +51,35 @@ TEST_F(ChatWindow, TheAgeTextByDaysHoursMinutesOrSeconds) {
     int64_t seconds;
     const char* text;
   } cases[] = {{59, "59 s ago"}, {60, "1 min ago"}, {61 * 60, "1 h ago"}, {25 * 3600, "1 d ago"}, {3600 - 1, "59 min ago"}};
-  for (const Case& c : cases) EXPECT_EQ(ProcessButtonGuildPart::ChatAge(c.seconds), c.text) << c.seconds;
+  for (const Case& c : cases) EXPECT_EQ(ProcessButtonChatPart::ChatAge(c.seconds), c.text) << c.seconds;
 }
 
 // Lines are drawn in index order with their writer and text as written (mark-up off); a
 // share line waits, unread, while the share setting is 0.
 TEST_F(ChatWindow, LinesAreDrawnAsWrittenAndShareLinesWaitForTheirSetting) {
   player().Data_int[Slot::MysteryDungeonShareChatSetting] = 0;
-  guild().dicChatting = {{4, Ago(59) + "#[ff0000]GM#[ff0000]system[-] line"},
+  chat().dicChatting = {{4, Ago(59) + "#[ff0000]GM#[ff0000]system[-] line"},
                          {2, Ago(61 * 60) + "#Bob#hi"},
                          {7, Ago(10) + "#Dan#found a boss#0##1"}};
-  guild().OpenChat(0);
-  guild().updatechatting();
+  chat().OpenChat(0);
+  chat().updatechatting();
   EXPECT_EQ(Rows("Label/Id"), (std::vector<std::string>{"Bob", "[[]ff0000]GM"}));
   EXPECT_EQ(Rows("Label/Label"), (std::vector<std::string>{"hi", "[[]ff0000]system[[]-] line"}));
   EXPECT_EQ(Rows("Label/hour"), (std::vector<std::string>{"1 h ago", "59 s ago"}));
-  EXPECT_EQ(guild().lastchattingindex, 4) << "the skipped share line raises nothing";
+  EXPECT_EQ(chat().lastchattingindex, 4) << "the skipped share line raises nothing";
   player().Data_int[Slot::MysteryDungeonShareChatSetting] = 1;
-  guild().updatechatting();
+  chat().updatechatting();
   EXPECT_EQ(Rows("Label/Id").size(), 3u);
-  EXPECT_EQ(guild().lastchattingindex, 7);
+  EXPECT_EQ(chat().lastchattingindex, 7);
 }
 
 TEST_F(ChatWindow, ATitleGivesItsBackgroundAndEmblem) {
   using E = GDM::ExpireEmblem_;
   m_rows.Fill(GDM::emblemexpire, {test_support::GridRows::Row("1", E::Max, {{E::chatbordercolor, "2"}}),
                                   test_support::GridRows::Row("2", E::Max, {{E::chatbordercolor, ""}})});
-  guild().dicChatting = {{1, Ago(5) + "#Ann#x#1"}, {2, Ago(5) + "#Ben#y#2"}, {3, Ago(5) + "#Cid#z#0"}};
-  guild().OpenChat(0);
-  guild().updatechatting();
+  chat().dicChatting = {{1, Ago(5) + "#Ann#x#1"}, {2, Ago(5) + "#Ben#y#2"}, {3, Ago(5) + "#Cid#z#0"}};
+  chat().OpenChat(0);
+  chat().updatechatting();
   eng::Object* grid = Chat()->find("Scroll/Grid");
   const char* backs[] = {"NormalBg", "WinTitleBg", "ServerWinTitleBg", "LegendTitleBG"};
   for (const char* back : backs) EXPECT_EQ(ShownAt(grid->child(0), back), std::string(back) == "ServerWinTitleBg") << back;
@@ -90,12 +93,12 @@ TEST_F(ChatWindow, ATitleGivesItsBackgroundAndEmblem) {
 // open; closed, the lobby asks for its preview, and the guild screen for the guild's.
 TEST_F(ChatWindow, ThePollFollowsTheChannelAndStopsWhenClosed) {
   player().Data_int[Slot::guildindex] = 0;
-  guild().lastchattingindexservertotal = 12;
-  guild().lastchattingindex = 9;
+  chat().lastchattingindexservertotal = 12;
+  chat().lastchattingindex = 9;
   // The next poll is due in 2.5 seconds; opening and switching do not move it.
   PartOf<ProcessButtonCorePart>(ui()).chattingupdatetime = world().wall_clock().now_unix() + 2'500'000;
   size_t from = RequestCount();
-  guild().OpenChat(-1);
+  chat().OpenChat(-1);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"4,12,-1,"}));
   EXPECT_FALSE(ShownAt(Chat(), "Input/Sprite"));
   EXPECT_TRUE(ShownAt(Chat(), "Input/BtnSend"));
@@ -106,12 +109,12 @@ TEST_F(ChatWindow, ThePollFollowsTheChannelAndStopsWhenClosed) {
   from = RequestCount();
   Chat()->find<eng::ui::Button>("guildchat")->click();
   step(1);
-  EXPECT_EQ(guild().chatmode, 0);
+  EXPECT_EQ(chat().chatmode, 0);
   EXPECT_TRUE(ShownAt(Chat(), "guildchat/ButtonBackOff"));
   EXPECT_TRUE(ShownAt(Chat(), "severchat/ButtonBackOn"));
   advance(5.1f);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"4,9,0,", "4,9,0,"}));
-  guild().CloseChat();
+  chat().CloseChat();
   from = RequestCount();
   advance(5.1f);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"6,0,0,1#1#0"}));
@@ -120,8 +123,8 @@ TEST_F(ChatWindow, ThePollFollowsTheChannelAndStopsWhenClosed) {
 TEST_F(ChatWindow, ALineIsCleanedCheckedAndSentOnItsChannel) {
   GDM::ForbidenWordList = {"bad"};
   player().Data_int[Slot::guildindex] = 31;
-  guild().lastchattingindexguild = 5;
-  guild().OpenChat(1);
+  chat().lastchattingindexguild = 5;
+  chat().OpenChat(1);
   struct Case {
     const char* typed;
     std::vector<std::string> sent;
@@ -149,8 +152,8 @@ TEST_F(ChatWindow, ALineIsCleanedCheckedAndSentOnItsChannel) {
 
 TEST_F(ChatWindow, OptionsAreKeptOnlyWhenSaved) {
   const std::string key = FileManager::ServerID + "_" + FileManager::id + "_ChatOption";
-  guild().OpenChat(0);
-  guild().OpenChatOption();
+  chat().OpenChat(0);
+  chat().OpenChatOption();
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).ChatOptionObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(ShownAt(popup, "ChatServer/CheckBox/CheckOff"));
@@ -159,21 +162,21 @@ TEST_F(ChatWindow, OptionsAreKeptOnlyWhenSaved) {
   popup->find<eng::ui::Button>("ChatAll/CheckBox")->click();
   step(1);
   EXPECT_FALSE(ShownAt(popup, "ChatServer/CheckBox/CheckOff"));
-  guild().CloseChatOption();
+  chat().CloseChatOption();
   step(1);
   EXPECT_EQ(GamePlatform::settings->get_text(key, ""), "") << "closing keeps the flags in memory only";
   player().Data_int[Slot::MysteryDungeonShareChatSetting] = 1;
-  guild().OpenChatOption();
+  chat().OpenChatOption();
   const size_t from = RequestCount();
-  guild().setChatOption(PartOf<ProcessButtonScreensPart>(ui()).ChatOptionObj.get()->find("ChatShareMonster/CheckBox"), 4);
-  guild().SaveandCloseChatOption();
+  chat().setChatOption(PartOf<ProcessButtonScreensPart>(ui()).ChatOptionObj.get()->find("ChatShareMonster/CheckBox"), 4);
+  chat().SaveandCloseChatOption();
   EXPECT_EQ(GamePlatform::settings->get_text(key, ""), "0#1#1");
   const std::vector<std::string> sent = SentTotalpackets(from);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.front(), "315,0,,");
   // The share flag changed: the channel is asked for at once.
   EXPECT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent.back(), "4," + std::to_string(guild().lastchattingindex) + ",0,");
+  EXPECT_EQ(sent.back(), "4," + std::to_string(chat().lastchattingindex) + ",0,");
 }
 
 class Notes : public GuildStage {
@@ -184,9 +187,9 @@ class Notes : public GuildStage {
     ListMails({Mail("1", "master", "3", "5")}, "100");
   }
   void Choose(const std::string& entry) {
-    guild().FindUserForNote();
-    guild().noteGuildMemberInfo(entry);
-    guild().EnterWhisperUI(entry);
+    notes().FindUserForNote();
+    notes().noteGuildMemberInfo(entry);
+    notes().EnterWhisperUI(entry);
   }
   void Type(const std::string& text) {
     MailScreen()->find<eng::ui::InputField>("Input/InPutText")->set_value(text);
@@ -216,82 +219,82 @@ TEST_F(Notes, ANoteIsCleanedCheckedPricedAndSentToItsServer) {
       {"the own server", "hi", true, 100, 1, {"198,user-2,hi,0"}, ""},
       {"another server", "hi", true, 100, 3, {"198,user-2,hi,3#Bob"}, ""},
   };
-  guild().LoadServerList("5", "1");
+  notes().LoadServerList("5", "1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Choose("user-2#Bob#1001#BobGuild#0#0");
-    if (!c.partner) guild().PartnerID.clear();
-    guild().NoteServerNum = c.server;
+    if (!c.partner) notes().PartnerID.clear();
+    notes().NoteServerNum = c.server;
     SetCrystal(c.crystal);
     Type(c.typed);
     const size_t from = RequestCount();
-    guild().sendNote();
+    notes().sendNote();
     EXPECT_EQ(SentTotalpackets(from), c.sent);
     EXPECT_EQ(TakeBox(), c.box);
     EXPECT_EQ(MailScreen()->find<eng::ui::InputField>("Input/InPutText")->value(), "");
     // Only the success reply (the local server's) closes the panel.
     EXPECT_EQ(ShownAt(MailScreen(), "Input"), c.sent.empty());
-    guild().hideNoteInput();
+    notes().hideNoteInput();
   }
   // The success header closes the panel and the search.
   Choose("user-2#Bob#1001#BobGuild#0#0");
   test_support::ReceiveDataHeader(game(), "40,True,198");
   EXPECT_FALSE(ShownAt(MailScreen(), "Input"));
-  EXPECT_FALSE(guild().NoteFlag);
+  EXPECT_FALSE(notes().NoteFlag);
   EXPECT_TRUE(ShownAt(MailScreen(), "ProductScrollview"));
 }
 
 TEST_F(Notes, SearchNamesAreFullyCleanedAndListsKeepTheirRows) {
-  guild().FindUserForNote();
+  notes().FindUserForNote();
   EXPECT_TRUE(ShownAt(MailScreen(), "SearchBar"));
   auto* search = MailScreen()->find<eng::ui::InputField>("SearchBar/searchbarBg");
   size_t from = RequestCount();
   search->set_value("");
-  guild().OnClickLoadSearchUser_Chat();
+  notes().OnClickLoadSearchUser_Chat();
   EXPECT_EQ(TakeBox(), "PB_TEXT_NOTICE / PB_TEXT_CONTENTPLZ1");
   search->set_value("B,o~;-_=x]b\U0001F600");
-  guild().OnClickLoadSearchUser_Chat();
+  notes().OnClickLoadSearchUser_Chat();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"196,Bob,,"}));
 
   // A trailing '*' makes no row; a guild row clicked while players are listed does nothing.
-  guild().noteGuildMemberList("11#Red#3#x#x#1&2&3&4*12#Blue#5*");
-  EXPECT_EQ(guild().NoteGuildListDict.size(), 2u);
+  notes().noteGuildMemberList("11#Red#3#x#x#1&2&3&4*12#Blue#5*");
+  EXPECT_EQ(notes().NoteGuildListDict.size(), 2u);
   from = RequestCount();
-  guild().OnClickNoteGuildList({}, 1);
+  notes().OnClickNoteGuildList({}, 1);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"195,12,,"}));
-  guild().noteGuildMemberInfo("user-2#[ff0000]Bob#1001#G#0#0*");
+  notes().noteGuildMemberInfo("user-2#[ff0000]Bob#1001#G#0#0*");
   from = RequestCount();
-  guild().OnClickNoteGuildList({}, 0);
+  notes().OnClickNoteGuildList({}, 0);
   EXPECT_TRUE(SentTotalpackets(from).empty());
 
   // The server list is built once until a server is chosen.
-  guild().LoadServerList("3", "1");
-  guild().LoadServerList("3", "1");
+  notes().LoadServerList("3", "1");
+  notes().LoadServerList("3", "1");
   eng::Object* servers = MailScreen()->find("ServerListScrollview/Grid");
   EXPECT_EQ(servers->child_count(), 3u);
   from = RequestCount();
-  guild().SelectNoteServer(3);
+  notes().SelectNoteServer(3);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"196,,3,"}));
   EXPECT_FALSE(MailScreen()->find<eng::ui::Button>("SearchBar/btnGuild")->enabled());
   step(1);
-  guild().LoadServerList("3", "1");
+  notes().LoadServerList("3", "1");
   EXPECT_EQ(servers->child_count(), 3u);
 
   // A mailbox left with the search open opens on its list, and the note button opens the
   // search at its first press.
-  ASSERT_TRUE(guild().NoteFlag);
+  ASSERT_TRUE(notes().NoteFlag);
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
   step(1);
   ListMails({Mail("1", "master", "3", "5")}, "100");
-  guild().FindUserForNote();
-  EXPECT_TRUE(guild().NoteFlag);
+  notes().FindUserForNote();
+  EXPECT_TRUE(notes().NoteFlag);
   EXPECT_TRUE(ShownAt(MailScreen(), "SearchBar"));
 
   // Claiming while the search is open closes it first.
-  guild().SendGetPostbox({}, "1", "0");
-  EXPECT_FALSE(guild().NoteFlag);
+  mailbox().SendGetPostbox({}, "1", "0");
+  EXPECT_FALSE(notes().NoteFlag);
   EXPECT_FALSE(ShownAt(MailScreen(), "SearchBar"));
-  EXPECT_EQ(guild().NoteServerNum, 1);
+  EXPECT_EQ(notes().NoteServerNum, 1);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/client/widgets/scroll_wrapper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/guild/process_button_guild_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -17,6 +16,19 @@
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"
 #include "support/grid_rows.h"
+
+class ProcessButtonGuildPart;
+class ProcessButtonChatPart;
+class ProcessButtonMailboxPart;
+class ProcessButtonLettersPart;
+class ProcessButtonNotesPart;
+class ProcessButtonGuildScoutPart;
+class ProcessButtonGuildMenusPart;
+class ProcessButtonGuildMembersPart;
+class ProcessButtonGuildStorePart;
+class ProcessButtonGuildEmblemPart;
+class ProcessButtonGuildChargePart;
+class ProcessButtonGuildDonationPart;
 
 namespace guild_test {
 
@@ -58,7 +70,31 @@ class GuildStage : public GameStageFixture {
     TextManager::Instance().SetStringTable(GDM::stringTableDev, GDM::stringTableUI, GDM::stringTableSystem);
   }
 
-  ProcessButtonGuildPart& guild() { return PartOf<ProcessButtonGuildPart>(ui()); }
+  // The guild's parts; a test that calls one includes that part's header.
+  template <class Part = ProcessButtonGuildPart>
+  Part& guild() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonChatPart>
+  Part& chat() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonMailboxPart>
+  Part& mailbox() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonLettersPart>
+  Part& letters() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonNotesPart>
+  Part& notes() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildScoutPart>
+  Part& scout() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildMenusPart>
+  Part& guildMenus() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildMembersPart>
+  Part& members() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildStorePart>
+  Part& store() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildEmblemPart>
+  Part& emblem() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildChargePart>
+  Part& charge() { return PartOf<Part>(ui()); }
+  template <class Part = ProcessButtonGuildDonationPart>
+  Part& donation() { return PartOf<Part>(ui()); }
   playerinfo& player() { return Player(game()); }
   eng::Object* MailScreen() {
     return PartOf<ProcessButtonCorePart>(ui()).menuTapObj[static_cast<size_t>(ProcessButtonCorePart::eMenuTap::Fedex)].get();

@@ -13,7 +13,16 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
+#include "game/guild/process_button_guild_charge_part.h"
+#include "game/guild/process_button_guild_donation_part.h"
+#include "game/guild/process_button_guild_emblem_part.h"
+#include "game/guild/process_button_guild_members_part.h"
+#include "game/guild/process_button_guild_menus_part.h"
+#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_store_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
 #include "game/pvp/pvp_state.h"
@@ -30,7 +39,7 @@ using G = GuildManager::SP_Guild;
 using M = GuildManager::ST_Guildmember;
 using Sub = GuildManager::guildsubdata;
 using RP = ProcessButtonRedPointPart::redpointtype_;
-using Menu = ProcessButtonGuildPart::guildmenu;
+using Menu = GuildKinds::guildmenu;
 using Str = playerinfo::ST_characterdata_string;
 
 constexpr int64_t kDay = 24 * 3600;
@@ -234,12 +243,12 @@ TEST_F(GuildScreens, ANoticeIsSentCleanedWithLineFeeds) {
   auto* input = Screen()->find<eng::ui::InputField>("GuildLobby/Notice/Input/InputButton");
   input->set_value("Meet, at #9\rtonight");
   const size_t from = RequestCount();
-  guild().ChangeGuildinfo(ProcessButtonGuildPart::GuildinfoType::guildnoti, "");
+  guild().ChangeGuildinfo(GuildKinds::GuildinfoType::guildnoti, "");
   EXPECT_EQ(input->value(), "");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"14,1,Meet at 9\ntonight,"});
   input->set_value("PB_TEXT_MSGPLZ");
   const size_t later = RequestCount();
-  guild().ChangeGuildinfo(ProcessButtonGuildPart::GuildinfoType::guildnoti, "");
+  guild().ChangeGuildinfo(GuildKinds::GuildinfoType::guildnoti, "");
   EXPECT_TRUE(SentTotalpackets(later).empty());
   EXPECT_EQ(input->value(), "");
 }
@@ -249,7 +258,7 @@ TEST_F(GuildScreens, AGuildChatLineIsCountedCleanedAndSent) {
   auto* input = Screen()->find<eng::ui::InputField>("GuildLobby/MenuGroup/Input/Input");
   input->set_value("hi, all");
   EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MenuGroup/Input/Input/length"), "7/80");
-  guild().lastchattingindexguild = 12;
+  GuildChatStateOf(ui()).lastchattingindexguild = 12;
   const size_t from = RequestCount();
   guild().sendguildchatting("ignored");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"5,12,hi all,7"});
@@ -276,7 +285,7 @@ TEST_F(GuildScreens, MemberRowsTellTheTimeSinceTheLastConnection) {
     std::string record;
     for (const std::string& field : f) record += (record.empty() ? "" : "#") + field;
     Records("115,1,$115,2," + record);
-    guild().UpdateGuildMemberList(1);
+    members().UpdateGuildMemberList(1);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -301,7 +310,7 @@ class GuildStoreTest : public GuildScreens {
     GuildScreens::SetUp();
     m_rows.Fill(GDM::guildstore, {"1,first,1,100,1,10,5,1", "2,second,1,50,2,10,0,1"});
     player().Data_string[Str::binary_GuildStore] = "*2";
-    guild().openguildmenu(Menu::guildstore, true);
+    guildMenus().openguildmenu(Menu::guildstore, true);
     step(1);
   }
   eng::Object* Store() { return PartOf<ProcessButtonScreensPart>(ui()).guildstoreobj.get(); }
@@ -315,76 +324,76 @@ TEST_F(GuildStoreTest, ATickIsStoredAndComesBackWhenTheStoreOpensAgain) {
   ASSERT_NE(Store(), nullptr);
   EXPECT_EQ(LabelAt(Row(0), "MaxBuy"), "2/5");
   EXPECT_EQ(LabelAt(Row(1), "MaxBuy"), "PB_TEXT_NOLIMIT");
-  guild().setGuildStoreBuyMax(Row(0)->handle(), "1");
+  store().setGuildStoreBuyMax(Row(0)->handle(), "1");
   EXPECT_EQ(Stored(), "1,True&");
   EXPECT_EQ(LabelAt(Row(0), "Button/Label"), "PB_TEXT_EXCHANGEALL");
   EXPECT_TRUE(ShownAt(Row(0), "CheckBG/CheckOn"));
 
   // Forgotten by the controller, read back from the settings.
-  guild().guildStoreCheck.clear();
-  guild().choiceGuildStoreBuyAllindex.clear();
-  guild().openguildmenu(Menu::none, true);
-  guild().openguildmenu(Menu::guildstore, true);
+  store().guildStoreCheck.clear();
+  store().choiceGuildStoreBuyAllindex.clear();
+  guildMenus().openguildmenu(Menu::none, true);
+  guildMenus().openguildmenu(Menu::guildstore, true);
   step(1);
-  EXPECT_EQ(guild().guildStoreCheck.count("1"), 1u);
-  EXPECT_EQ(guild().choiceGuildStoreBuyAllindex.at("1"), 3);
+  EXPECT_EQ(store().guildStoreCheck.count("1"), 1u);
+  EXPECT_EQ(store().choiceGuildStoreBuyAllindex.at("1"), 3);
   EXPECT_TRUE(ShownAt(Row(0), "CheckBG/CheckOn"));
 
-  guild().setGuildStoreBuyMax(Row(0)->handle(), "1");
+  store().setGuildStoreBuyMax(Row(0)->handle(), "1");
   EXPECT_EQ(Stored(), "");
   EXPECT_EQ(LabelAt(Row(0), "Button/Label"), "PB_TEXT_EXCHANGE");
-  EXPECT_TRUE(guild().guildStoreCheck.empty());
+  EXPECT_TRUE(store().guildStoreCheck.empty());
 }
 
 TEST_F(GuildStoreTest, ATickedRowBuysTheRestOfItsLimit) {
   size_t from = RequestCount();
-  guild().buyGuildItemStore("1");
+  store().buyGuildItemStore("1");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"16,1,1,"});
   // The server's answer counted one more bought; the case keeps two.
   SettleRequests();
   player().Data_string[Str::binary_GuildStore] = "*2";
-  guild().setGuildStoreBuyMax(Row(0)->handle(), "1");
+  store().setGuildStoreBuyMax(Row(0)->handle(), "1");
   from = RequestCount();
-  guild().buyGuildItemStore("1");
-  guild().buyGuildItemStoreAll();
+  store().buyGuildItemStore("1");
+  store().buyGuildItemStoreAll();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"16,1,3,", "190,1#3&,,"}));
-  EXPECT_TRUE(guild().buyAllFlag);
+  EXPECT_TRUE(store().buyAllFlag);
   // A second press waits for the reply; any reply of 190 lets it go again.
   from = RequestCount();
-  guild().buyGuildItemStoreAll();
+  store().buyGuildItemStoreAll();
   EXPECT_TRUE(SentTotalpackets(from).empty());
   Header("40,False,190");
-  EXPECT_FALSE(guild().buyAllFlag);
+  EXPECT_FALSE(store().buyAllFlag);
 }
 
 TEST_F(GuildStoreTest, TheBuyAllButtonSaysWhyItSendsNothing) {
-  guild().buyGuildItemStoreAll();
+  store().buyGuildItemStoreAll();
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_SELECTCHECKBOX");
   player().Data_string[Str::binary_GuildStore] = "*5";
-  guild().setGuildStoreBuyMax(Row(0)->handle(), "1");
+  store().setGuildStoreBuyMax(Row(0)->handle(), "1");
   const size_t from = RequestCount();
-  guild().buyGuildItemStoreAll();
+  store().buyGuildItemStoreAll();
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_USEDALLBUYCOUNTS");
   // A ticked row bought out sends no quantity of 0 either.
-  guild().buyGuildItemStore("1");
+  store().buyGuildItemStore("1");
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_USEDALLBUYCOUNTS");
   EXPECT_TRUE(SentTotalpackets(from).empty());
-  EXPECT_FALSE(guild().buyAllFlag);
+  EXPECT_FALSE(store().buyAllFlag);
 }
 
 TEST_F(GuildStoreTest, ARowWithoutALimitCannotBeTicked) {
-  guild().setGuildStoreBuyMax(Row(1)->handle(), "2");
-  EXPECT_TRUE(guild().guildStoreCheck.empty());
+  store().setGuildStoreBuyMax(Row(1)->handle(), "2");
+  EXPECT_TRUE(store().guildStoreCheck.empty());
   EXPECT_EQ(Stored(), "");
   EXPECT_FALSE(ShownAt(Row(1), "CheckBG/CheckOn"));
   // A tick stored by an older client is not taken back either.
   GamePlatform::settings->set_text(FileManager::ServerID + "_" + FileManager::id + "choiceGuildStoreBuyAllCheck",
                                    "2,True&");
-  guild().openguildmenu(Menu::none, true);
-  guild().openguildmenu(Menu::guildstore, true);
-  EXPECT_TRUE(guild().guildStoreCheck.empty());
+  guildMenus().openguildmenu(Menu::none, true);
+  guildMenus().openguildmenu(Menu::guildstore, true);
+  EXPECT_TRUE(store().guildStoreCheck.empty());
   const size_t from = RequestCount();
-  guild().buyGuildItemStore("2");
+  store().buyGuildItemStore("2");
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"16,2,1,"});
 }
 
@@ -407,24 +416,24 @@ TEST_F(GuildScreens, TheDonationBadgeFollowsTheOwnRecordOfToday) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     State().guildmembers.clear();
-    guild().alreadyguildmissionData.clear();
-    guild().myalreadyguildmission = -1;
+    donation().alreadyguildmissionData.clear();
+    donation().myalreadyguildmission = -1;
     SetBadges(c.before);
     for (const std::string& m : c.members) Records("115,2," + m);
-    guild().UpdateGuildDailyDonateRedPoint();
+    donation().UpdateGuildDailyDonateRedPoint();
     EXPECT_EQ(Badge(RP::guild), c.guildDot);
     EXPECT_EQ(Badge(RP::guildDailyDonate), c.donateDot);
   }
   // An empty member map, or no record of the player, keeps the badges as they were.
-  guild().myalreadyguildmission = 2;
+  donation().myalreadyguildmission = 2;
   for (bool before : {false, true}) {
     State().guildmembers.clear();
-    guild().alreadyguildmissionData.clear();
+    donation().alreadyguildmissionData.clear();
     SetBadges(before);
-    guild().UpdateGuildDailyDonateRedPoint();
+    donation().UpdateGuildDailyDonateRedPoint();
     EXPECT_EQ(Badge(RP::guildDailyDonate), before);
     Records("115,2," + Member("someone", "5", "Other", Yesterday(), "1"));
-    guild().UpdateGuildDailyDonateRedPoint();
+    donation().UpdateGuildDailyDonateRedPoint();
     EXPECT_EQ(Badge(RP::guildDailyDonate), before);
   }
 }
@@ -432,8 +441,8 @@ TEST_F(GuildScreens, TheDonationBadgeFollowsTheOwnRecordOfToday) {
 TEST_F(GuildScreens, TheDonationRowsAreRedrawnAMomentAfterTheReaction) {
   m_rows.Fill(GDM::guildmission, {"1,a,,1,100,1,1,d1,1,1,d2,1,1,d3,1,1,d4", "2,b,,1,200,1,1,e1,1,1,e2,1,1,e3,1,1,e4",
                                   "3,c,,1,300,1,1,f1,1,1,f2,1,1,f3,1,1,f4"});
-  guild().lastjoincheckdatetime_UserID.clear();
-  guild().openguildmenu(Menu::guildmission, false);
+  members().lastjoincheckdatetime_UserID.clear();
+  guildMenus().openguildmenu(Menu::guildmission, false);
   step(1);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui()).guildmissionobj.get();
   ASSERT_NE(window, nullptr);
@@ -453,7 +462,7 @@ TEST_F(GuildScreens, TheDonationRowsAreRedrawnAMomentAfterTheReaction) {
 
   // Closed within the wait, nothing is left behind.
   Records("119,5,3");
-  guild().openguildmenu(Menu::none, true);
+  guildMenus().openguildmenu(Menu::none, true);
   advance(3.0f);
   EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).guildmissionobj.get(), nullptr);
 }
@@ -464,7 +473,7 @@ TEST_F(GuildScreens, APassiveSkillIsReadByItsTypeIndex) {
                                         "13,1,15,1,0,1,Far,far,1,1,1,0", "14,1,4,1,0,1,High,high,9,1,1,0"});
   Set(G::level, "2");
   Records("118,0#0#0#1#0#0#0#0#0#0,#########");
-  guild().openguildmenu(Menu::guildskill_passive, true);
+  guildMenus().openguildmenu(Menu::guildskill_passive, true);
   step(1);
   eng::Object* grid = Screen()->find("GuildLobby/Skill/Scroll/Grid");
   ASSERT_EQ(grid->child_count(), 3u);
@@ -482,7 +491,7 @@ TEST_F(GuildScreens, APassiveSkillIsReadByItsTypeIndex) {
 TEST_F(GuildScreens, TheTopContributorsAreOrderedIn64Bits) {
   Records("115,2," + Member("a", "5", "Small", "", "", "7") + "$115,2," + Member("b", "5", "Big", "", "", "3000000000") +
           "$115,2," + Member("c", "5", "None", "", "", "0"));
-  guild().UpdateGuildMemberList(Idx(ProcessButtonGuildPart::GuildMemeberMenu::Show));
+  members().UpdateGuildMemberList(Idx(GuildKinds::GuildMemeberMenu::Show));
   EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MainInfo/GiveList/GiveRank/Label_0"), "1. Big");
   EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MainInfo/GiveList/GiveRank/Label_1"), "2. Small");
   EXPECT_EQ(LabelAt(Screen(), "GuildLobby/MainInfo/GiveList/GiveRank/Label_2"), "3. ");
@@ -494,7 +503,7 @@ TEST_F(GuildScreens, OnlyTheMasterAndSubMasterOpenTheMasterLists) {
   Records("115,2," + Member(FileManager::id, "1", "Me") + "$115,2," + Member("s", "2", "Sub") + "$115,2," +
           Member("n", "5", "Norm"));
   Set(G::GuildSubMasterID, "s");
-  guild().OnClickGuildMenu(ProcessButtonGuildPart::GuildMemeberMenu::Ban);
+  members().OnClickGuildMenu(GuildKinds::GuildMemeberMenu::Ban);
   eng::Object* grid = Screen()->find("GuildLobby/GuildPopup/GuildMember/Scroll/Grid");
   ASSERT_EQ(grid->child_count(), 3u);
   // Master and sub-master rows come without the button.
@@ -503,7 +512,7 @@ TEST_F(GuildScreens, OnlyTheMasterAndSubMasterOpenTheMasterLists) {
   EXPECT_TRUE(ShownAt(grid->child(2), "Button_Ban"));
   Set(G::guildmasterid, "s");
   Set(G::GuildSubMasterID, "");
-  guild().OnClickGuildMenu(ProcessButtonGuildPart::GuildMemeberMenu::MasterCommission);
+  members().OnClickGuildMenu(GuildKinds::GuildMemeberMenu::MasterCommission);
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_GUILDMASTERSONLY");
 }
 
@@ -547,16 +556,16 @@ TEST_F(GuildScreens, TheChargeRewardButtonShowsTheWholeDayAfterTheEndDate) {
 
 TEST_F(GuildScreens, TheChargeDotFollowsTheTierStatesOfTheReply) {
   m_rows.Fill(GDM::guildChargeReward, {"1,10,1,5", "2,10,2,6", "3,30,1,7"});
-  guild().guildChargeReddot = true;
+  charge().guildChargeReddot = true;
   Header("40,True,88,12,0*-1*0,");
-  EXPECT_FALSE(guild().guildChargeReddot);
-  EXPECT_EQ(guild().guildChargeRewardItemList, (std::vector<int32_t>{10, 30}));
+  EXPECT_FALSE(charge().guildChargeReddot);
+  EXPECT_EQ(charge().guildChargeRewardItemList, (std::vector<int32_t>{10, 30}));
   Header("40,True,88,12,0*-1*1,");
-  EXPECT_TRUE(guild().guildChargeReddot);
+  EXPECT_TRUE(charge().guildChargeReddot);
   EXPECT_TRUE(ShownAt(Screen(), "GuildLobby/MainInfo/ChargeReward/Label/Dot"));
 
   // The tiers drawn: the first claimed (two rewards), the second at 12 of 30 to claim.
-  auto* list = guild().guildChageRewardObj.get()->find("Scroll/Grid")->get<ScrollWrapper>();
+  auto* list = charge().guildChageRewardObj.get()->find("Scroll/Grid")->get<ScrollWrapper>();
   ASSERT_NE(list, nullptr);
   step(1);
   eng::Object* first = list->GetItem(0);
@@ -571,7 +580,7 @@ TEST_F(GuildScreens, TheChargeDotFollowsTheTierStatesOfTheReply) {
   const size_t from = RequestCount();
   second->find<eng::ui::Button>("Button")->click();
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"88,1,,"});
-  EXPECT_FALSE(guild().guildChargeReddot);
+  EXPECT_FALSE(charge().guildChargeReddot);
 }
 
 // The emblem maker: ordinary parts for everybody, special ones once owned; only a complete
@@ -581,9 +590,9 @@ TEST_F(GuildScreens, TheEmblemMakerListsOwnedAndOrdinaryPartsAndGatesTheMaking) 
                                  "5,1,fr5,0,3,0,0", "6,2,sy6,0,3,0,0", "7,3,bo7,0,3,0,0"});
   Set(G::guild_Haveemblem, "3&5&6&7");
   Set(G::guild_emblem, "3&5&6&7");
-  guild().stdGuildEmblem = {"3", "5", "6", "7"};
-  guild().openguildmenu(Menu::GuildEmblem, true);
-  eng::Object* maker = guild().guildEmblemObj.get();
+  emblem().stdGuildEmblem = {"3", "5", "6", "7"};
+  guildMenus().openguildmenu(Menu::GuildEmblem, true);
+  eng::Object* maker = emblem().guildEmblemObj.get();
   ASSERT_NE(maker, nullptr);
   eng::Object* grid = maker->find("MakeEmblemScrollView/Grid");
   // By price: the owned special part 3 (0), part 2 (100), part 1 (300); special part 4 is not owned.
@@ -601,7 +610,7 @@ TEST_F(GuildScreens, TheEmblemMakerListsOwnedAndOrdinaryPartsAndGatesTheMaking) 
   };
   // An unowned part in the composition: refused before any dialog.
   grid->child(1)->get<eng::ui::Button>()->click();
-  EXPECT_EQ(guild().stdGuildEmblem[0], "2");
+  EXPECT_EQ(emblem().stdGuildEmblem[0], "2");
   make();
   EXPECT_EQ(TakeBox(), "PB_TEXT_FAILED / PB_TEXT_SELECTEDWRONGEMBLEM");
   grid->child(0)->get<eng::ui::Button>()->click();
@@ -642,11 +651,11 @@ TEST_F(GuildScreens, TheDungeonListStopsAtTheFirstSpecialDungeon) {
                                   test_support::GridRows::Row("2", D::max, {{D::dungeontype, "1"}}),
                                   test_support::GridRows::Row("3", D::max, {{D::dungeontype, "2"}}),
                                   test_support::GridRows::Row("4", D::max, {{D::dungeontype, "1"}})});
-  guild().openguildmenu(Menu::guilddungeon, true);
+  guildMenus().openguildmenu(Menu::guilddungeon, true);
   SettleRequests();
   const std::string t = Today();
   Header("40,True,19," + t + "#0#250#0##" + t + "#0#0#0#Kim#" + t + "#0#9#0##x#0#9#0#,1000#500#9#9,1#0#0#0");
-  eng::Object* grid = guild().guilddungeonobj.get()->find("NormalScroll/Grid");
+  eng::Object* grid = guildMenus().guilddungeonobj.get()->find("NormalScroll/Grid");
   ASSERT_EQ(grid->child_count(), 2u);
   eng::Object* alive = grid->child(0);
   EXPECT_TRUE(ShownAt(alive, "open"));
@@ -658,7 +667,7 @@ TEST_F(GuildScreens, TheDungeonListStopsAtTheFirstSpecialDungeon) {
   EXPECT_FALSE(finished->find<eng::ui::Button>("open")->enabled());
   // "-1" is no data: the list stays.
   Header("40,True,19,-1,,");
-  EXPECT_EQ(guild().guilddungeonobj.get()->find("NormalScroll/Grid")->child_count(), 2u);
+  EXPECT_EQ(guildMenus().guilddungeonobj.get()->find("NormalScroll/Grid")->child_count(), 2u);
 }
 
 TEST_F(GuildScreens, TheDungeonBadgeLightsForADungeonOpenedToday) {
@@ -700,13 +709,13 @@ TEST_F(GuildScreens, TheDungeonWaitsForItsTutorial) {
   eng::Object& guide = *PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Tutorial/Guide");
   PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &guide;
   advance(2.0f);
-  EXPECT_EQ(guild().guilddungeonobj.get(), nullptr);
+  EXPECT_EQ(guildMenus().guilddungeonobj.get(), nullptr);
   guide.destroy();
   advance(1.1f);
-  eng::Object* dungeon = guild().guilddungeonobj.get();
+  eng::Object* dungeon = guildMenus().guilddungeonobj.get();
   ASSERT_NE(dungeon, nullptr);
   advance(2.0f);
-  EXPECT_EQ(guild().guilddungeonobj.get(), dungeon) << "opened once";
+  EXPECT_EQ(guildMenus().guilddungeonobj.get(), dungeon) << "opened once";
 }
 
 // Record 108 writes the player's rank point and rank; 239 keeps the best power score.
@@ -720,26 +729,26 @@ TEST_F(GuildScreens, TheRankPointRecordsWriteTheLobbyAndTheBestScore) {
   EXPECT_EQ(LabelAt(PartOf<ProcessButtonCorePart>(ui()).LobbyPower.get(), "Power/Hp"), "12345");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "108,first,1"), ReplyBodyResult::failed);
   Records("239,5,777");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 777);
+  EXPECT_EQ(LobbyMenuStateOf(ui()).myMaxpoint, 777);
   Records("239,5,");
-  EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint, 0);
+  EXPECT_EQ(LobbyMenuStateOf(ui()).myMaxpoint, 0);
 }
 
 // Record 117 without the ranking window ends its own work only.
 TEST_F(GuildScreens, TheRankingRecordsFillTheOpenWindowOnly) {
   EXPECT_NE(test_support::ReceiveDataST(game(), "117,1,1#A#2#m#30#5#900$0,100,9"), ReplyBodyResult::failed);
   EXPECT_EQ(player().Data_int[Slot::guildindex], 9);
-  guild().openguildmenu(Menu::guildranking, true);
+  guildMenus().openguildmenu(Menu::guildranking, true);
   SettleRequests();
   Records("117,0,$117,1,1#A#2#m#30#5#900$117,1,4#B#1#n#30#5#100#3&1&4&5$117,2,A#1");
-  eng::Object* grid = guild().guildrankingobj.get()->find("Scroll/Grid");
+  eng::Object* grid = guildMenus().guildrankingobj.get()->find("Scroll/Grid");
   ASSERT_EQ(grid->child_count(), 2u);
   EXPECT_EQ(LabelAt(grid->child(0), "GuildName"), "A (LV :2)");
   EXPECT_TRUE(ShownAt(grid->child(0), "Rank/Sprite"));
   EXPECT_FALSE(ShownAt(grid->child(0), "GuildEmblem"));
   EXPECT_FALSE(ShownAt(grid->child(1), "Rank/Sprite"));
   EXPECT_TRUE(ShownAt(grid->child(1), "GuildEmblem"));
-  EXPECT_EQ(LabelAt(guild().guildrankingobj.get(), "inback/myguildname"), "A");
+  EXPECT_EQ(LabelAt(guildMenus().guildrankingobj.get(), "inback/myguildname"), "A");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "117,1,1#A#2#m#30#5#lots"), ReplyBodyResult::failed);
 }
 

@@ -9,6 +9,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
+#include "game/guild/process_button_letters_part.h"
+#include "game/guild/process_button_mailbox_part.h"
+#include "game/guild/process_button_notes_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/time_text.h"
 #include "guild/guild_fixture.h"
@@ -22,7 +25,7 @@ class Mailbox : public GuildStage {
  protected:
   std::vector<int32_t> Order() {
     std::vector<int32_t> ids;
-    for (const auto& [id, mail] : guild().FedexData) ids.push_back(id);
+    for (const auto& [id, mail] : mailbox().FedexData) ids.push_back(id);
     return ids;
   }
   std::vector<std::string> Claims(size_t from) { return SentData(static_cast<int32_t>(PACKETTYPE::PT_getpostbox), from); }
@@ -114,7 +117,7 @@ TEST_F(Mailbox, ExpiryShowsDaysAndAClockAndZeroOncePast) {
     const char* text;
   } cases[] = {{30 * 3600, "1 d 06:00:00"}, {2 * 3600, "0 d 02:00:00"}, {-3 * 3600, "00:00:00"}, {59, "0 d 00:00:59"},
                  {0, "00:00:00"}, {24 * 3600, "1 d 00:00:00"}};
-  for (const Case& c : cases) EXPECT_EQ(ProcessButtonGuildPart::MailTimeLeft(c.left), c.text) << c.left;
+  for (const Case& c : cases) EXPECT_EQ(ProcessButtonMailboxPart::MailTimeLeft(c.left), c.text) << c.left;
 
   const int64_t now = devicetime::Now();
   const int64_t end = now + 30 * 3600;
@@ -135,7 +138,7 @@ TEST_F(Mailbox, ClaimAllAsksForMailAndTheItemCheckForAFreeSlot) {
   ListMails({});
   size_t from = RequestCount();
   for (const char* all : {"-1", "-2"}) {
-    guild().SendGetPostbox({}, all, "");
+    mailbox().SendGetPostbox({}, all, "");
     EXPECT_EQ(TakeBox(), "PB_TEXT_RECEIVEALL / PB_TEXT_NOPOST") << all;
   }
   EXPECT_TRUE(Claims(from).empty());
@@ -146,12 +149,12 @@ TEST_F(Mailbox, ClaimAllAsksForMailAndTheItemCheckForAFreeSlot) {
   player().inventory_item.clear();
   for (int64_t i = 0; i < slots; ++i) player().inventory_item[static_cast<int32_t>(i + 1)] = {};
   from = RequestCount();
-  guild().SendGetPostbox({}, "-2", "");
+  mailbox().SendGetPostbox({}, "-2", "");
   EXPECT_EQ(TakeBox(), "PB_TEXT_RECEIVEALL / PB_TEXT_NOTENOUGHITEMSLOT");
-  guild().SendGetPostbox({}, "-1", "");
+  mailbox().SendGetPostbox({}, "-1", "");
   player().inventory_item.erase(1);
-  guild().SendGetPostbox({}, "-2", "");
-  guild().SendGetPostbox({}, "4", "-180");
+  mailbox().SendGetPostbox({}, "-2", "");
+  mailbox().SendGetPostbox({}, "4", "-180");
   EXPECT_EQ(Claims(from), (std::vector<std::string>{"-1,", "-2,", "4,-180"}));
 }
 
@@ -184,7 +187,7 @@ TEST_F(Mailbox, DelayedRebuildsEndInOneWhileTheMailboxIsOpen) {
   MailScreen()->destroy();
   advance(2.5f);
   EXPECT_EQ(Listed(from), 0u);
-  EXPECT_EQ(guild().getpostFinishedCnt, 0);
+  EXPECT_EQ(mailbox().getpostFinishedCnt, 0);
 }
 
 // The single-receive fly-in starts from the claimed mail's row, found by its id, not by a
@@ -199,7 +202,7 @@ TEST_F(Mailbox, TheFlyInStartsFromTheClaimedMailsRow) {
     for (size_t i = 0; i < icon->child_count(); ++i) n += icon->child(i)->name() == "reaction_reward";
     return n;
   };
-  guild().SendGetPostbox({}, "6", position);
+  mailbox().SendGetPostbox({}, "6", position);
   EXPECT_EQ(test_support::ReceiveDataST(game(), "119,46,0#3#5#" + position), ReplyBodyResult::completed);
   EXPECT_EQ(flyIns(Row(1)), 1u);
   EXPECT_EQ(flyIns(Row(0)), 0u);
@@ -224,7 +227,7 @@ TEST_F(Mailbox, ANoteReplyOpensItsViewWhateverNameItCarries) {
   ASSERT_FALSE(ShownAt(MailScreen(), "Input"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
-    guild().ShowNote("9");
+    letters().ShowNote("9");
     SettleRequests();
     EXPECT_EQ(test_support::ReceiveDataST(game(), c.record), ReplyBodyResult::completed);
     EXPECT_TRUE(ShownAt(MailScreen(), "Input"));
@@ -232,7 +235,7 @@ TEST_F(Mailbox, ANoteReplyOpensItsViewWhateverNameItCarries) {
     EXPECT_EQ(LabelAt(MailScreen(), "Input/InPutText"), c.text);
     EXPECT_FALSE(MailScreen()->find<eng::ui::InputField>("Input/InPutText")->enabled());
     EXPECT_EQ(test_support::ClickBindings(MailScreen()->find("Input/BtnClose")), "hideNoteInput()");
-    guild().hideNoteInput();
+    notes().hideNoteInput();
     step(1);
     EXPECT_FALSE(ShownAt(MailScreen(), "Input"));
   }

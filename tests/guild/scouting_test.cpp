@@ -7,6 +7,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
+#include "game/guild/process_button_guild_scout_part.h"
+#include "game/guild/process_button_letters_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -44,41 +46,41 @@ class Scouting : public GuildStage {
   }
   // The scout popup listing one member (m1, "Ann").
   void ListAnn() {
-    guild().OpenGuildScoutPopUp();
+    scout().OpenGuildScoutPopUp();
     // The past offers' reply comes first and empties the member map.
     SettleRequests();
-    guild().ScoutGuildMemberList("m1#Ann#1001#5000#x#x#0#0*");
+    scout().ScoutGuildMemberList("m1#Ann#1001#5000#x#x#0#0*");
   }
   std::string Chosen() {
-    return PartOf<ProcessButtonGoodsUsePart>(ui()).GetUseCountAllforGuildScout(std::to_string(guild().scoutLowest));
+    return PartOf<ProcessButtonGoodsUsePart>(ui()).GetUseCountAllforGuildScout(std::to_string(scout().scoutLowest));
   }
 };
 
 TEST_F(Scouting, OnlyTheMasterAndSubMasterMayScout) {
   SetGrade("3");
   const size_t from = RequestCount();
-  guild().OpenGuildScoutPopUp();
+  scout().OpenGuildScoutPopUp();
   EXPECT_EQ(TakeBox(), "PB_TEXT_SCOUT / SVR_TEXT_0142");
   EXPECT_EQ(ScoutPopup(), nullptr);
   EXPECT_TRUE(SentTotalpackets(from).empty());
   SetGrade("2");
-  guild().OpenGuildScoutPopUp();
+  scout().OpenGuildScoutPopUp();
   ASSERT_NE(ScoutPopup(), nullptr);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"267,,,"}));
 }
 
 // A member listed twice keeps the first entry while both rows show; an open offer refuses.
 TEST_F(Scouting, MembersKeepTheirFirstEntryAndAnOpenOfferRefuses) {
-  guild().OpenGuildScoutPopUp();
-  guild().ScoutGuildMemberList("m1#Ann#1001#5000*m1#Other#1002#10*m2#[ff0000]Bo#1003#20#x#x#7#1");
+  scout().OpenGuildScoutPopUp();
+  scout().ScoutGuildMemberList("m1#Ann#1001#5000*m1#Other#1002#10*m2#[ff0000]Bo#1003#20#x#x#7#1");
   eng::Object* grid = ScoutPopup()->find("GuildScrollView/Grid");
   ASSERT_EQ(grid->child_count(), 3u);
-  EXPECT_EQ(guild().ScoutMemberName("m1"), "Ann");
+  EXPECT_EQ(scout().ScoutMemberName("m1"), "Ann");
   EXPECT_EQ(LabelAt(grid->child(2), "LabelID"), "[[]ff0000]Bo");
   EXPECT_EQ(test_support::ClickBindings(grid->child(2)), "OpenSetTransperCostPopUp(text \"m2\", text \"1\")");
   EXPECT_EQ(test_support::ClickBindings(grid->child(0)), "OpenSetTransperCostPopUp(text \"m1\", text \"0\")");
-  guild().scoutedInfo = {"m1"};
-  guild().OpenSetTransperCostPopUp("m1", "0");
+  scout().scoutedInfo = {"m1"};
+  scout().OpenSetTransperCostPopUp("m1", "0");
   EXPECT_EQ(TakeBox(), "PB_TEXT_SCOUT / Ann has an offer");
   EXPECT_EQ(Offer(), nullptr);
 }
@@ -95,7 +97,7 @@ TEST_F(Scouting, TheTransferCostSliderStaysWithinTheTableAndTheCrystal) {
     SCOPED_TRACE(c.crystal);
     SetCrystal(c.crystal);
     ListAnn();
-    guild().OpenSetTransperCostPopUp("m1", "0");
+    scout().OpenSetTransperCostPopUp("m1", "0");
     ASSERT_NE(Offer(), nullptr);
     EXPECT_FALSE(ScoutPopup()->active_self());
     EXPECT_EQ(LabelAt(Offer(), "GoodsNumber"), c.number);
@@ -109,7 +111,7 @@ TEST_F(Scouting, TheTransferCostSliderStaysWithinTheTableAndTheCrystal) {
     EXPECT_TRUE(ScoutPopup()->active_self());
   }
   SetCrystal(99);
-  guild().OpenSetTransperCostPopUp("m1", "0");
+  scout().OpenSetTransperCostPopUp("m1", "0");
   EXPECT_EQ(Offer(), nullptr);
   EXPECT_EQ(TakeBox(), "PB_TEXT_SCOUT / SVR_TEXT_0011");
   EXPECT_TRUE(ScoutPopup()->active_self());
@@ -120,7 +122,7 @@ TEST_F(Scouting, TheTransferCostSliderStaysWithinTheTableAndTheCrystal) {
 TEST_F(Scouting, TheCostPopupOpensOnItsLowestCountWithoutRunningTheSlider) {
   SetCrystal(2000);
   ListAnn();
-  guild().OpenSetTransperCostPopUp("m1", "0");
+  scout().OpenSetTransperCostPopUp("m1", "0");
   ASSERT_NE(Offer(), nullptr);
   struct Case {
     const char* highest;
@@ -134,13 +136,13 @@ TEST_F(Scouting, TheCostPopupOpensOnItsLowestCountWithoutRunningTheSlider) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    guild().UpdateInitforGuildScout("3", c.highest, c.lowest);
+    scout().UpdateInitforGuildScout("3", c.highest, c.lowest);
     auto* bar = Offer()->find<eng::ui::ProgressBar>("GageBorder/Gage");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(LabelAt(Offer(), "GoodsNumber"), c.number);
     EXPECT_FLOAT_EQ(bar->value(), c.slider);
   }
-  guild().UpdateInitforGuildScout("3", "500", "1");
+  scout().UpdateInitforGuildScout("3", "500", "1");
   Offer()->find<eng::ui::ProgressBar>("GageBorder/Gage")->set_value(0.2f);
   EXPECT_EQ(LabelAt(Offer(), "GoodsNumber"), "100 / 500") << "a move redraws the chosen cost";
 }
@@ -150,21 +152,21 @@ TEST_F(Scouting, TheCostPopupOpensOnItsLowestCountWithoutRunningTheSlider) {
 TEST_F(Scouting, TheOfferIsCleanedAndSentAfterItsWait) {
   SetCrystal(2000);
   ListAnn();
-  guild().OpenSetTransperCostPopUp("m1", "0");
+  scout().OpenSetTransperCostPopUp("m1", "0");
   Press(Offer(), "BtnMax");
   Press(Offer(), "BtnUse");
   ASSERT_NE(Letter(), nullptr);
-  EXPECT_EQ(guild().transperCost, 1000);
+  EXPECT_EQ(scout().transperCost, 1000);
   EXPECT_EQ(LabelAt(Letter(), "Label (1)"), "Ann gets 500");
   EXPECT_EQ(LabelAt(Letter(), "DiaNumb"), "x1000");
   auto* input = Letter()->find<eng::ui::InputField>("InPutText");
   input->set_value("so b#ad");
-  guild().SendGuildScoutMessage(std::string("m1"));
+  scout().SendGuildScoutMessage(std::string("m1"));
   EXPECT_EQ(TakeBox(), "PB_TEXT_CHATTING / PB_TEXT_UNFITWORD");
   ASSERT_NE(Letter(), nullptr) << "the popup stays";
   input->set_value("Join us, please");
   const size_t from = RequestCount();
-  guild().SendGuildScoutMessage(std::string("m1"));
+  scout().SendGuildScoutMessage(std::string("m1"));
   EXPECT_EQ(Letter(), nullptr);
   EXPECT_EQ(ScoutPopup(), nullptr);
   EXPECT_EQ(Offer(), nullptr);
@@ -176,7 +178,7 @@ TEST_F(Scouting, TheOfferIsCleanedAndSentAfterItsWait) {
 // A letter of 301 shows 151 to its receiver (its sender saw 150); declining still asks.
 TEST_F(Scouting, ALetterShowsTheReceiversShareAndAsksBeforeAnswering) {
   ListMails({Mail("5", "Guild One", "-1", "-2")});
-  guild().ShowScout("5");
+  letters().ShowScout("5");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "220,a1#[ff0000]Join#301#Guild One#b4,"), ReplyBodyResult::completed);
   ASSERT_NE(Letter(), nullptr);
   EXPECT_EQ(LabelAt(Letter(), "DiaNumb"), "151");
@@ -196,7 +198,7 @@ TEST_F(Scouting, ALetterShowsTheReceiversShareAndAsksBeforeAnswering) {
   EXPECT_EQ(Letter(), nullptr);
 
   // The letter names its guild, which need not be its mail's `fromid`: it is shown as sent.
-  guild().ShowScout("5");
+  letters().ShowScout("5");
   EXPECT_EQ(test_support::ReceiveDataST(game(), "220,a1#Join#301#Someone#b4,"), ReplyBodyResult::completed);
   ASSERT_NE(Letter(), nullptr);
   EXPECT_EQ(LabelAt(Letter(), "ToID"), "From. Someone");

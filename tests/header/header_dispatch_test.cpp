@@ -6,7 +6,7 @@
 
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_premium_packages_part.h"
@@ -161,14 +161,14 @@ TEST_F(HeaderDispatch, LobbyMenuHeaderIgnoresTheFlag) {
   for (const Row& row : rows) {
     PartOf<GameManagerContentSettingsPart>(*m_game).admin_lobbymenu = "old";
     PartOf<GameManagerPremiumPackagesPart>(*m_game).admin_realpantipackage = "old";
-    PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn = "old";
-    PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot = true;
+    LobbyMenuStateOf(*m_ui).ContestOn = "old";
+    LobbyMenuStateOf(*m_ui).contestReddot = true;
     const int before = InitMenuCalls();
     EXPECT_TRUE(Cases(row.header).empty()) << row.header;
     EXPECT_EQ(InitMenuCalls() - before, row.applied ? 1 : 0) << row.header;
     EXPECT_EQ(PartOf<GameManagerContentSettingsPart>(*m_game).admin_lobbymenu, row.lobbymenu) << row.header;
-    EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).ContestOn, row.contestOn) << row.header;
-    EXPECT_EQ(PartOf<ProcessButtonLobbyMenuPart>(*m_ui).contestReddot, row.reddot) << row.header;
+    EXPECT_EQ(LobbyMenuStateOf(*m_ui).ContestOn, row.contestOn) << row.header;
+    EXPECT_EQ(LobbyMenuStateOf(*m_ui).contestReddot, row.reddot) << row.header;
     EXPECT_EQ(PartOf<GameManagerPremiumPackagesPart>(*m_game).admin_realpantipackage, row.realpanti) << row.header;
   }
 }

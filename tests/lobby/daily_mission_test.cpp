@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -54,7 +55,7 @@ class DailyMissionBoxes : public GameStageFixture {
   eng::Object& List() { return *PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList.get(); }
   bool Ready(int box) { return List().find("boxGrid/Box" + std::to_string(box) + "/On")->active_self(); }
   void RefreshAll() {
-    for (int box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionPart>(ui()).dailymissionboxOnOff(box, "Box" + std::to_string(box));
+    for (int box = 1; box <= 5; ++box) PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).dailymissionboxOnOff(box, "Box" + std::to_string(box));
   }
   std::string m_text;
 };
@@ -103,15 +104,15 @@ TEST_F(DailyMissionBoxes, ABoxWithoutAThresholdNeverOpens) {
 
 TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
   Player(game()).Data_int[Int::dailymissionpoint] = 57;
-  PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 10;
+  PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint = 10;
   set_frame_length(20'001);
   const auto& bar = *List().find<eng::ui::ProgressBar>("GageBorder/Gage");
   int steps = 0;
   float barAtRefresh = -1;
-  for (int frame = 0; frame < 100 && PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint < 57; ++frame) {
-    const int32_t before = PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint;
+  for (int frame = 0; frame < 100 && PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint < 57; ++frame) {
+    const int32_t before = PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint;
     step(1);
-    if (PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint != before) ++steps;
+    if (PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint != before) ++steps;
     // A refresh writes the box labels, empty until then.
     if (barAtRefresh < 0 && !test_support::LabelAt(List(), "BoxContainer/Box1/Label").empty()) {
       barAtRefresh = bar.value();
@@ -124,10 +125,10 @@ TEST_F(DailyMissionBoxes, TheGaugeClimbsFrom10To57InOneStepAFrameOf20Ms) {
 }
 
 TEST_F(DailyMissionBoxes, AResetEmptiesTheGaugeAtOnceAndAZeroScaleNeverDivides) {
-  PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint = 30;
+  PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint = 30;
   Player(game()).Data_int[Int::dailymissionpoint] = 0;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 0);
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint, 0);
   SetThresholds({"20", "40", "60", "80", "0"});
   Player(game()).Data_int[Int::dailymissionpoint] = 5;
   step(3);
@@ -139,9 +140,9 @@ TEST_F(DailyMissionBoxes, TheRewardPopupListsThePairsItHas) {
   m_text = "&1,20" + std::string(20, ',') + "&2,40,1,500,,,3,2" + std::string(14, ',');
   GameDataManager::dailymissionreward.Blank(m_text);
   ASSERT_TRUE(GameDataManager::SetData(m_text, GameDataManager::dailymissionreward));
-  PartOf<ProcessButtonDailyMissionPart>(ui()).openDailymissionboxreward(1);
+  PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).openDailymissionboxreward(1);
   const eng::Handle<eng::Object> first = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj;
-  PartOf<ProcessButtonDailyMissionPart>(ui()).openDailymissionboxreward(2);
+  PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).openDailymissionboxreward(2);
   step(1);
   EXPECT_FALSE(first.alive()) << "one popup at a time";
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).dailymissionboxreawwrdobj.get();

@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -29,7 +29,7 @@ class LobbyHints : public GameStageFixture {
   }
   // The shown boxes, "box1" to "box4" joined.
   std::string Shown() {
-    eng::Object* hints = PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.get();
+    eng::Object* hints = LobbyMenuStateOf(ui()).lobbytalkballonobj.get();
     if (hints == nullptr) return "(none)";
     std::string out;
     for (const char* box : {"box1", "box2", "box3", "box4"}) {

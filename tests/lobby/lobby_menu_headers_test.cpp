@@ -8,7 +8,8 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
+#include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
@@ -44,7 +45,7 @@ TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
 }
 
 TEST_F(LobbyMenuHeaders, TheAttendanceReplyNeedsSuccess) {
-  auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui());
+  auto& menu = LobbyMenuStateOf(ui());
   test_support::ReceiveDataHeader(game(), "40,False,317,1");
   EXPECT_FALSE(menu.NoChnageDayIndex);
   test_support::ReceiveDataHeader(game(), "40,True,317,1");
@@ -73,7 +74,7 @@ class HotTimePopup : public GameStageFixture {
   }
   eng::Object* Open(const std::string& buff) {
     PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff = buff;
-    PartOf<ProcessButtonLobbyMenuPart>(ui()).OpenEventHotTimePopUp();
+    PartOf<ProcessButtonLobbyMenuOffersPart>(ui()).OpenEventHotTimePopUp();
     return At("EventHotTimePopUp");
   }
   static std::string Line(eng::Object& popup, const std::string& path) { return popup.find<eng::ui::Label>(path)->text(); }

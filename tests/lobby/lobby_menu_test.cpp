@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -189,7 +190,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     return [=](LobbyMenu& t) {
       t.System(GDM::systemdataid::ServerOpenEventData, {{Sys::value1, "14"}, {Sys::value2, "OpenEventIcon"}, {Sys::value5, "1"}});
       PartOf<GameManagerServerStartPart>(t.game()).admin_serverStartDate = Date(kNow - daysAgo * kDay);
-      PartOf<ProcessButtonLobbyMenuPart>(t.ui()).LobbyEventIconReddot = serverDot;
+      LobbyMenuStateOf(t.ui()).LobbyEventIconReddot = serverDot;
       PartOf<ProcessButtonCorePart>(t.ui()).LobbyEventReddotOnce = once;
     };
   };
@@ -330,7 +331,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
          PartOf<GameManagerSpecialOffersPart>(t.game()).admin_specialPricePackageData = "########1,9";
          t.System(GDM::systemdataid::powerMonthPackage, {{Sys::value1, "100"}, {Sys::value2, "200"}, {Sys::value3, "300"}});
          t.Player().Data_string[Str::powerMonthCharge1] = "1";
-         PartOf<ProcessButtonLobbyMenuPart>(t.ui()).myMaxpoint = 200;
+         LobbyMenuStateOf(t.ui()).myMaxpoint = 200;
        },
        {"purchase LobbyIconPowerPackage delayChangeUI(none, enum ProcessButton::UI_STATE 125, text \"\")"}},
       {"a request row and a link row",
@@ -344,7 +345,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     devicetime::SetSource([] { return kNow; });
     systemRows.clear();
     PartOf<ProcessButtonCorePart>(ui()).LobbyEventReddotOnce = false;
-    PartOf<ProcessButtonLobbyMenuPart>(ui()).LobbyEventIconReddot = false;
+    LobbyMenuStateOf(ui()).LobbyEventIconReddot = false;
     const std::string lobbymenu = PartOf<GameManagerContentSettingsPart>(game()).admin_lobbymenu, realpanti = PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage;
     if (c.arrange) c.arrange(*this);
     ASSERT_TRUE(tables.Fill(GDM::systemdataTemplate, systemRows));
@@ -357,7 +358,7 @@ TEST_F(LobbyMenu, PlacesTheRowsTheRulesAllow) {
     PartOf<GameManagerPremiumPackagesPart>(game()).admin_realpantipackage = realpanti;
     PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate.clear();
     PartOf<GameManagerSpecialOffersPart>(game()).admin_specialPricePackageData.clear();
-    PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;
+    LobbyMenuStateOf(ui()).myMaxpoint = 0;
     for (GameGridBase* grid : {static_cast<GameGridBase*>(&GDM::billingTemplate), static_cast<GameGridBase*>(&GDM::attendanceReward),
                                static_cast<GameGridBase*>(&GDM::rotationPackage), static_cast<GameGridBase*>(&GDM::GrowthPowerPackage)}) {
       grid->Reset();

@@ -17,7 +17,7 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girls_part.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -413,9 +413,9 @@ TEST_F(Lobby, ChatOptionsNewMarksAndTheBackground) {
   PartOf<GameManagerItemsPart>(game()).CheckNewGirl = {{"1", true}, {"2", false}};
   PartOf<GameManagerItemsPart>(game()).CheckNewItem = {{"3", true}};
   EnterLobby();
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).ServerChatFlag, "0");
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).GuildChatFlag, "1");
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui).TotalChatFlag, "1");
+  EXPECT_EQ(GuildChatStateOf(ui).ServerChatFlag, "0");
+  EXPECT_EQ(GuildChatStateOf(ui).GuildChatFlag, "1");
+  EXPECT_EQ(GuildChatStateOf(ui).TotalChatFlag, "1");
   EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).CheckNewGirl.empty());
   EXPECT_EQ(PartOf<GameManagerItemsPart>(game()).CheckNewItem.size(), 1u);
 

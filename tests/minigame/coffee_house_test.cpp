@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/minigame_counter.h"
+#include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -98,25 +99,25 @@ TEST_F(CoffeeHouseTest, ScoreRecordAndHeaderOnAnOpenAndAClosedPage) {
 }
 
 TEST_F(CoffeeHouseTest, TheRewardFlagSetsTheButtonAndTheGroupFallsBackTo190) {
-  EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "0");  // read as 190 until a flag arrives
+  EXPECT_EQ(rankingPart().CoffeeHouseRewardTypeIndex, "0");  // read as 190 until a flag arrives
   test_support::ReceiveDataST(game(), "235,True,0");
-  EXPECT_TRUE(part().CoffeeRewardFlag);
-  EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
+  EXPECT_TRUE(rankingPart().CoffeeRewardFlag);
+  EXPECT_EQ(rankingPart().CoffeeHouseRewardTypeIndex, "190");
   test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   EXPECT_TRUE(page()->find("BtnReward")->active_self());
   test_support::ReceiveDataST(game(), "235,False,205");
   EXPECT_FALSE(page()->find("BtnReward")->active_self());
-  EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "205");
+  EXPECT_EQ(rankingPart().CoffeeHouseRewardTypeIndex, "205");
   // The flag in any letter case; a flag that is no boolean fails the record and keeps all.
   EXPECT_EQ(test_support::ReceiveDataST(game(), "235,TRUE,"), ReplyBodyResult::completed);
-  EXPECT_TRUE(part().CoffeeRewardFlag);
-  EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
+  EXPECT_TRUE(rankingPart().CoffeeRewardFlag);
+  EXPECT_EQ(rankingPart().CoffeeHouseRewardTypeIndex, "190");
   for (const char* bad : {"235,,207", "235,1,207", "235,yes,207"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(test_support::ReceiveDataST(game(), bad), ReplyBodyResult::failed);
-    EXPECT_TRUE(part().CoffeeRewardFlag);
-    EXPECT_EQ(part().CoffeeHouseRewardTypeIndex, "190");
+    EXPECT_TRUE(rankingPart().CoffeeRewardFlag);
+    EXPECT_EQ(rankingPart().CoffeeHouseRewardTypeIndex, "190");
   }
 }
 
@@ -125,15 +126,15 @@ TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
   test_support::ReceiveDataST(game(), "230,,0#0#0#0#0#0#0#0#");
   step();
   const size_t from = RequestCount();
-  part().OpenCoffeeHouseRankingPage();
+  rankingPart().OpenCoffeeHouseRankingPage();
   step();
   EXPECT_EQ(page(), nullptr);  // the ranking page replaces the main page
-  ASSERT_NE(part().CoffeeHouseRanking.get(), nullptr);
+  ASSERT_NE(rankingPart().CoffeeHouseRanking.get(), nullptr);
   const std::vector<std::string> sent = SentTotalpackets(from);
   EXPECT_NE(std::find(sent.begin(), sent.end(), "279,1,,"), sent.end());
   // The local server answers with two rows and the player's line
   // (fixtures/game/minigame.txt); a score with a fraction is cut to its whole part.
-  eng::Object* ranking = part().CoffeeHouseRanking.get();
+  eng::Object* ranking = rankingPart().CoffeeHouseRanking.get();
   eng::Object* grid = ranking->find("ItemScrollview/Grid");
   ASSERT_TRUE(run_until([&] { return grid->child_count() == 2 && ranking->find("MyInfo")->active_self(); }));
   EXPECT_EQ(grid->child(0)->find<eng::ui::Label>("Score/Label")->text(), "25,000");
@@ -149,7 +150,7 @@ TEST_F(CoffeeHouseTest, TheRankingPageTakesRowsWhileOpenAndTheSwitchClosesIt) {
   EXPECT_EQ(grid->child(2)->find<eng::ui::Label>("Score/Label")->text(), "1,234,567");
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI_STATE::lobby, "");
   step();
-  EXPECT_EQ(part().CoffeeHouseRanking.get(), nullptr);
+  EXPECT_EQ(rankingPart().CoffeeHouseRanking.get(), nullptr);
 }
 
 TEST_F(CoffeeHouseTest, RewardIconsAreDrawnAndBoundByKindWithTheEmblemsValue) {
@@ -172,7 +173,7 @@ TEST_F(CoffeeHouseTest, RewardIconsAreDrawnAndBoundByKindWithTheEmblemsValue) {
   for (const Case& c : cases) {
     eng::Object* icon = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("itemslot_items_dailypackage", true);
     ASSERT_NE(icon, nullptr);
-    part().DrawCoffeeRewardIcon(icon, c.kind, c.value);
+    rankingPart().DrawCoffeeRewardIcon(icon, c.kind, c.value);
     EXPECT_TRUE(icon->find(c.shown)->active_self()) << c.name;
     const auto& entries = icon->get<eng::ui::Button>()->on_click().entries();
     ASSERT_EQ(entries.size(), 1u) << c.name;

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
 #include "game/lobby/minigame_counter.h"
-#include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_contents_on_off_part.h"
 #include "game/ui/process_button_access.h"

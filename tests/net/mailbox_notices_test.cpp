@@ -8,7 +8,7 @@
 #include "engine/services/scripted_http.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
@@ -64,10 +64,10 @@ TEST_F(Mailbox, ListAndNotePrice) {
     std::vector<int32_t> ids;
     for (const auto& [id, record] : Player(*game).postbox) ids.push_back(id);
     EXPECT_EQ(ids, c.ids) << c.reply;
-    EXPECT_EQ(PartOf<ProcessButtonGuildPart>(*m_ui).NotePrice, c.price) << c.reply;
+    EXPECT_EQ(NoteStateOf(*m_ui).NotePrice, c.price) << c.reply;
   }
   EXPECT_EQ(Player(*game).postbox.at(9)[9], "f9");
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(*m_ui).FedexData.empty()) << "a controller that never started lists nothing";
+  EXPECT_TRUE(MailboxStateOf(*m_ui).FedexData.empty()) << "a controller that never started lists nothing";
 }
 
 TEST_F(Mailbox, RedDotOnlyForANonEmptyEntry) {

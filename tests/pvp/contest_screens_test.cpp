@@ -11,7 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_contest_settings_part.h"
 #include "game/net/reply_text.h"
@@ -252,7 +252,7 @@ TEST_F(ContestScreens, TheStandingBindsTheGirlsByTheSideJoined) {
   // With the red dot on, each girl's dot says whether the player owns her.
   Card(5, 1);
   Main(Record("2026-12-01 00:00:00", "2026-12-29 00:00:00"));
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).contestReddot = true;
+  LobbyMenuStateOf(ui()).contestReddot = true;
   ASSERT_EQ(Receive("246,3,1_me#Me#-1#0#0"), ReplyBodyResult::completed);
   EXPECT_TRUE(Shown(screen, "Versus/TeamBlue/Dot"));
   EXPECT_FALSE(Shown(screen, "Versus/TeamRed/Dot"));

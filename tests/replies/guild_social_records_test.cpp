@@ -7,7 +7,8 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/guild_social_states.h"
 #include "game/net/file_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -90,16 +91,16 @@ TEST_F(GuildSocialRecords, MemberListModesAndMenus) {
 
 TEST_F(GuildSocialRecords, ChatLines) {
   EXPECT_EQ(Apply("113,3,first$113,3,second$114,1,g$154,8,s1$154,9,s2$154,10,s3"), R::completed);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicChatting.at(3), "first");
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.at(1), "g");
+  EXPECT_EQ(GuildChatStateOf(ui()).dicChatting.at(3), "first");
+  EXPECT_EQ(GuildChatStateOf(ui()).dicguildChatting.at(1), "g");
   EXPECT_EQ(Apply("155,9#10#77,"), R::completed);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.size(), 2u);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.count(8), 0u);
+  EXPECT_EQ(GuildChatStateOf(ui()).dicservertotalChatting.size(), 2u);
+  EXPECT_EQ(GuildChatStateOf(ui()).dicservertotalChatting.count(8), 0u);
   EXPECT_EQ(Apply("155,,"), R::completed);
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicservertotalChatting.empty());
+  EXPECT_TRUE(GuildChatStateOf(ui()).dicservertotalChatting.empty());
   EXPECT_EQ(Apply("154,-1,a#b#c$113,x,line"), R::failed);
   EXPECT_EQ(Apply("268,,"), R::completed);
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.empty());
+  EXPECT_TRUE(GuildChatStateOf(ui()).dicguildChatting.empty());
 }
 
 TEST_F(GuildSocialRecords, ChatPreviewsEscapeWhatPlayersWrote) {
@@ -110,7 +111,7 @@ TEST_F(GuildSocialRecords, ChatPreviewsEscapeWhatPlayersWrote) {
   EXPECT_EQ(preview.text(), "[FABF51][[]ff0000]Boss[-]  hi [[]b]all");
   EXPECT_EQ(Apply("113,-1,0#only two"), R::completed);
   EXPECT_EQ(preview.text(), "[FABF51][[]ff0000]Boss[-]  hi [[]b]all");
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).dicChatting.empty());
+  EXPECT_TRUE(GuildChatStateOf(ui()).dicChatting.empty());
 
   eng::Object& window = Screen("Guild", {"GuildLobby/MainInfo/OutputChat/value", "GuildLobby/MainInfo/OutputChat/Id",
                                          "GuildLobby/MainInfo/HeadHunting/OnEffect"});
@@ -130,22 +131,22 @@ TEST_F(GuildSocialRecords, ScoutHistoryAndRedDots) {
   eng::Object* effect = window.find("GuildLobby/MainInfo/HeadHunting/OnEffect");
   PartOf<ProcessButtonScreensPart>(ui()).guildobj = &window;
   EXPECT_EQ(Apply("221,300&5&u1#x*u2#y*,"), R::completed);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 300);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).GuildExpireDay, 5);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).scoutedInfo, (Lines{"u1", "u2"}));
+  EXPECT_EQ(ScoutStateOf(ui()).MytransperCost, 300);
+  EXPECT_EQ(ScoutStateOf(ui()).GuildExpireDay, 5);
+  EXPECT_EQ(ScoutStateOf(ui()).scoutedInfo, (Lines{"u1", "u2"}));
   EXPECT_TRUE(effect->active_self());
   EXPECT_EQ(Apply("221,0&0&,"), R::completed);
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).scoutedInfo.empty());
+  EXPECT_TRUE(ScoutStateOf(ui()).scoutedInfo.empty());
   EXPECT_FALSE(effect->active_self());
   EXPECT_EQ(Apply("221,0&0,"), R::failed);
   EXPECT_EQ(Apply("221,x&0&,"), R::failed);
 
   PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
   EXPECT_EQ(Apply("183,False,$183,,"), R::completed);
-  EXPECT_FALSE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_FALSE(GuildChargeStateOf(ui()).guildChargeReddot);
   EXPECT_FALSE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183, TRUE,"), R::completed);
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot);
+  EXPECT_TRUE(GuildChargeStateOf(ui()).guildChargeReddot);
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::guild));
   EXPECT_EQ(Apply("183,1,"), R::failed);
 }
@@ -155,15 +156,15 @@ TEST_F(GuildSocialRecords, StoreChecksAreClearedForThisServerAndUserOnly) {
   FileManager::id = "user-1";
   ASSERT_TRUE(m_settings.set_text("local1_user-1choiceGuildStoreBuyAllCheck", "3,True&").ok());
   ASSERT_TRUE(m_settings.set_text("local2_user-1choiceGuildStoreBuyAllCheck", "4,True&").ok());
-  PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck["3"] = true;
-  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex["3"] = 2;
-  PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck = "3,True&";
+  GuildStoreStateOf(ui()).guildStoreCheck["3"] = true;
+  GuildStoreStateOf(ui()).choiceGuildStoreBuyAllindex["3"] = 2;
+  GuildStoreStateOf(ui()).choiceGuildStoreBuyAllCheck = "3,True&";
   EXPECT_EQ(Apply("216,,"), R::completed);
   EXPECT_FALSE(m_settings.has("local1_user-1choiceGuildStoreBuyAllCheck"));
   EXPECT_TRUE(m_settings.has("local2_user-1choiceGuildStoreBuyAllCheck"));
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).guildStoreCheck.empty());
-  EXPECT_TRUE(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllindex.empty());
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).choiceGuildStoreBuyAllCheck, "");
+  EXPECT_TRUE(GuildStoreStateOf(ui()).guildStoreCheck.empty());
+  EXPECT_TRUE(GuildStoreStateOf(ui()).choiceGuildStoreBuyAllindex.empty());
+  EXPECT_EQ(GuildStoreStateOf(ui()).choiceGuildStoreBuyAllCheck, "");
 }
 
 TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {
@@ -172,7 +173,7 @@ TEST_F(GuildSocialRecords, NotesAndScoutingHandTheirTextOn) {
   EXPECT_EQ(SeamsOf("184,a*x,$185,b,$186,c*d*,$187,d,$217,e,$218,f,$219,g,$220,h,"), Lines{});
   // The note lists are kept by row even with the mailbox closed (guilds from 184, players
   // from the last of 185 and 186); the scout lists need their popup.
-  const auto& guild = PartOf<ProcessButtonGuildPart>(ui());
+  const auto& guild = NoteStateOf(ui());
   EXPECT_EQ(guild.NoteGuildListDict, (std::map<int32_t, std::string>{{0, "a"}, {1, "x"}}));
   EXPECT_EQ(guild.NoteGuildMemberDict, (std::map<int32_t, std::string>{{0, "c"}, {1, "d"}}));
   EXPECT_TRUE(guild.isGuildMemberOnclick);

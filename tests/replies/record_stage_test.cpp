@@ -13,8 +13,8 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/lobby/daily_mission_icons.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/network_manager.h"
@@ -144,14 +144,14 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
 }
 
 TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
-  const eng::Handle<eng::Object> builtBefore = PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission;
+  const eng::Handle<eng::Object> builtBefore = DailyMissionIconsOf(ui()).Menu_DailyMission;
   Send("10,records-shop");
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "last-event");
   EXPECT_FALSE(builtBefore.alive()) << "the lobby menu is built again";
-  EXPECT_TRUE(PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission.alive());
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 1);
+  EXPECT_TRUE(DailyMissionIconsOf(ui()).Menu_DailyMission.alive());
+  EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 1);
   advance(0.6f);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
+  EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 0);
 }
 
 TEST_F(RecordStage, PvpRewardsAndCounts) {

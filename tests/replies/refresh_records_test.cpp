@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/girls/girls_state.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
@@ -205,9 +205,9 @@ TEST_F(RefreshRecords, DelayedRefreshesCollapseIntoOne) {
   PartOf<ProcessButtonCorePart>(ui()).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)] = &Screen("Fedex", {});
   EXPECT_EQ(Apply("21,1,$21,2,"), R::completed);
   advance(1.9f);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 1);
+  EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 1);
   advance(0.2f);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
+  EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 0);
 
   // Missions: 24 and 261 share the delay; half a second.
   std::size_t from = log_lines().size();
@@ -221,7 +221,7 @@ TEST_F(RefreshRecords, DelayedRefreshesCollapseIntoOne) {
   world().destroy(*PartOf<ProcessButtonCorePart>(ui()).menuTapObj[Idx(ProcessButtonCorePart::eMenuTap::Fedex)].get());
   EXPECT_EQ(Apply("21,0.5,"), R::completed);
   advance(1.0f);
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).getpostFinishedCnt, 0);
+  EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 0);
 }
 
 }  // namespace

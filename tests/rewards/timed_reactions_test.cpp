@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_type.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -91,9 +91,9 @@ TEST_F(TimedReactions, BoxAndPackageRewardsFollowTheirColumns) {
   // The start's lobby menu build would hide the list, and its mission icon would run the
   // list's gauge.
   SettleRequests();
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = nullptr;
+  DailyMissionIconsOf(ui()).Menu_DailyMission = nullptr;
   eng::Object& list = Screen("DailyMissions", {"boxGrid/Box3", "PayReward/PayReward2"});
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = list.handle();
+  DailyMissionIconsOf(ui()).Menu_DailyMissionList = list.handle();
   ASSERT_EQ(Apply("119,6,3$119,50,1"), R::completed);
   EXPECT_EQ(Timeline({{"Box3", &At(list, "boxGrid/Box3")}, {"Pay2", &At(list, "PayReward/PayReward2")}}, 2.6f),
             (Lines{"0.0 Box3 icon_gold + 10", "0.6 Box3 icon_ticket + 2", "0.6 Pay2 icon_ticket + 4",
@@ -244,8 +244,8 @@ TEST_F(TimedReactions, DailyMissionReceivedMatchesNameAndTarget) {
   }
   test_support::AddDailyMissionBoxes(list);
   for (int box = 1; box <= 5; ++box) At(list, "boxGrid/Box" + std::to_string(box)).add<eng::ui::Button>();
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = list.handle();
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMissionIcon");
+  DailyMissionIconsOf(ui()).Menu_DailyMissionList = list.handle();
+  DailyMissionIconsOf(ui()).Menu_DailyMission = &world().create("DailyMissionIcon");
   ASSERT_EQ(Apply("119,44,Win#1#5#7"), R::completed);
   eng::Object& hit = At(list, "Scroll/Grid/b");
   eng::Object& other = At(list, "Scroll/Grid/a");

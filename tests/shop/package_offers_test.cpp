@@ -16,7 +16,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
@@ -173,7 +173,7 @@ class GrowthPackage : public PackageOffers {
 TEST_F(GrowthPackage, StepButtonsFollowPurchaseRankPointAndClaims) {
   rows.Fill(GDM::GrowthPowerPackage, {"1,1,10", "2,2,100", "3,2,200", "4,2,300", "5,3,50", "6,2,999"});
   PartOf<ProcessButtonPackagePagesPart>(ui()).iGrowthTabType = 2;
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;  // the page measures by the rank point
+  LobbyMenuStateOf(ui()).myMaxpoint = 0;  // the page measures by the rank point
   const struct {
     const char* slot;
     const char* rankPoint;

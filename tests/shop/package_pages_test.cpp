@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
@@ -311,7 +311,7 @@ TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
   };
   rows_.Fill(GDM::GrowthPowerPackage, {step("1", "1", "10", 4), step("2", "2", "100", 2), step("3", "2", "300", 4),
                                        step("4", "2", "600", 4), step("5", "3", "50", 1)});
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 500;
+  LobbyMenuStateOf(ui()).myMaxpoint = 500;
   Me().userRankPoint = "120";
 
   // Unbought: every step Off, the price on the buy button.
@@ -346,7 +346,7 @@ TEST_F(PackagePages, TheGrowthPageMeasuresBuildAndRedrawByOnePower) {
   EXPECT_TRUE(Shown(list->child(1), "BtnPurchase/Finish"));
   EXPECT_TRUE(Shown(list->child(2), "BtnPurchase/On"));
   EXPECT_EQ(Label(list->child(2), "EndText"), "( [EE2C23]500[-]/600 )");
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 0;
+  LobbyMenuStateOf(ui()).myMaxpoint = 0;
   EXPECT_EQ(PartOf<ProcessButtonPackagePagesPart>(ui()).GrowthPagePower(), 120) << "without a highest power, the rank point";
 
   // A type without steps closes the page and opens none.
@@ -442,7 +442,7 @@ TEST_F(PackagePages, ThePowerMonthPageLeadsItsArrowsToTheOpenTiers) {
                                                      {Bill::rewardvalue1, "10"}, {Bill::reward1Effect, "1"}});
   }
   rows_.Fill(GDM::billingTemplate, billing);
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).myMaxpoint = 500;
+  LobbyMenuStateOf(ui()).myMaxpoint = 500;
   Me().Data_string[Str::powerMonthCharge1] = "";
   Me().Data_string[Str::powerMonthCharge2] = "2027-01-01";
   Me().Data_string[Str::powerMonthCharge3] = "";

@@ -7,7 +7,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/process_button_package_switches_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
@@ -51,7 +51,7 @@ class PackageSwitches : public GameStageFixture {
     }
     GameStageFixture::TearDown();
   }
-  ProcessButtonLobbyMenuPart& Menu() { return PartOf<ProcessButtonLobbyMenuPart>(ui()); }
+  ProcessButtonPackageSwitchesPart& Menu() { return PartOf<ProcessButtonPackageSwitchesPart>(ui()); }
   // The package settings with the given '#' fields set and the others empty.
   void SetFields(const std::vector<std::pair<int, std::string>>& fields) {
     std::vector<std::string> all(23);

@@ -18,7 +18,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/girls_state.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_social_states.h"
 #include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -383,7 +383,7 @@ TEST_F(ConfirmActions, TheBatchFightNeedsItsPriceForEveryFightLeft) {
 
 TEST_F(ConfirmActions, LeavingTheGuildChecksTheCostItShows) {
   const std::string leave = "send 13," + std::to_string(Data(Slot::guildindex)) + ",,";
-  PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting[1] = "hello";
+  GuildChatStateOf(ui()).dicguildChatting[1] = "hello";
   struct Case {
     int32_t cost;
     int64_t crystal;
@@ -397,21 +397,21 @@ TEST_F(ConfirmActions, LeavingTheGuildChecksTheCostItShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cost);
-    PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = c.cost;
+    ScoutStateOf(ui()).MytransperCost = c.cost;
     SetCrystal(c.crystal);
     EXPECT_EQ(GuildLeaveCost(ui()), c.cost > 0 ? c.cost + c.cost / 2 : 0);
     EXPECT_EQ(Answer(Kind::guildout, true, ""), c.expected);
-    EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting.empty(), c.expected[0] == leave);
-    PartOf<ProcessButtonGuildPart>(ui()).dicguildChatting[1] = "hello";
+    EXPECT_EQ(GuildChatStateOf(ui()).dicguildChatting.empty(), c.expected[0] == leave);
+    GuildChatStateOf(ui()).dicguildChatting[1] = "hello";
   }
   // Building the question again and again leaves the stored cost alone.
   PartOf<ProcessButtonConfirmPart>(ui()).askContentRuleOf = nullptr;
-  PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 101;
+  ScoutStateOf(ui()).MytransperCost = 101;
   for (int i = 0; i < 2; ++i) {
     Ask(Kind::guildout, "");
     Click("No");
   }
-  EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 101);
+  EXPECT_EQ(ScoutStateOf(ui()).MytransperCost, 101);
   EXPECT_EQ(GuildLeaveCost(ui()), 151);
 }
 

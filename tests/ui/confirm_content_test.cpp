@@ -22,9 +22,9 @@
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/girls/girls_state.h"
-#include "game/guild/process_button_guild_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
+#include "game/girls/girls_state.h"
+#include "game/guild/guild_social_states.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
@@ -353,8 +353,8 @@ class ConfirmContent : public ConfirmRoad {
     accessory(9001, "2", "3");
     accessory(9002, "3", "0");
     ProcessButton& u = ui();
-    PartOf<ProcessButtonGuildPart>(u).MytransperCost = 0;
-    PartOf<ProcessButtonGuildPart>(u).GuildExpireDay = 0;
+    ScoutStateOf(u).MytransperCost = 0;
+    ScoutStateOf(u).GuildExpireDay = 0;
     GirlsStateOf(u).girlUpgradeList.clear();
     PartOf<ProcessButtonItemsPart>(u).ItemDissassembleList.clear();
     PartOf<ProcessButtonItemsPart>(u).ItemDissassembleChoiceList.clear();
@@ -595,11 +595,11 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::guildout, .title = T("PB_TEXT_EXITGUILD"), .body = T("PB_TEXT_WILLYOUEXITGUILD")},
       // The cost the answer checks, and the stored cost left as it was.
       {.kind = Kind::guildout, .setup = [this] {
-         PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 101;
-         PartOf<ProcessButtonGuildPart>(ui()).GuildExpireDay = 3;
+         ScoutStateOf(ui()).MytransperCost = 101;
+         ScoutStateOf(ui()).GuildExpireDay = 3;
        },
        .title = T("PB_TEXT_EXITGUILD"), .body = "<PB_TEXT_EXPIRESCOUTON 3 151>",
-       .after = [this] { EXPECT_EQ(PartOf<ProcessButtonGuildPart>(ui()).MytransperCost, 101); }},
+       .after = [this] { EXPECT_EQ(ScoutStateOf(ui()).MytransperCost, 101); }},
       Plain(Kind::enterguilddungeon, "PB_TEXT_ENTERDUNGEON", "PB_TEXT_WILLYOUENTERDUNGEON", 31),
       {.kind = Kind::enteradventure},
       {.kind = Kind::guilddungeonopen, .param = "2", .title = T("PB_TEXT_GUILDDUNGEON"),
@@ -1042,7 +1042,7 @@ TEST_F(ConfirmContent, WhatTheTablesLackShowsAsItsKeyWithOneWarning) {
       {"a format", Kind::guildout, "",
        [&] {
          texts.erase("PB_TEXT_EXPIRESCOUTON");
-         PartOf<ProcessButtonGuildPart>(ui()).MytransperCost = 10;
+         ScoutStateOf(ui()).MytransperCost = 10;
        },
        T("PB_TEXT_EXITGUILD"), "PB_TEXT_EXPIRESCOUTON", 1, 100, {"text \"PB_TEXT_EXPIRESCOUTON\""}},
       {"a price row", Kind::gogopvp5, "", [&] { SetSystemRow(SysId::pvpinfo, {}); }, T("PB_TEXT_PVPFIELD"), "", 0, 0,

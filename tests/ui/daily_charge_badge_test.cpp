@@ -10,7 +10,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -77,7 +77,7 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
                                                                  {Pack::needdia, "10"}})});
     PartOf<ProcessButtonEventDataPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
     PartOf<ProcessButtonEventDataPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
-    PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = nullptr;
+    LobbyMenuStateOf(ui()).Menu_ChargeReward = nullptr;
     Player(game()).Data_int[Int::dailychargecrystal] = 10;
     Player(game()).Data_string[Str::dailycharge] = "0";
     PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();

@@ -18,9 +18,10 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/girls_state.h"
-#include "game/guild/process_button_guild_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/guild/guild_social_states.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/lobby_menu_state.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -110,9 +111,9 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
   MakeWidget<eng::ui::Grid>(chat, "Scroll/Grid");
   PartOf<ProcessButtonScreensPart>(ui()).ChatObj = &chat;
   Player(game()).Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindex = 12;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexguild = 30;
-  PartOf<ProcessButtonGuildPart>(ui()).lastchattingindexservertotal = 44;
+  GuildChatStateOf(ui()).lastchattingindex = 12;
+  GuildChatStateOf(ui()).lastchattingindexguild = 30;
+  GuildChatStateOf(ui()).lastchattingindexservertotal = 44;
   PartOf<ProcessButtonCorePart>(ui()).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
   PartOf<ProcessButtonCorePart>(ui()).chattingupdatetime = 0;  // the poll is due
 
@@ -128,18 +129,18 @@ TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
 
   advance(4.9f);
   EXPECT_EQ(Requests().size(), 1u) << "five seconds apart";
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  GuildChatStateOf(ui()).chatmode = 3;
   advance(0.2f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = -1;
+  GuildChatStateOf(ui()).chatmode = -1;
   advance(5.0f);
-  PartOf<ProcessButtonGuildPart>(ui()).chatmode = 3;
+  GuildChatStateOf(ui()).chatmode = 3;
   Player(game()).Data_int[Int::guildindex] = 0;
   advance(5.0f);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"4,12,0,", "4,30,7,", "4,44,-1,"})) << "no guild, no guild poll";
 
   chat.destroy();
   Player(game()).Data_int[Int::guildindex] = 7;
-  PartOf<ProcessButtonGuildPart>(ui()).TotalChatFlag = "1";
+  GuildChatStateOf(ui()).TotalChatFlag = "1";
   Mark();
   advance(4.0f);
   EXPECT_EQ(Requests(), std::vector<std::string>{});
@@ -303,22 +304,22 @@ TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {
 TEST_F(FrameLoop, TheDailyMissionGaugeClimbsAPointAStep) {
   using Reward = GameDataManager::dailymissionreward_;
   tables.Fill(GameDataManager::dailymissionreward, {{5, test_support::SceneRow(Reward::max, {{Reward::getpoint, "100"}})}});
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMission = &world().create("DailyMission");
+  DailyMissionIconsOf(ui()).Menu_DailyMission = &world().create("DailyMission");
   eng::Object& list = world().create("DailyMissionList");
   auto& bar = MakeWidget<eng::ui::ProgressBar>(list, "GageBorder/Gage");
   test_support::AddDailyMissionBoxes(list);
-  PartOf<ProcessButtonDailyMissionPart>(ui()).Menu_DailyMissionList = &list;
+  DailyMissionIconsOf(ui()).Menu_DailyMissionList = &list;
   Player(game()).Data_int[Int::dailymissionpoint] = 3;
   set_frame_length(25'000);
   Mark();
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3);
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint, 3);
   EXPECT_FLOAT_EQ(bar.value(), 0.02f);
   EXPECT_EQ(LabelAt(list, "BoxContainer/Box5/Label").rfind("100", 0), 0u) << "refreshed when one point was left";
   list.set_active(false);
   Player(game()).Data_int[Int::dailymissionpoint] = 9;
   step(3);
-  EXPECT_EQ(PartOf<ProcessButtonDailyMissionPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
+  EXPECT_EQ(PartOf<ProcessButtonDailyMissionBoxesPart>(ui()).lastdailymissionpoint, 3) << "a hidden list does not climb";
 }
 
 TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
@@ -365,7 +366,7 @@ TEST_F(FrameLoop, FlyInsPurchaseShinesBalloonsDuelsAndBattles) {
   EXPECT_FALSE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
   advance(60.1f);
   EXPECT_TRUE(PartOf<ProcessButtonTalkBalloonPart>(ui()).talkballon2);
-  EXPECT_TRUE(PartOf<ProcessButtonLobbyMenuPart>(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
+  EXPECT_TRUE(LobbyMenuStateOf(ui()).lobbytalkballonobj.alive()) << "the checks built the hint balloons";
 
   // The total duel screen refreshes its history once a second unless told not to.
   PartOf<ProcessButtonScreensPart>(ui()).DirtyFightTotalObj = &world().create("DirtyFightTotal");

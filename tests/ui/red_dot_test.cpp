@@ -18,8 +18,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/lobby_menu_state.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_open_schedule_part.h"
@@ -220,7 +220,7 @@ TEST_F(RedDots, EachFlagShowsItsBadges) {
   PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj = &map;
   PartOf<ProcessButtonScreensPart>(ui()).combatSelectObj = &combat;
   PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj = &daily;
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
+  LobbyMenuStateOf(ui()).Menu_ChargeReward = &charge;
   // The server-wide PvP is open, so its badges show.
   PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2026-01-01 00:00:00";
   PartOf<GameManagerOpenSchedulePart>(game()).admin_contentsOpenTerms = "0#0";
@@ -445,7 +445,7 @@ TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   GDM::rankingeventschedule.Clear();
   PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
-  PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward = &charge;
+  LobbyMenuStateOf(ui()).Menu_ChargeReward = &charge;
   struct Case {
     const char* visited;
     bool on;
@@ -479,9 +479,9 @@ TEST_F(RedDots, TheRedDotRepliesStoreWhatTheServerSays) {
 
   // The market's answer is taken whatever the flag says.
   test_support::ReceiveDataHeader(game(), "40,False,242,1");
-  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "1");
+  EXPECT_EQ(PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed, "1");
   test_support::ReceiveDataHeader(game(), "40,True,242,0");
-  EXPECT_EQ(PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed, "0");
+  EXPECT_EQ(PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed, "0");
 
   Player().LegendEventData = {"old"};
   test_support::ReceiveDataHeader(game(), "40,False,101,a$b");
@@ -498,7 +498,7 @@ TEST_F(RedDots, TheLobbyEntryLightsTheFixturesBadges) {
   const size_t from = RequestCount();
   PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   PartOf<ProcessButtonRedPointPart>(ui()).OnOffRedPoint();
-  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonMiniGamePart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonMarketPlayedPart>(ui()).marketPlayed == "1" && PartOf<ProcessButtonRedPointPart>(ui()).FAQReddot; }, 300));
   step(3);
   const std::vector<std::string> sent = SentTotalpackets(from);
   for (const char* request : {"312,,,", "101,,,", "242,,,", "156,,,"}) {

@@ -12,6 +12,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/girls/girls_state.h"
+#include "game/guild/guild_screen_states.h"
+#include "game/guild/process_button_guild_menus_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -173,7 +175,7 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   const int64_t now = DeviceTime();
   state.guildData[Idx(GuildManager::SP_Guild::level)] = "5";
   state.guildskillactive = {DateTimeText(now + 2 * kDay + kHour), DateTimeText(now + 10), DateTimeText(now + kHour)};
-  guildPart.openguildmenu(ProcessButtonGuildPart::guildmenu::guildskill_active, true);
+  PartOf<ProcessButtonGuildMenusPart>(ui()).openguildmenu(GuildKinds::guildmenu::guildskill_active, true);
   eng::Object* grid = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get()->find("GuildLobby/Skill/Scroll/Grid");
   ASSERT_EQ(grid->child_count(), 3u);
   const auto label = [&grid](size_t i) { return grid->child(i)->find<Label>("Label"); };
@@ -208,8 +210,8 @@ TEST_F(Tick, AnExpiredGuildSkillRefreshesOnceAndLongSkillsKeepTheirDays) {
   // The gift list: running skills count down; a passive one has no end.
   state.guildskillactive = {DateTimeText(now + 3 * kDay), DateTimeText(now + 2)};
   state.guildskillpassive = {"0", "1"};
-  guildPart.openguildmenu(ProcessButtonGuildPart::guildmenu::none, true);
-  guildPart.updateguildbuff();
+  PartOf<ProcessButtonGuildMenusPart>(ui()).openguildmenu(GuildKinds::guildmenu::none, true);
+  PartOf<ProcessButtonGuildMenusPart>(ui()).updateguildbuff();
   eng::Object* gifts = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get()->find("GuildLobby/MainInfo/GuildGift/OnOff");
   gifts->set_active(true);
   eng::Object* giftGrid = gifts->find("Scroll/Grid");

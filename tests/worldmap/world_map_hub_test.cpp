@@ -7,7 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -113,7 +113,7 @@ TEST_F(WorldMapHub, TheLobbyElementIsTheFirstGridsInItsOrder) {
   eng::Object* normalMail = add("LobbyNormalItemGrid", "NormalMail", "IconText", "Mail", true);
   EXPECT_EQ(hub().GetMenu_Lobby(Menu::fedex), normalMail) << "the normal grid first";
   EXPECT_EQ(hub().GetMenu_Lobby(Menu::store), nullptr);
-  EXPECT_EQ(hub().GetMenu_Lobby(Menu::charge), PartOf<ProcessButtonLobbyMenuPart>(ui()).Menu_ChargeReward.get());
+  EXPECT_EQ(hub().GetMenu_Lobby(Menu::charge), LobbyMenuStateOf(ui()).Menu_ChargeReward.get());
 
   hub().SetMenueffect(Menu::fedex, true);
   EXPECT_TRUE(normalMail->find("tutorialeffect")->active_self());

@@ -13,9 +13,9 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/guild_screen_states.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/lobby/process_button_minigame_part.h"
+#include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_contents_on_off_part.h"
 #include "game/net/game_manager_open_schedule_part.h"
@@ -229,7 +229,7 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
   using Kind = GDM::LegendlDungeonType;
   using E = std::map<RP, bool>;
   auto& pvp = PvpStateOf(ui());
-  auto& market = PartOf<ProcessButtonMiniGamePart>(ui());
+  auto& market = PartOf<ProcessButtonMarketPlayedPart>(ui());
   const auto at = [&](int hour, int minute, int second) {
     world().set_wall_clock(std::make_unique<eng::ManualWallClock>(
         (devicetime::FromCivil(2026, 1, 4, hour, minute) + second) * eng::k_micros_per_second));
@@ -246,7 +246,7 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
     at(12, 0, 0);
     player().Data_string[Str::lastdailyrewardtime] = "2026-01-04";
     player().Data_int[Int::killing_facegram] = -1;
-    PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot = false;
+    GuildChargeStateOf(ui()).guildChargeReddot = false;
     player().LegendEventData.clear();
     player().LegendAllUserData.clear();
     player().Data_int[Int::tentCumulativeExperience] = 0;
@@ -280,7 +280,7 @@ TEST_F(WorldMapRedPoints, TheRefreshDecisionTable) {
        {{RP::dailyreward, true}, {RP::worldMap, true}}},
       {"photo upload runs", [&] { player().Data_int[Int::killing_facegram] = 0; },
        {{RP::facegram, true}, {RP::killing_facegram, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},
-      {"guild charge reward", [&] { PartOf<ProcessButtonGuildPart>(ui()).guildChargeReddot = true; },
+      {"guild charge reward", [&] { GuildChargeStateOf(ui()).guildChargeReddot = true; },
        {{RP::guild, true}, {RP::worldMap, true}}},
       {"tent experience", [&] { player().Data_int[Int::tentCumulativeExperience] = 5; },
        {{RP::picnic, true}, {RP::DailySchedule, true}, {RP::worldMap, true}}},

@@ -23,7 +23,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -147,7 +147,7 @@ void ProcessButtonLobbyEventsPart::OpenAttendanceReward(std::string reviewEvent)
     ui::ShowAt(dayObj, "Select", claimable && d == day);
     click.AddOnClickEvent(dayObj, "ShowAttendanceRewardDetail", d);
   }
-  auto& menu = PartOf<ProcessButtonLobbyMenuPart>(ui);
+  auto& menu = LobbyMenuStateOf(ui);
   ShowAttendanceRewardDetail(menu.NoChnageDayIndex ? day - 1 : day);
   menu.NoChnageDayIndex = false;
   if (reviewEvent == "1") {

@@ -1,7 +1,7 @@
 // The handlers the lobby's event screens and the daily-mission package bind by name.
 #include "engine/ui/handlers.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/ui/process_button_access.h"
 
 void ProcessButtonLobbyEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
@@ -28,7 +28,7 @@ void ProcessButtonLobbyEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>
   t.add<&P::CloseFAQAddChat>("CloseFAQAddChat");
   t.add<&P::FinishFAQ>("FinishFAQ");
   t.add<&P::CloseFAQChat>("CloseFAQChat");
-  using D = ProcessButtonDailyMissionPart;
+  using D = ProcessButtonDailyMissionPackagePart;
   t.add<&D::OpenDailyMissionPackage>("OpenDailyMissionPackage");
   t.add<&D::SendDailyMissionPackage>("SendDailyMissionPackage");
   t.add<&D::OpenDailymissionPackageReward>("OpenDailymissionPackageReward");

@@ -14,6 +14,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/text_fields.h"
 #include "game/lobby/lobby_windows.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_special_offers_part.h"
@@ -139,7 +140,7 @@ void ProcessButtonDailyMissionPart::updatedailymission_noSetScroll() {
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   for (int32_t box = 1; box <= 5; ++box) {
     const std::string name = "Box" + std::to_string(box);
-    dailymissionboxOnOff(box, name);
+    PartOf<ProcessButtonDailyMissionBoxesPart>(*this).dailymissionboxOnOff(box, name);
     eng::Object* button = list->find("boxGrid/" + name);
     // The box's earlier binding is replaced, not kept.
     if (auto* b = button != nullptr ? button->get<eng::ui::Button>() : nullptr) b->on_click().clear();

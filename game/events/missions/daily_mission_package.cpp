@@ -19,7 +19,8 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
@@ -96,9 +97,9 @@ void SetColor(eng::Object* obj, eng::ui::Color color) {
 
 }  // namespace
 
-void ProcessButtonDailyMissionPart::updatedailymissionpackage() {
+void ProcessButtonDailyMissionPackagePart::updatedailymissionpackage() {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* list = Menu_DailyMissionList.get();
+  eng::Object* list = DailyMissionIconsOf(ControllerOf(*this)).Menu_DailyMissionList.get();
   if (list == nullptr) return;
   const std::vector<int32_t> rows = PackageRows(PackageType());
   const auto& content = PartOf<ProcessButtonContentPart>(ui);
@@ -156,7 +157,7 @@ void ProcessButtonDailyMissionPart::updatedailymissionpackage() {
   }
 }
 
-void ProcessButtonDailyMissionPart::OpenDailyMissionPackage() {
+void ProcessButtonDailyMissionPackagePart::OpenDailyMissionPackage() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.GrowthPowerPackageObj.get()) open->destroy();
@@ -209,13 +210,13 @@ void ProcessButtonDailyMissionPart::OpenDailyMissionPackage() {
   side_screens::Reposition(week);
 }
 
-void ProcessButtonDailyMissionPart::SendDailyMissionPackage(int32_t box) {
+void ProcessButtonDailyMissionPackagePart::SendDailyMissionPackage(int32_t box) {
   NetworkManager::instance().SendPacket(PACKETTYPE::PT_Totalpacket,
                                         std::to_string(Idx(Totalpacket_type::DailyMissionPackageReward)),
                                         std::to_string(box), "");
 }
 
-void ProcessButtonDailyMissionPart::OpenDailymissionPackageReward(int32_t box) {
+void ProcessButtonDailyMissionPackagePart::OpenDailymissionPackageReward(int32_t box) {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.dailymissionboxreawwrdobj.get()) open->destroy();

@@ -11,7 +11,8 @@
 #include "game/data/text_fields.h"
 #include "game/events/events_links.h"
 #include "game/events/process_button_tutorial_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -189,7 +190,7 @@ void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
     case 14: Mark(s.lobby, "Rank/tutorialeffect", true); break;
     case 20: {
       const bool shown = lobby && s.player.Data_int[Int::achieve39count] <= 0;
-      Mark(PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMission.get(), kMark, shown);
+      Mark(DailyMissionIconsOf(self).Menu_DailyMission.get(), kMark, shown);
       break;
     }
     default: break;
@@ -222,7 +223,7 @@ void PlaceReached(const Screens& s, int64_t id, UI state) {
       break;
     case 13:
       if (state == UI::AttendanceReward) Mark(s.overlay, "attentionReward", false);
-      if (lobby) Mark(PartOf<ProcessButtonLobbyMenuPart>(self).LobbyattendenceObj.get(), kMark, false);
+      if (lobby) Mark(LobbyMenuStateOf(self).LobbyattendenceObj.get(), kMark, false);
       break;
     case 14: Mark(s.lobby, "Rank/tutorialeffect", false); break;
     default: break;

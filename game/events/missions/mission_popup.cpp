@@ -21,7 +21,7 @@
 #include "game/events/missions/mission_rows.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_achievement_part.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -233,6 +233,6 @@ void ProcessButtonTutorialPart::ClickMission_daily(int32_t dailyindex, int32_t d
     PartOf<ProcessButtonAchievementPart>(self).missionreward({}, kDailyClaim, dailyindex);
     return;
   }
-  if (eng::Object* list = PartOf<ProcessButtonDailyMissionPart>(self).Menu_DailyMissionList.get()) list->set_active(false);
+  if (eng::Object* list = DailyMissionIconsOf(self).Menu_DailyMissionList.get()) list->set_active(false);
   missionmove({}, net::Int32Or(GDM::dailymissionTemplate(dailymissiontableindex, D::linkui)));
 }

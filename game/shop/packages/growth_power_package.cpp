@@ -9,7 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
@@ -79,7 +79,7 @@ void DrawStepState(eng::Object& item, bool bought, int64_t power, int64_t need, 
 }  // namespace
 
 int64_t ProcessButtonPackagePagesPart::GrowthPagePower() const {
-  const int64_t best = PartOf<ProcessButtonLobbyMenuPart>(ControllerOf(*this)).myMaxpoint;
+  const int64_t best = LobbyMenuStateOf(ControllerOf(*this)).myMaxpoint;
   if (best >= 1) return best;
   const playerinfo* player = Player();
   return player != nullptr ? net::Int64Or(player->userRankPoint) : 0;

@@ -7,7 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_page_kit.h"
@@ -62,7 +62,7 @@ void ProcessButtonPackageStorePart::OpenPackageStore(std::string actionValue) {
 
   const std::vector<int32_t> rows =
       packages::BoardTabs(Offers(), packages::ServerNow(self), ProcessButtonContentPart::ServerNumber().value_or(0),
-                          PartOf<ProcessButtonLobbyMenuPart>(self).myMaxpoint, &BoughtOf);
+                          LobbyMenuStateOf(self).myMaxpoint, &BoughtOf);
   int32_t position = 0;
   for (const int32_t row : rows) {
     eng::Object* tab = list != nullptr ? PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("EventBoard/EventBoardTab", list, false)

@@ -7,7 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/lobby/process_button_lobby_menu_part.h"
+#include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/package_rules.h"
@@ -48,7 +48,7 @@ Tiers ReadTiers(const ProcessButton& ui) {
     tiers.thresholds[t] = net::Int64Or(GDM::systemdataTemplate(SysRow::powerMonthPackage, columns[t]));
     tiers.bought[t] = player != nullptr && !player->Data_string[slots[t]].empty();
   }
-  tiers.power = PartOf<ProcessButtonLobbyMenuPart>(ui).myMaxpoint;
+  tiers.power = LobbyMenuStateOf(ui).myMaxpoint;
   return tiers;
 }
 

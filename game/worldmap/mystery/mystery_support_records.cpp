@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
@@ -184,7 +184,7 @@ bool KillItem(ProcessButton& ui, eng::Object* grid, const Entry& e) {
     eng::Object* shown = ui::FindAt(item, "GuildEmblem");
     ui::SetActive(shown, true);
     for (size_t i = 0; i < layers.size(); ++i) {
-      PartOf<ProcessButtonGuildPart>(ui).GuildEmblemUpdate(eng::ui::ObjectRef(shown), std::to_string(i), std::string(layers[i]));
+      PartOf<ProcessButtonGuildEmblemLookPart>(ui).GuildEmblemUpdate(eng::ui::ObjectRef(shown), std::to_string(i), std::string(layers[i]));
     }
   }
   return true;

@@ -23,7 +23,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/girls/girl_screen_kit.h"
-#include "game/guild/process_button_guild_part.h"
+#include "game/guild/process_button_guild_emblem_look_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -212,7 +212,7 @@ bool ProcessButtonPicnicTentPart::PicnicTentBuild(std::string_view data) {
     ui::SetActive(mark, layers.size() >= 2);
     if (layers.size() < 2) return;
     for (size_t i = 0; i < layers.size(); ++i) {
-      PartOf<ProcessButtonGuildPart>(self).GuildEmblemUpdate(eng::ui::ObjectRef(mark), std::to_string(i),
+      PartOf<ProcessButtonGuildEmblemLookPart>(self).GuildEmblemUpdate(eng::ui::ObjectRef(mark), std::to_string(i),
                                                             std::string(layers[i]));
     }
   };

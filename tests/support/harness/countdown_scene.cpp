@@ -4,7 +4,8 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/girls_state.h"
-#include "game/lobby/process_button_daily_mission_part.h"
+#include "game/lobby/daily_mission_icons.h"
+#include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/pvp/pvp_state.h"
@@ -170,11 +171,11 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
     MakePath(choice, "Result/failback").set_active(false);
     GirlsStateOf(ui).searchchoiceItem[i] = &choice;
   }
-  PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission = &screen("DailyMission");
+  DailyMissionIconsOf(ui).Menu_DailyMission = &screen("DailyMission");
   eng::Object& missions = screen("DailyMissionList");
   MakeWidget<eng::ui::ProgressBar>(missions, "GageBorder/Gage");
   AddDailyMissionBoxes(missions);
-  PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList = &missions;
+  DailyMissionIconsOf(ui).Menu_DailyMissionList = &missions;
   PartOf<ProcessButtonScreensPart>(ui).DirtyFightTotalObj = &screen("DirtyFightTotal");
 }
 
@@ -195,7 +196,7 @@ void RestartCountdownGauges(ProcessButton& ui) {
     GirlsStateOf(ui).searchitempricevalue_from[i] = 1000;
     GirlsStateOf(ui).searchitempricevalue_to[i] = 500;
   }
-  PartOf<ProcessButtonDailyMissionPart>(ui).lastdailymissionpoint = 0;
+  PartOf<ProcessButtonDailyMissionBoxesPart>(ui).lastdailymissionpoint = 0;
 }
 
 }  // namespace test_support

@@ -4,7 +4,6 @@
 
 #include "engine/core/object.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
@@ -27,7 +26,7 @@ eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string /*actionvalue*/) {
 }
 
 eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string /*actionvalue*/) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+  auto& eventData = PartOf<ProcessButtonLobbyEventsPart>(*this);
   eventData.DelayOpenAttendanceReward(0, "0");
   return nullptr;
 }

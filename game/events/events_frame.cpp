@@ -11,7 +11,6 @@
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_core_part.h"
@@ -66,7 +65,7 @@ void ProcessButtonTutorialPart::UpdateTypewriter(eng::Micros now) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get();
   if (popup == nullptr) {
-    PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+    PartOf<ProcessButtonTutorialPart>(self).soundOverCount = 0;
     SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(self).playingSESound_tutorial);
     return;
   }
@@ -81,8 +80,8 @@ void ProcessButtonTutorialPart::UpdateTypewriter(eng::Micros now) {
     if (escape && next < full.size()) next = std::min(full.size(), next + loops::Utf8Length(full[next]));
     PartOf<ProcessButtonTutorialPart>(self).tutorialtext.append(full, at, next - at);
     PartOf<ProcessButtonTutorialPart>(self).tutorialtextindex = static_cast<int32_t>(next);
-  } else if (++PartOf<ProcessButtonEventDataPart>(self).soundOverCount > 5) {
-    PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  } else if (++PartOf<ProcessButtonTutorialPart>(self).soundOverCount > 5) {
+    PartOf<ProcessButtonTutorialPart>(self).soundOverCount = 0;
     SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(self).playingSESound_tutorial);
   }
   SetText(tutorialParts.Get<eng::ui::Label>(*popup, "Contents"), PartOf<ProcessButtonTutorialPart>(self).tutorialtext);

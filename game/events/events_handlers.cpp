@@ -1,6 +1,6 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -17,5 +17,5 @@ void ProcessButtonEventsPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) 
   t.add<&ProcessButtonEventsPart::ChangeUIClcik_mainEventPlay>("ChangeUIClcik_mainEventPlay");
   t.add<&ProcessButtonEventsPart::OnClickBuyEventItem>("OnClickBuyEventItem");
   t.add<&ProcessButtonEventsPart::OnClickRankingEventBtnALL>("OnClickRankingEventBtnALL");
-  t.add<&ProcessButtonEventDataPart::delaysendtotalpacketobj>("delaysendtotalpacketobj");
+  t.add<&ProcessButtonEventPlayPart::delaysendtotalpacketobj>("delaysendtotalpacketobj");
 }

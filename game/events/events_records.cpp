@@ -9,7 +9,8 @@
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_dots_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -69,7 +70,7 @@ RecordResult GameManagerEventsPart::Record_updatemissionstate_new(const DataReco
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventdata(const DataRecord& record) {
   Player(ControllerOf(*this)).setrankingeventdataa(record.Data);
-  return replies::Call(record, &ProcessButtonEventDataPart::setMainEventReddotMainLobby);
+  return replies::Call(record, &ProcessButtonEventDotsPart::setMainEventReddotMainLobby);
 }
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventplayui(const DataRecord& record) {
@@ -90,7 +91,7 @@ RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const Data
 
 RecordResult GameManagerEventsPart::Record_updatelobbylasteventreward(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(record.Data);
+    RunningEventsOf(*ui).showrewardlastevent.assign(record.Data);
     PartOf<ProcessButtonLobbyMenuPart>(*ui).initMenu();
   }
   return {};

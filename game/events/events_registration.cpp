@@ -63,7 +63,7 @@ void RegisterEvents(FeatureRegistry& registry) {
             [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }}});
   registry.secondSections.push_back(
       {80, {"TickLobbyBanner",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventDataPart>(p).TickLobbyBanner(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonLobbyBannerPart>(p).TickLobbyBanner(s.serverNow); }}});
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonEventsPart::BindHandlers(table);
     ProcessButtonTutorialPart::BindHandlers(table);
@@ -75,20 +75,20 @@ void RegisterEvents(FeatureRegistry& registry) {
     return events.rankingeventindex.empty() ? nullptr : &events.dailyPackage;
   };
   registry.redDots.rankingSchedule = [](const ProcessButton& p) {
-    return PartOf<ProcessButtonEventDataPart>(p).rankingeventschduleindex;
+    return RunningEventsOf(p).rankingeventschduleindex;
   };
-  registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).specialGirlSummonDotDict; };
+  registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDotsPart>(p).specialGirlSummonDotDict; };
   registry.popups.lobbyTutorialEffectLater = [](ProcessButton& p) {
     PartOf<ProcessButtonTutorialPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
   };
   registry.popups.tutorialClosed = [](ProcessButton& p) {
-    PartOf<ProcessButtonEventDataPart>(p).soundOverCount = 0;
+    PartOf<ProcessButtonTutorialPart>(p).soundOverCount = 0;
     SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(p).playingSESound_tutorial);
   };
   registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonTutorialPart>(p).updatemission(false); };
   registry.popups.startStatTutorial = [](ProcessButton& p) {
     PartOf<ProcessButtonTutorialPart>(p).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
   };
-  registry.requests.rankingPlayTab = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).rankingeventplaytab; };
+  registry.requests.rankingPlayTab = [](ProcessButton& p) { return &RunningEventsOf(p).rankingeventplaytab; };
   registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
 }

@@ -6,7 +6,9 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
+#include "game/events/process_button_event_dots_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
@@ -23,9 +25,9 @@ void WireEventsLinks() {
   };
   lobby.tutorialsubindex = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).tutorialsubindex; };
   lobby.curtutorialtype = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype; };
-  lobby.rankingeventindex = [](ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex; };
+  lobby.rankingeventindex = [](ProcessButton& ui) { return RunningEventsOf(ui).rankingeventindex; };
   lobby.DelayOpenAttendanceReward = [](ProcessButton& ui, float delay, std::string reviewEvent) {
-    PartOf<ProcessButtonEventDataPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));
+    PartOf<ProcessButtonLobbyEventsPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));
   };
   lobby.OpenLiveNoticeMessage = [](std::string notices, std::string seen) {
     if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) {
@@ -35,12 +37,12 @@ void WireEventsLinks() {
   lobby.LiveNoticeMessageRedDot = [] {
     if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) part->NoticeMessageRedDot();
   };
-  lobby.NoticeMessageSee = [](ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui).NoticeMessageSee; };
+  lobby.NoticeMessageSee = [](ProcessButton& ui) { return PartOf<ProcessButtonNoticesPart>(ui).NoticeMessageSee; };
   lobby.showrewardlastevent = [](ProcessButton& ui) {
-    return PartOf<ProcessButtonEventDataPart>(ui).showrewardlastevent;
+    return RunningEventsOf(ui).showrewardlastevent;
   };
   lobby.specialGirlSummonDotOn = [](ProcessButton& ui) {
-    return !PartOf<ProcessButtonEventDataPart>(ui).specialGirlSummonDotDict.empty();
+    return !PartOf<ProcessButtonEventDotsPart>(ui).specialGirlSummonDotDict.empty();
   };
   lobby.OpenNoticeMessageDetatil = [](ProcessButton& ui, std::string notice, std::string number, bool inLobby) {
     PartOf<ProcessButtonLobbyEventsPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);

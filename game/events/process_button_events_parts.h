@@ -1,7 +1,12 @@
 #pragma once
 
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_dots_part.h"
+#include "game/events/process_button_event_play_part.h"
+#include "game/events/process_button_lobby_banner_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
 
@@ -11,11 +16,21 @@ class ProcessButtonEventsParts
     : public ProcessButtonEventsPart,
       public ProcessButtonEventDataPart,
       public ProcessButtonTutorialPart,
-      public ProcessButtonLobbyEventsPart {};
+      public ProcessButtonLobbyEventsPart,
+      public ProcessButtonNoticesPart,
+      public ProcessButtonEventDotsPart,
+      public ProcessButtonSubEventsPart,
+      public ProcessButtonEventPlayPart,
+      public ProcessButtonLobbyBannerPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_EVENTS_PROCESS_BUTTON_PARTS(X) \
   X(ProcessButtonEventsPart) \
   X(ProcessButtonEventDataPart) \
   X(ProcessButtonTutorialPart) \
-  X(ProcessButtonLobbyEventsPart)
+  X(ProcessButtonLobbyEventsPart) \
+  X(ProcessButtonNoticesPart) \
+  X(ProcessButtonEventDotsPart) \
+  X(ProcessButtonSubEventsPart) \
+  X(ProcessButtonEventPlayPart) \
+  X(ProcessButtonLobbyBannerPart)

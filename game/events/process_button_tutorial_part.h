@@ -30,6 +30,8 @@ class ProcessButtonTutorialPart {
   int32_t tutorialindex_sudden3 = 110;
   // The tutorial's effect sound now playing; `SE_Max` when none.
   SoundType playingSESound_tutorial = SoundType::SE_Max;
+  // Typewriter steps since the text ended; the effect sound stops past 5.
+  int32_t soundOverCount = 0;
   bool isFirstTutorialFacegram = true;
   bool isFirstTutorialFedex = true;
   int32_t imagetutorialindex = 1;

@@ -18,7 +18,8 @@
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
@@ -96,7 +97,7 @@ Shots FindShots(eng::Object& screen, const std::string& folder, int32_t item) {
 
 void ProcessButtonEventsPart::updaterankingeventstore() {
   ProcessButton& self = ControllerOf(*this);
-  const std::string event = PartOf<ProcessButtonEventDataPart>(self).rankingeventindex;
+  const std::string event = RunningEventsOf(self).rankingeventindex;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (event.empty() || screen == nullptr) return;
   const playerinfo* player = Player();
@@ -222,7 +223,7 @@ void ProcessButtonEventsPart::OnClickBuyEventItem(std::string index) {
   if (daily == nullptr) return;
   eng::Object* close = daily->find("MainNameTab/Close");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "sendtotalpacket", T::rankingeventplayinfo,
-                                                       PartOf<ProcessButtonEventDataPart>(self).rankingeventindex,
+                                                       RunningEventsOf(self).rankingeventindex,
                                                        std::string("1"));
   BackKeyManager::SetBackKeyAction(close);
 }
@@ -242,8 +243,8 @@ void ProcessButtonEventsPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, 
                                                               "main");
     return;
   }
-  PartOf<ProcessButtonEventDataPart>(self).delaysendtotalpacketobj(
-      kUseDelay, obj, obj2, T::rankingeventplayAll, flag + "|" + PartOf<ProcessButtonEventDataPart>(self).rankingeventindex,
+  PartOf<ProcessButtonEventPlayPart>(self).delaysendtotalpacketobj(
+      kUseDelay, obj, obj2, T::rankingeventplayAll, flag + "|" + RunningEventsOf(self).rankingeventindex,
       counts[0] + "#" + counts[1] + "#" + counts[2] + "#" + counts[3], "1");
 }
 
@@ -277,7 +278,7 @@ void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& fol
     sound.Play(SoundType::SE_EventMan, 1.0f);
     sound.Play(SoundType::SE_EventManHit, 0.6f);
   } else if (folder == "Event3") {
-    const auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+    const auto& data = PartOf<ProcessButtonEventPlayPart>(ui);
     run.start_routine(events.delaytweenposition(0.3f, at("EventImage/Foot")));
     run.start_routine(events.delaytweenRotation(0.6f, at("EventImage/Foot")));
     const bool final = data.eventstorecount == 5 && !data.bfirsteventstorecount;
@@ -312,7 +313,7 @@ void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& fol
 
 }  // namespace
 
-void ProcessButtonEventDataPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
+void ProcessButtonEventPlayPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
                                                          Totalpacket_type type, std::string value, std::string value2,
                                                          std::string value4) {
   ProcessButton& self = ControllerOf(*this);
@@ -324,11 +325,11 @@ void ProcessButtonEventDataPart::delaysendtotalpacketobj(float time, eng::ui::Ob
     if (Guide(self) == 11) {
       PlayThemeHit(self, *screen, "EventTutorial", obj2);
     } else {
-      PlayThemeHit(self, *screen, EventCell(rankingeventindex, Event::prefab_play), obj2);
+      PlayThemeHit(self, *screen, EventCell(RunningEventsOf(self).rankingeventindex, Event::prefab_play), obj2);
       SetEnabled(screen->find("BtnUseAll"), false);
     }
   }
-  std::string value3 = use ? rankingeventplaytab + "#" + value4 : std::string();
+  std::string value3 = use ? RunningEventsOf(self).rankingeventplaytab + "#" + value4 : std::string();
   auto& events = PartOf<ProcessButtonEventsPart>(self);
   AsBehaviour(self).start_routine(
       events._delaysendtotalpacketobj(time, obj, obj2, type, std::move(value), std::move(value2), std::move(value3)));

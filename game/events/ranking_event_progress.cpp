@@ -13,7 +13,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
@@ -93,7 +94,7 @@ void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std
   auto at = rankingevents::FindThemeStage(theme, hits);
   eng::Object* root = screen.try_find("EventMain/" + theme);
   if (!at || root == nullptr) return;
-  const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventDataPart>(self).bfirsteventstorecount;
+  const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventPlayPart>(self).bfirsteventstorecount;
   const auto flash = [&] {
     if (flashed) AsBehaviour(self).start_routine(delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
   };
@@ -162,9 +163,10 @@ void ProcessButtonEventsPart::updaterankingeventmainimg() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (screen == nullptr) return;
-  auto& data = PartOf<ProcessButtonEventDataPart>(self);
+  auto& data = RunningEventsOf(self);
+  auto& play = PartOf<ProcessButtonEventPlayPart>(self);
   const std::string theme = rankingevents::EventCell(data.rankingeventindex, Event::prefab_play);
-  const std::string step = std::to_string(data.eventstorecount);
+  const std::string step = std::to_string(play.eventstorecount);
   if (eng::Object* root = screen->try_find("EventMain/" + theme)) {
     if (theme == "Event1") {
       SetTextureAt(*root, "EventImage/EventImage/Ice", "Event/event1_Ice" + step);
@@ -175,6 +177,6 @@ void ProcessButtonEventsPart::updaterankingeventmainimg() {
       SetTextureAt(*root, "EventImage/Foot/LV", "Event/Foot_" + step);
     }
   }
-  data.bfirsteventstorecount = false;
-  data.eventstorecount = data.eventstorecount - 1 > 0 ? data.eventstorecount - 1 : 5;
+  play.bfirsteventstorecount = false;
+  play.eventstorecount = play.eventstorecount - 1 > 0 ? play.eventstorecount - 1 : 5;
 }

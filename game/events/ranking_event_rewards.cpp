@@ -18,7 +18,7 @@
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_table.h"
 #include "game/lobby/process_button_minigame_part.h"
@@ -161,7 +161,7 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
   }
   Relayout(all);
 
-  const std::string& tab = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
+  const std::string& tab = RunningEventsOf(self).rankingeventplaytab;
   const std::string& claimIndex = tab == "2" ? guildReward : tab == "3" ? serverReward : reward;
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Button"), "sendtotalpacket3",
                                                        T::rankingeventgetreward, claimIndex, tab, eventNumber, false);
@@ -170,7 +170,7 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
 
 void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
                                                              bool firstEntry) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+  auto& eventData = RunningEventsOf(*this);
   ProcessButton& self = ControllerOf(*this);
   eventData.rankingeventrewardtab = tab;
   if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
@@ -237,7 +237,7 @@ void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIn
 
 void ProcessButtonEventsPart::mainEventRewardButtonReddot(std::string tab) {
   ProcessButton& self = ControllerOf(*this);
-  if (tab == "0") tab = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
+  if (tab == "0") tab = RunningEventsOf(self).rankingeventplaytab;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen == nullptr) return;
   RP flag;
@@ -258,7 +258,7 @@ void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   auto& events = PartOf<ProcessButtonEventsPart>(*ui);
-  const auto& data = PartOf<ProcessButtonEventDataPart>(*ui);
+  const auto& data = RunningEventsOf(*ui);
   const std::string& event = header.field(3);
   if (event == "1") {
     events.updaterankingeventreward(data.rankingEventReward, "1", data.rankingEventRewardGuild,

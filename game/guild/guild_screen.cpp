@@ -18,7 +18,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/guild/guild_kit.h"
 #include "game/net/file_manager.h"
@@ -69,7 +69,7 @@ void ShowApplicantBadge(eng::Object& screen) {
 // The charge-reward button is shown while the current ranking-event schedule row runs (to
 // the end of the day after its end date); any unreadable part hides it.
 bool ChargeRewardRunning(ProcessButton& ui) {
-  const auto& events = PartOf<ProcessButtonEventDataPart>(ui);
+  const auto& events = RunningEventsOf(ui);
   const std::optional<int32_t> row = net::ReadInt32(events.rankingeventschduleindex);
   if (!row || events.rankingeventindex.empty() || *row < 1 || *row >= GDM::rankingeventschedule.Rows()) return false;
   using Col = GDM::rankingeventschdule_;

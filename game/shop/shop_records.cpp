@@ -10,7 +10,7 @@
 #include "game/shop/game_manager_shop_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/shop/purchase_event.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -229,7 +229,7 @@ RecordResult GameManagerShopPart::Record_UpdateMonthChargeNobless(const DataReco
 RecordResult GameManagerShopPart::Record_UpdateDailyPackageData(const DataRecord& record) {
   if (record.Data.empty()) return {};
   if (ProcessButton* ui = replies::Controller(record)) {
-    ProcessButtonEventDataPart& events = PartOf<ProcessButtonEventDataPart>(*ui);
+    RunningEvents& events = RunningEventsOf(*ui);
     events.setDailyPackageDataAtAdmin = true;
     events.dailyPackage.assign(record.Data);
   }

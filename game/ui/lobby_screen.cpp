@@ -20,7 +20,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -108,7 +108,7 @@ eng::Object* ProcessButtonSwitchPart::Build_lobby(std::string /*actionvalue*/) {
   PartOf<ProcessButtonCorePart>(self).curUIState = UI_STATE::lobby;
   if (PartOf<ProcessButtonCorePart>(self).needRefreshMainEventReddot) {
     PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
-        T::getUserMainEventDataForReddot, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "", "1", false);
+        T::getUserMainEventDataForReddot, RunningEventsOf(self).rankingeventindex, "", "1", false);
   }
   if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) ForgetShownNewMarks(game->CheckNewGirl);
   BuildLobby();
@@ -213,8 +213,8 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   if (lobby != nullptr) SetActive(lobby->find("LobbyMenu_worldmap/tutorialeffect"), false);
   PartOf<ProcessButtonWorldmapPart>(self).updategirldateprice();
-  if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty())
-    PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
+  if (RunningEventsOf(self).rankingeventindex.empty())
+    runningevents::SetRankingEvent1(self);
   game->UpdateMySlotGirlInfo();
 
   SendLobbyRequests(guideId);
@@ -372,7 +372,7 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     } else {
       eng::log_warning("ProcessButton: the stored attendance date \"{}\" is not a date", last);
     }
-    if (attendance) PartOf<ProcessButtonEventDataPart>(self).DelayOpenAttendanceReward(0, "0");
+    if (attendance) runningevents::DelayOpenAttendanceReward(self, 0, "0");
     PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
     PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
     PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
@@ -402,7 +402,7 @@ void ProcessButtonSwitchPart::SendLobbyRequests(int64_t guideId) {
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::GetAllLegendDungeonUserData, "ForRedPoint", "", false);
   PartOf<ProcessButtonWorldmapPart>(self).updateWorldMapRedPoint();
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(
-      T::getrankingeventrank, PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, "Lobby", "1", false);
+      T::getrankingeventrank, RunningEventsOf(self).rankingeventindex, "Lobby", "1", false);
 
   if (eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::lobby)].get()) {
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(lobby->find("DailyScheduleTab/BtnDailyScheduleTab"), "SendDailyScheduleInfo");

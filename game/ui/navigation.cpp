@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
@@ -115,7 +115,7 @@ void ProcessButtonNavigationPart::CloseRankingEventPlay() {
 
 void ProcessButtonNavigationPart::CloseNoticeMessage() {
   Play(SoundType::SE_ButtonClick);
-  PartOf<ProcessButtonEventDataPart>(*this).UpdateNoticeMessage();
+  runningevents::UpdateNoticeMessage(ControllerOf(*this));
 }
 
 void ProcessButtonNavigationPart::CloseGirlDetail(eng::ui::ObjectRef /*obj*/, UI_STATE type, std::string actionvalue) {

@@ -22,7 +22,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -374,7 +374,7 @@ TEST_F(Notices, TheListKeepsTheLaterOfTwoKeysAndOrdersKeysAsNumbers) {
   ASSERT_EQ(List()->find("SelectScrollView/Grid")->child_count(), 2u);
   EXPECT_EQ(LabelOf(Row(0), "NoticeTitle"), "list b");
   EXPECT_EQ(LabelOf(Row(1), "NoticeTitle"), "list c") << "the later record of key 9 wins";
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).NoticeMessageSee, "4");
+  EXPECT_EQ(PartOf<ProcessButtonNoticesPart>(ui()).NoticeMessageSee, "4");
 }
 
 TEST_F(Notices, TheSeenMarkDecidesTheDotAndTheCheckRequest) {
@@ -433,7 +433,7 @@ TEST_F(Notices, FieldSixteenMakesThePictureAskForAReview) {
 
 TEST_F(Notices, TheAdminAccessorSplitsNoticesAtTheAmpersand) {
   Settings().admin_noticemessage = "a#t1#x$y#7&b#t2#z#8";
-  const auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+  const auto& data = PartOf<ProcessButtonNoticesPart>(ui());
   EXPECT_EQ(data.GetAdmin_NoticeMessage(0, 3), "7") << "a '$' inside a notice does not end it";
   EXPECT_EQ(data.GetAdmin_NoticeMessage(1, 3), "8");
   EXPECT_EQ(data.GetAdmin_NoticeMessage(2, 3), "");
@@ -461,7 +461,7 @@ class Attendance : public LobbyEvents {
   eng::Object* Day(int d) { return Board()->find("DayGrid/Day" + std::to_string(d)); }
   void Open(const std::string& progress) {
     Me().Data_string[Str::AttendanceReward] = progress;
-    PartOf<ProcessButtonEventDataPart>(ui()).DelayOpenAttendanceReward(0, "0");
+    PartOf<ProcessButtonLobbyEventsPart>(ui()).DelayOpenAttendanceReward(0, "0");
     step(2);
   }
 };
@@ -569,9 +569,9 @@ TEST_F(ServerOpenEvent, TheTabShowsItsDaysAndTheWindowRunsFromOpeningDayToEndDay
   };
   for (const Case& c : cases) {
     SetNow(c.now);
-    PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab = -5;
+    PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab = -5;
     Events().OpenServerOpenEvent();
-    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, c.selected) << devicetime::DateText(c.now);
+    EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, c.selected) << devicetime::DateText(c.now);
   }
   EXPECT_EQ(LabelOf(Tab(0), "off/EventName").rfind("1,3GM_TEXT_DAILYREWARDDAY", 0), 0u);
   EXPECT_EQ(LabelOf(Tab(1), "on/EventName").rfind("5GM_TEXT_DAILYREWARDDAY", 0), 0u) << "equal days: one number";
@@ -582,11 +582,11 @@ TEST_F(ServerOpenEvent, TwoRunningContestsSelectTheLaterWithOneCountDown) {
   SetNow(FromCivil(2024, 5, 2, 12));
   const size_t before = world().timers().count();
   Events().OpenServerOpenEvent();
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 2);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 2);
   EXPECT_EQ(world().timers().count(), before + 1);
   // Switching to the other running contest keeps the one count-down.
   Events().ChangeServerOpenEventTab(1);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 1);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 1);
   EXPECT_EQ(world().timers().count(), before + 1);
   EXPECT_TRUE(Shown(Tab(0), "on"));
   EXPECT_FALSE(Shown(Tab(1), "on"));
@@ -598,7 +598,7 @@ TEST_F(ServerOpenEvent, AContestThatEndedThisMorningIsSelectedAndItsFirstTickSay
   SetNow(FromCivil(2024, 5, 4, 10));
   Events().OpenServerOpenEvent();
   step(2);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 1);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 1);
   EXPECT_TRUE(BoxSays("PB_TEXT_SERVEROPENEVENT_AFTEREVENT"));
   EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateServerOpenEventTime"));
 }

@@ -17,7 +17,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
@@ -87,7 +88,7 @@ class RankingEventPlay : public GameStageFixture {
                                                  {Event::item3icon, "icon3"},
                                                  {Event::item4icon, "icon4"},
                                                  {Event::hitmaxcount, hitMax}})});
-    auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+    auto& data = RunningEventsOf(ui());
     data.rankingeventindex = "1";
     data.rankingeventplaytab = "1";
     data.rankingEventServerTime = devicetime::DateText(devicetime::Now()) + " 12:00:00";
@@ -267,7 +268,7 @@ TEST_F(RankingEventPlay, UseAllSendsTheCountsAsStoredOrSaysNothingIsHeld) {
   step();
 
   Held("3", "0", "0", "0");
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "2";
+  RunningEventsOf(ui()).rankingeventplaytab = "2";
   Refresh();
   Tap("BtnUseAll");
   advance(1.3f);
@@ -330,7 +331,7 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
   Open("Event7", "450");
   hits("250");  // before any use reply: no flash
   EXPECT_FALSE(events.changeCharacter);
-  PartOf<ProcessButtonEventDataPart>(ui()).bfirsteventstorecount = false;
+  PartOf<ProcessButtonEventPlayPart>(ui()).bfirsteventstorecount = false;
   hits("250");
   EXPECT_TRUE(events.changeCharacter);
   for (int i = 1; i <= 11; ++i) EXPECT_FALSE(At("EventMain/Event7/EventImage/Girl/" + std::to_string(i))->active_self()) << i;
@@ -344,7 +345,7 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
 }
 
 TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen) {
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+  auto& data = PartOf<ProcessButtonEventPlayPart>(ui());
   auto& events = PartOf<ProcessButtonEventsPart>(ui());
   events.updaterankingeventmainimg();  // closed: nothing moves
   EXPECT_EQ(data.eventstorecount, 5);
@@ -422,7 +423,7 @@ TEST_F(RankingEventPlay, TheUseReplyWaitsBehindTheBlockerOnlyForAChangingPicture
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.event) + (c.change ? " changed" : ""));
     At("GetWindow")->set_active(false);
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = c.event;
+    RunningEventsOf(ui()).rankingeventindex = c.event;
     PartOf<ProcessButtonEventsPart>(ui()).changeCharacter = c.change;
     test_support::ReceiveDataHeader(game(), "40,True,34,10,12,5,0");
     EXPECT_EQ(At("GetWindow")->active_self(), !c.waits);

@@ -20,6 +20,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -235,13 +236,13 @@ TEST_F(RankingEventScreens, TheRowChoicesFillTheirFieldsWithTheirDefaults) {
   // The sub-event choice ignores the gap, empties its fields first and lists an event once.
   GDM::ScheduleGrid& sub = GDM::rankingeventschedule8;
   RunningToday(sub, "5");
-  data.currentRankingEventList.reset();
+  PartOf<ProcessButtonSubEventsPart>(ui()).currentRankingEventList.reset();
   for (int call = 0; call < 2; ++call) {
     data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "0");
   }
   EXPECT_EQ(data.rankingeventindex8, "5");
   EXPECT_EQ(data.rankingEventReward8, "5");
-  EXPECT_EQ(*data.currentRankingEventList, std::vector<std::string>{"5"});
+  EXPECT_EQ(*PartOf<ProcessButtonSubEventsPart>(ui()).currentRankingEventList, std::vector<std::string>{"5"});
   EXPECT_EQ(Sent(), Log{});
   sub.Set(1, Idx(Col::enddate), devicetime::DateText(Now() - 2 * kDay));
   data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "8");

@@ -14,7 +14,7 @@
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -154,7 +154,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
       {"a main-event red dot to refresh",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
-         PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "7";
+         RunningEventsOf(ui()).rankingeventindex = "7";
        },
        WithLegendDots(WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
                                     "19,ForRedPoint,,", "33,7,Lobby,1"}))},
@@ -169,7 +169,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = false;
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
+    RunningEventsOf(ui()).rankingeventindex.clear();
     Player().Data_int[Int::guidemission_curid] = 0;
     Player().Data_string[Str::nickname] = "Hana";
     Sent();  // the replies to the last entry's red-dot requests set the event row

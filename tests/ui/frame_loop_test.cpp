@@ -15,7 +15,6 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
@@ -92,13 +91,13 @@ TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
     shown.push_back(LabelAt(popup, "Contents"));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).soundOverCount, 1);
   step(5);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
   popup.destroy();
-  PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount = 3;
+  PartOf<ProcessButtonTutorialPart>(ui()).soundOverCount = 3;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).soundOverCount, 0);
 }
 
 TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {

@@ -17,7 +17,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_access.h"
@@ -277,7 +276,7 @@ void LiveAdventure::CloseGuide() {
   SoundManager& sound = SoundManager::Instance();
   sound.Play(SoundType::SE_ButtonClick);
   // As its own button does: the guide's voice stops and the next guide may speak again.
-  if (auto* data = LivePart<ProcessButtonEventDataPart>()) data->soundOverCount = 0;
+  if (auto* data = LivePart<ProcessButtonTutorialPart>()) data->soundOverCount = 0;
   if (auto* tutorial = LivePart<ProcessButtonTutorialPart>()) sound.StopSE(tutorial->playingSESound_tutorial);
   if (eng::Object* guide = screens->Tutorialobj.get()) guide->destroy();
 }

@@ -19,7 +19,6 @@
 #include "game/data/player/player_slots.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -241,7 +240,7 @@ void ProcessButtonLobbyEventsPart::OpenFAQChat(std::string index) {
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   Destroy(screens.FAQResponseObj);
   Destroy(screens.FAQChatObj);
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& data = PartOf<ProcessButtonLobbyEventsPart>(ui);
   data.FAQFinishList.clear();
   eng::Object* chat = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("FAQ/FAQChatBoard");
   if (chat == nullptr) return;
@@ -262,7 +261,7 @@ void ProcessButtonLobbyEventsPart::AddFAQChat() {
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (!screens.FAQChatObj.alive() || LastFAQIndex.empty()) return;
   Destroy(screens.FAQAddChatObj);
-  const auto& finished = PartOf<ProcessButtonEventDataPart>(ui).FAQFinishList;
+  const auto& finished = PartOf<ProcessButtonLobbyEventsPart>(ui).FAQFinishList;
   if (std::find(finished.begin(), finished.end(), LastFAQIndex) != finished.end()) {
     return FaqMessage(ui, ui::Text("PB_TEXT_ALREADYFINISHFAQ"));
   }
@@ -299,7 +298,7 @@ void ProcessButtonLobbyEventsPart::CloseFAQAddChat() {
 
 void ProcessButtonLobbyEventsPart::FinishFAQ(std::string index) {
   ProcessButton& ui = ControllerOf(*this);
-  const auto& finished = PartOf<ProcessButtonEventDataPart>(ui).FAQFinishList;
+  const auto& finished = PartOf<ProcessButtonLobbyEventsPart>(ui).FAQFinishList;
   if (std::find(finished.begin(), finished.end(), index) != finished.end()) {
     return FaqMessage(ui, ui::Text("PB_TEXT_ALREADYFINISHFAQ"));
   }

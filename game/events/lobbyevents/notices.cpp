@@ -19,7 +19,8 @@
 #include "game/client/web_links.h"
 #include "game/data/text_fields.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager.h"
@@ -93,7 +94,7 @@ void SetPicture(eng::Object* target, const std::string& name, bool gachaBanner) 
 
 void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::string seen) {
   ProcessButton& ui = ControllerOf(*this);
-  PartOf<ProcessButtonEventDataPart>(ui).NoticeMessageSee = std::move(seen);
+  PartOf<ProcessButtonNoticesPart>(ui).NoticeMessageSee = std::move(seen);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.noticemessageListobj.get()) open->destroy();
   std::replace(notices.begin(), notices.end(), '$', ',');
@@ -103,10 +104,10 @@ void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::s
   eng::Object* list = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Notice/NoticeList");
   if (list == nullptr) return;
   screens.noticemessageListobj = list->handle();
-  PartOf<ProcessButtonEventDataPart>(ui).UpdateNoticeMessage();
+  PartOf<ProcessButtonNoticesPart>(ui).UpdateNoticeMessage();
 }
 
-void ProcessButtonEventDataPart::UpdateNoticeMessage() {
+void ProcessButtonNoticesPart::UpdateNoticeMessage() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* detail = screens.noticemessageobj.get()) detail->destroy();
@@ -220,11 +221,15 @@ void ProcessButtonLobbyEventsPart::NoticeMessageRedDot() {
   dots.SetMenuReddot(ProcessButtonRedPointPart::menulobbytype::noticemessage, unread);
 }
 
-std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
+std::string ProcessButtonNoticesPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
   // Notices split at '&' as the list and the dot read them: a '$' inside one is its text.
   const std::string& notices = Notices();
   if (notices.empty() || index < 0 || position < 0) return {};
   const std::vector<std::string_view> entries = net::SplitView(notices, '&');
   if (static_cast<size_t>(index) >= entries.size()) return {};
   return std::string(net::FieldAt(entries[static_cast<size_t>(index)], static_cast<size_t>(position), '#'));
+}
+
+void runningevents::UpdateNoticeMessage(ProcessButton& ui) {
+  PartOf<ProcessButtonNoticesPart>(ui).UpdateNoticeMessage();
 }

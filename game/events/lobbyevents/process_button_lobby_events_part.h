@@ -35,12 +35,16 @@ class ProcessButtonLobbyEventsPart {
   // "yyyy-MM-dd" at whose start the next claim opens; empty while no count-down runs.
   std::string AttendanceRewardRemainTime;
   void OpenAttendanceReward(std::string reviewEvent);
+  // The attendance board after `delay` seconds, once the guide has passed mission 12;
+  // before that the lobby with a message.
+  void DelayOpenAttendanceReward(float delay, std::string reviewEvent);
   void ShowAttendanceRewardDetail(int32_t index);
   void GetAttendanceReward();
   void CloseAttendanceReward(eng::ui::ObjectRef obj);
   void UpdateAttendanceRewardRemainTime();
 
   // The server-open event.
+  int32_t currentEventTab = 1;
   void OpenServerOpenEvent();
   void ChangeServerOpenEventTab(int32_t tab);
   void ChangeServerOpenEventInfoTab(int32_t tab);
@@ -54,6 +58,8 @@ class ProcessButtonLobbyEventsPart {
 
   // The FAQ menu and the inquiry form: the kind chosen last (0 none) stays for later forms.
   int32_t FAQQuesetionType = 0;
+  bool FAQUpdate = true;
+  std::vector<std::string> FAQFinishList;
   void OpenFAQmain();
   void OpenFAQQuestion();
   void OpenFAQQuestionTypePoPUp();

@@ -16,7 +16,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
 #include "game/net/game_manager_access.h"
@@ -38,7 +37,7 @@ void ShowSpeech(ProcessButton& self, int32_t girlid, const std::string& desc, So
                 bool slideIn) {
   auto& part = PartOf<ProcessButtonTutorialPart>(self);
   SoundManager& sound = SoundManager::Instance();
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  PartOf<ProcessButtonTutorialPart>(self).soundOverCount = 0;
   sound.StopSE(stopFirst);
   part.playingSESound_tutorial = SoundType::ScriptEffect01;
   sound.Play(part.playingSESound_tutorial);
@@ -112,7 +111,7 @@ void ProcessButtonTutorialPart::guidesetting_delay(int32_t girlid, std::string d
 
 void ProcessButtonTutorialPart::DeleteAdventurePopup(eng::ui::ObjectRef obj) {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  PartOf<ProcessButtonTutorialPart>(self).soundOverCount = 0;
   SoundManager& sound = SoundManager::Instance();
   sound.StopSE(playingSESound_tutorial);
   sound.Play(SoundType::SE_ButtonClick);

@@ -20,7 +20,6 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
 #include "game/net/game_manager_access.h"
@@ -139,7 +138,7 @@ void ProcessButtonTutorialPart::DelayStartTutorial(Tutorial type, float delaytim
 void ProcessButtonTutorialPart::ProcessTutorial(int32_t value, bool intutorial) {
   eng::log_debug("ProcessButton::ProcessTutorial({}, {})", value, intutorial);
   ProcessButton& self = ControllerOf(*this);
-  auto& data = PartOf<ProcessButtonEventDataPart>(self);
+  auto& data = PartOf<ProcessButtonTutorialPart>(self);
   SoundManager& sound = SoundManager::Instance();
   if (!intutorial) {
     data.soundOverCount = 0;
@@ -379,7 +378,7 @@ void BindGuideButtons(ProcessButton& self, eng::Object& guide) {
 
 void EndTutorial(ProcessButton& self) {
   auto& part = PartOf<ProcessButtonTutorialPart>(self);
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  PartOf<ProcessButtonTutorialPart>(self).soundOverCount = 0;
   SoundManager::Instance().StopSE(part.playingSESound_tutorial);
   NetworkManager& net = NetworkManager::instance();
   net.SendPacket(PACKETTYPE::PT_processtutorial, std::to_string(Idx(part.curtutorialtype)),

@@ -1,7 +1,7 @@
 #include "support/harness/countdown_scene.h"
 #include "engine/ui/grid.h"
 
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
@@ -54,9 +54,9 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   PartOf<GameManagerSettingsPart>(game).admin_RankingeventBuff =
       "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";
-  PartOf<ProcessButtonEventDataPart>(ui).periodeventindex = "1";
+  RunningEventsOf(ui).rankingeventindex = "1";
+  RunningEventsOf(ui).rankingeventschduleindex = "1";
+  RunningEventsOf(ui).periodeventindex = "1";
   PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
   PartOf<ProcessButtonPvpPart>(ui).pvptime = 3000;
   PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;

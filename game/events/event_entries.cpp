@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/request_kinds.h"
@@ -21,7 +22,7 @@ eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string /*acti
 }
 
 eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string /*actionvalue*/) {
-  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenFAQmain();
+  PartOf<ProcessButtonFaqPart>(*this).OpenFAQmain();
   return nullptr;
 }
 

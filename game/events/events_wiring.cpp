@@ -30,12 +30,12 @@ void WireEventsLinks() {
     PartOf<ProcessButtonLobbyEventsPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));
   };
   lobby.OpenLiveNoticeMessage = [](std::string notices, std::string seen) {
-    if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) {
+    if (auto* part = LivePart<ProcessButtonNoticesPart>()) {
       part->OpenNoticeMessage(std::move(notices), std::move(seen));
     }
   };
   lobby.LiveNoticeMessageRedDot = [] {
-    if (auto* part = LivePart<ProcessButtonLobbyEventsPart>()) part->NoticeMessageRedDot();
+    if (auto* part = LivePart<ProcessButtonNoticesPart>()) part->NoticeMessageRedDot();
   };
   lobby.NoticeMessageSee = [](ProcessButton& ui) { return PartOf<ProcessButtonNoticesPart>(ui).NoticeMessageSee; };
   lobby.showrewardlastevent = [](ProcessButton& ui) {
@@ -45,6 +45,6 @@ void WireEventsLinks() {
     return !PartOf<ProcessButtonEventDotsPart>(ui).specialGirlSummonDotDict.empty();
   };
   lobby.OpenNoticeMessageDetatil = [](ProcessButton& ui, std::string notice, std::string number, bool inLobby) {
-    PartOf<ProcessButtonLobbyEventsPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);
+    PartOf<ProcessButtonNoticesPart>(ui).OpenNoticeMessageDetatil(std::move(notice), std::move(number), inLobby);
   };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/events/process_button_event_data_part.h"
@@ -18,6 +19,7 @@ class ProcessButtonEventsParts
       public ProcessButtonTutorialPart,
       public ProcessButtonLobbyEventsPart,
       public ProcessButtonNoticesPart,
+      public ProcessButtonFaqPart,
       public ProcessButtonEventDotsPart,
       public ProcessButtonSubEventsPart,
       public ProcessButtonEventPlayPart,
@@ -30,6 +32,7 @@ class ProcessButtonEventsParts
   X(ProcessButtonTutorialPart) \
   X(ProcessButtonLobbyEventsPart) \
   X(ProcessButtonNoticesPart) \
+  X(ProcessButtonFaqPart) \
   X(ProcessButtonEventDotsPart) \
   X(ProcessButtonSubEventsPart) \
   X(ProcessButtonEventPlayPart) \

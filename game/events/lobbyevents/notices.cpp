@@ -18,7 +18,6 @@
 #include "game/client/ui_manager.h"
 #include "game/client/web_links.h"
 #include "game/data/text_fields.h"
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/events/running_events.h"
 #include "game/lobby/lobby_windows.h"
@@ -92,7 +91,7 @@ void SetPicture(eng::Object* target, const std::string& name, bool gachaBanner) 
 
 }  // namespace
 
-void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::string seen) {
+void ProcessButtonNoticesPart::OpenNoticeMessage(std::string notices, std::string seen) {
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonNoticesPart>(ui).NoticeMessageSee = std::move(seen);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -125,7 +124,7 @@ void ProcessButtonNoticesPart::UpdateNoticeMessage() {
     if (fields.size() <= kKey) continue;
     byKey[fields[kKey]] = std::move(fields);
   }
-  auto& pointList = PartOf<ProcessButtonLobbyEventsPart>(ui).pointList;
+  auto& pointList = PartOf<ProcessButtonNoticesPart>(ui).pointList;
   pointList.assign(byKey.begin(), byKey.end());
   std::stable_sort(pointList.begin(), pointList.end(), [](const auto& a, const auto& b) {
     return net::Int64Or(a.first, 0) > net::Int64Or(b.first, 0);
@@ -147,7 +146,7 @@ void ProcessButtonNoticesPart::UpdateNoticeMessage() {
   side_screens::Reposition(grid);
 }
 
-void ProcessButtonLobbyEventsPart::OpenNoticeMessageDetatil(std::string notice, std::string /*number*/, bool lobby) {
+void ProcessButtonNoticesPart::OpenNoticeMessageDetatil(std::string notice, std::string /*number*/, bool lobby) {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.noticemessageobj.get()) open->destroy();
@@ -212,7 +211,7 @@ void ProcessButtonLobbyEventsPart::OpenNoticeMessageDetatil(std::string notice, 
   }
 }
 
-void ProcessButtonLobbyEventsPart::NoticeMessageRedDot() {
+void ProcessButtonNoticesPart::NoticeMessageRedDot() {
   ProcessButton& ui = ControllerOf(*this);
   const auto* game = LivePart<GameManagerCorePart>();
   const bool unread = game != nullptr && game->GetNoticeMessageRedDot();

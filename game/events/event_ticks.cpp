@@ -12,8 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/events/event_windows.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_lobby_banner_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_ticks_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -111,14 +110,14 @@ eventwindows::BonusWindow Bonus(int64_t serverNow) {
 
 }  // namespace
 
-void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get();
   if (screen == nullptr || RunningEventsOf(self).rankingeventindex.empty()) return;
   int32_t row = 0;
   codec::ParseInt32(RunningEventsOf(self).rankingeventindex, row);
   if (eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get()) {
-    SetText(PartOf<ProcessButtonLobbyBannerPart>(self).bannerParts.Get<Label>(*banner, "Hunting/EventName"),
+    SetText(PartOf<ProcessButtonEventTicksPart>(self).bannerParts.Get<Label>(*banner, "Hunting/EventName"),
             GameDataManager::GetRankEventData(row, Idx(GameDataManager::rankingevent_::title)));
   }
   if (const auto event = Current(self)) {
@@ -139,7 +138,7 @@ void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickRankingEventPlay(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   const auto event = Current(self);
@@ -150,7 +149,7 @@ void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
           Text("PB_TEXT_EVENTTIMER") + Text("PB_TEXT_REMAIN") + LongHours(window->remaining));
 }
 
-void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).PeriodEventObj.get();
   int32_t row = 0;
@@ -168,7 +167,7 @@ void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonLobbyBannerPart::TickLobbyBanner(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get();

@@ -11,7 +11,7 @@
 #include "game/events/game_manager_events_part.h"
 #include "game/events/running_events.h"
 #include "game/events/process_button_event_dots_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
@@ -74,7 +74,7 @@ RecordResult GameManagerEventsPart::Record_updaterankingeventdata(const DataReco
 }
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventplayui(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonEventsPart::updaterankingeventstore);
+  return replies::Call(record, &ProcessButtonEventPlayPart::updaterankingeventstore);
 }
 
 // Kind 43: the reward is taken; the open reward screen's claim button shows it done.

@@ -18,8 +18,8 @@ void RegisterEvents(FeatureRegistry& registry) {
     Case(S::rankingevent3, &Run<&ProcessButtonEventsPart::Build_rankingevent3>),
     Case(S::rankingeventreward2, &Run<&ProcessButtonEventsPart::Build_rankingeventreward2>),
     Case(S::rankingeventreward3, &Run<&ProcessButtonEventsPart::Build_rankingeventreward3>),
-    Case(S::PeriodEvent, &Run<&ProcessButtonEventsPart::Build_PeriodEvent>),
-    Case(S::PeriodEventDetail, &Run<&ProcessButtonEventsPart::Build_PeriodEventDetail>),
+    Case(S::PeriodEvent, &Run<&ProcessButtonLobbyEventsPart::Build_PeriodEvent>),
+    Case(S::PeriodEventDetail, &Run<&ProcessButtonLobbyEventsPart::Build_PeriodEventDetail>),
     Case(S::rankingevent4, &Run<&ProcessButtonEventsPart::Build_rankingevent4>),
     Case(S::rankingevent5, &Run<&ProcessButtonEventsPart::Build_rankingevent5>),
     Case(S::rankingevent6, &Run<&ProcessButtonEventsPart::Build_rankingevent6>),
@@ -37,9 +37,9 @@ void RegisterEvents(FeatureRegistry& registry) {
     Case(S::rankingeventreward10, &Run<&ProcessButtonEventsPart::Build_rankingeventreward10>),
     Case(S::getSubRankingEvent, &Run<&ProcessButtonEventsPart::Build_getSubRankingEvent>, {}, T::getSubRankingEvent,
          &ProcessButtonCorePart::bSubRankingeventLobbyReddotCheck),
-    Case(S::FAQ, &Run<&ProcessButtonEventsPart::Build_FAQ>),
-    Case(S::AttendanceReward, &Run<&ProcessButtonEventsPart::Build_AttendanceReward>),
-    Case(S::ServerOpenEvent, &Run<&ProcessButtonEventsPart::Build_ServerOpenEvent>),
+    Case(S::FAQ, &Run<&ProcessButtonLobbyEventsPart::Build_FAQ>),
+    Case(S::AttendanceReward, &Run<&ProcessButtonLobbyEventsPart::Build_AttendanceReward>),
+    Case(S::ServerOpenEvent, &Run<&ProcessButtonLobbyEventsPart::Build_ServerOpenEvent>),
   });
   using P = ProcessButton;
   using Frame = FrameStep;
@@ -54,16 +54,16 @@ void RegisterEvents(FeatureRegistry& registry) {
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {50, {"TickRankingEvent",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEvent(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickRankingEvent(s.serverNow); }}});
   registry.secondSections.push_back(
       {60, {"TickRankingEventPlay",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEventPlay(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickRankingEventPlay(s.serverNow); }}});
   registry.secondSections.push_back(
       {70, {"TickPeriodEvent",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickPeriodEvent(s.serverNow); }}});
   registry.secondSections.push_back(
       {80, {"TickLobbyBanner",
-            [](P& p, const Second& s) { PartOf<ProcessButtonLobbyBannerPart>(p).TickLobbyBanner(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickLobbyBanner(s.serverNow); }}});
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonEventsPart::BindHandlers(table);
     ProcessButtonTutorialPart::BindHandlers(table);

@@ -5,8 +5,12 @@
 #include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_event_dots_part.h"
+#include "game/events/process_button_event_effects_part.h"
 #include "game/events/process_button_event_play_part.h"
-#include "game/events/process_button_lobby_banner_part.h"
+#include "game/events/process_button_event_rewards_part.h"
+#include "game/events/process_button_event_theme_part.h"
+#include "game/events/process_button_event_ticks_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/process_button_tutorial_part.h"
@@ -23,7 +27,11 @@ class ProcessButtonEventsParts
       public ProcessButtonEventDotsPart,
       public ProcessButtonSubEventsPart,
       public ProcessButtonEventPlayPart,
-      public ProcessButtonLobbyBannerPart {};
+      public ProcessButtonEventTicksPart,
+      public ProcessButtonEventEffectsPart,
+      public ProcessButtonEventThemePart,
+      public ProcessButtonEventRewardsPart,
+      public ProcessButtonSubEventListPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_EVENTS_PROCESS_BUTTON_PARTS(X) \
@@ -36,4 +44,8 @@ class ProcessButtonEventsParts
   X(ProcessButtonEventDotsPart) \
   X(ProcessButtonSubEventsPart) \
   X(ProcessButtonEventPlayPart) \
-  X(ProcessButtonLobbyBannerPart)
+  X(ProcessButtonEventTicksPart) \
+  X(ProcessButtonEventEffectsPart) \
+  X(ProcessButtonEventThemePart) \
+  X(ProcessButtonEventRewardsPart) \
+  X(ProcessButtonSubEventListPart)

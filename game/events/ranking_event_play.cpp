@@ -20,7 +20,8 @@
 #include "game/events/events_links.h"
 #include "game/events/running_events.h"
 #include "game/events/process_button_event_play_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_effects_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -95,7 +96,7 @@ Shots FindShots(eng::Object& screen, const std::string& folder, int32_t item) {
 
 }  // namespace
 
-void ProcessButtonEventsPart::updaterankingeventstore() {
+void ProcessButtonEventPlayPart::updaterankingeventstore() {
   ProcessButton& self = ControllerOf(*this);
   const std::string event = RunningEventsOf(self).rankingeventindex;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
@@ -208,7 +209,7 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
   } else {
     int64_t hitMax = 0;
     if (codec::ParseInt64(EventCell(event, Event::hitmaxcount), hitMax) && hitMax >= 1) {
-      UpdateThemeProgress(*screen, folder);
+      PartOf<ProcessButtonEventThemePart>(self).UpdateThemeProgress(*screen, folder);
     }
   }
 
@@ -216,7 +217,7 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
                         false);
 }
 
-void ProcessButtonEventsPart::OnClickBuyEventItem(std::string index) {
+void ProcessButtonEventPlayPart::OnClickBuyEventItem(std::string index) {
   ProcessButton& self = ControllerOf(*this);
   LinksAboveEvents().switchdiapackage(self, index);
   eng::Object* daily = PartOf<ProcessButtonScreensPart>(self).dailypackageobj.get();
@@ -228,8 +229,8 @@ void ProcessButtonEventsPart::OnClickBuyEventItem(std::string index) {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonEventsPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
-                                                        std::string flag) {
+void ProcessButtonEventPlayPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
+                                                           std::string flag) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   std::array<std::string, 4> counts;
@@ -252,7 +253,7 @@ namespace {
 
 // The hit animation of a theme: effects and sounds from the tap, each with its delay.
 void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& folder, eng::ui::ObjectRef shot) {
-  auto& events = PartOf<ProcessButtonEventsPart>(ui);
+  auto& events = PartOf<ProcessButtonEventEffectsPart>(ui);
   auto& run = AsBehaviour(ui);
   SoundManager& sound = SoundManager::Instance();
   const std::string base = "EventMain/" + folder + "/";
@@ -330,15 +331,15 @@ void ProcessButtonEventPlayPart::delaysendtotalpacketobj(float time, eng::ui::Ob
     }
   }
   std::string value3 = use ? RunningEventsOf(self).rankingeventplaytab + "#" + value4 : std::string();
-  auto& events = PartOf<ProcessButtonEventsPart>(self);
+  auto& events = PartOf<ProcessButtonEventPlayPart>(self);
   AsBehaviour(self).start_routine(
       events._delaysendtotalpacketobj(time, obj, obj2, type, std::move(value), std::move(value2), std::move(value3)));
 }
 
-eng::Routine ProcessButtonEventsPart::_delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj,
-                                                               eng::ui::ObjectRef /*obj2*/, Totalpacket_type type,
-                                                               std::string value, std::string value2,
-                                                               std::string value3) {
+eng::Routine ProcessButtonEventPlayPart::_delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj,
+                                                                  eng::ui::ObjectRef /*obj2*/, Totalpacket_type type,
+                                                                  std::string value, std::string value2,
+                                                                  std::string value3) {
   if (type == T::rankingeventplay) {
     if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
   }

@@ -15,8 +15,9 @@
 #include "game/data/util_codec.h"
 #include "game/events/running_events.h"
 #include "game/events/process_button_event_play_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
+#include "game/events/process_button_event_effects_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_access.h"
@@ -86,7 +87,7 @@ int64_t ThemeStageSize(std::string_view theme, int32_t stage) {
 
 }  // namespace rankingevents
 
-void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std::string& theme) {
+void ProcessButtonEventThemePart::UpdateThemeProgress(eng::Object& screen, const std::string& theme) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   int64_t hits = 0;
@@ -96,7 +97,10 @@ void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std
   if (!at || root == nullptr) return;
   const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventPlayPart>(self).bfirsteventstorecount;
   const auto flash = [&] {
-    if (flashed) AsBehaviour(self).start_routine(delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
+    if (!flashed) return;
+    auto& effects = PartOf<ProcessButtonEventEffectsPart>(self);
+    AsBehaviour(self).start_routine(
+        effects.delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
   };
   const auto label = [&] {
     ui::TrySetLabelAt(root, "EventImage/Label", std::to_string(hits - at->before) + " / " +
@@ -159,7 +163,7 @@ void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std
   }
 }
 
-void ProcessButtonEventsPart::updaterankingeventmainimg() {
+void ProcessButtonEventThemePart::updaterankingeventmainimg() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (screen == nullptr) return;

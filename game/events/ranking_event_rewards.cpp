@@ -19,7 +19,7 @@
 #include "game/data/util_codec.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_rewards_part.h"
 #include "game/events/ranking_event_table.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
@@ -110,8 +110,8 @@ void FillPersonalRows(ProcessButton& ui, eng::Object* list, const Grid& table, c
 
 }  // namespace
 
-void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
-                                                       std::string guildReward, std::string serverReward) {
+void ProcessButtonEventRewardsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
+                                                             std::string guildReward, std::string serverReward) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen == nullptr || (reward.empty() && guildReward.empty() && serverReward.empty())) return;
@@ -168,8 +168,8 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, eventNumber, "", false);
 }
 
-void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
-                                                             bool firstEntry) {
+void ProcessButtonEventRewardsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
+                                                                   bool firstEntry) {
   auto& eventData = RunningEventsOf(*this);
   ProcessButton& self = ControllerOf(*this);
   eventData.rankingeventrewardtab = tab;
@@ -218,7 +218,7 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
   }
 }
 
-void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
+void ProcessButtonEventRewardsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button15);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventReward1");
@@ -235,7 +235,7 @@ void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIn
   FillPersonalRows(self, list, GDM::rankingeventrewardSub, rewardIndex, true);
 }
 
-void ProcessButtonEventsPart::mainEventRewardButtonReddot(std::string tab) {
+void ProcessButtonEventRewardsPart::mainEventRewardButtonReddot(std::string tab) {
   ProcessButton& self = ControllerOf(*this);
   if (tab == "0") tab = RunningEventsOf(self).rankingeventplaytab;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
@@ -257,7 +257,7 @@ void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader
   if (!header.success) return;
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  auto& events = PartOf<ProcessButtonEventsPart>(*ui);
+  auto& events = PartOf<ProcessButtonEventRewardsPart>(*ui);
   const auto& data = RunningEventsOf(*ui);
   const std::string& event = header.field(3);
   if (event == "1") {

@@ -21,6 +21,7 @@
 #include "game/events/running_events.h"
 #include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/file_manager.h"
@@ -185,9 +186,9 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent8(std::string) { return 
 eng::Object* ProcessButtonEventsPart::Build_rankingevent9(std::string) { return BuildSubLobby(ControllerOf(*this), 9); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent10(std::string) { return BuildSubLobby(ControllerOf(*this), 10); }
 
-void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::ScheduleGrid& grid, std::string scheduleRow,
-                                                 ProcessButtonCorePart::UI_STATE lobby, std::string eventIndex,
-                                                 std::string eventNumber) {
+void ProcessButtonSubEventListPart::SetSubRankingEvent(const GameDataManager::ScheduleGrid& grid,
+                                                       std::string scheduleRow, ProcessButtonCorePart::UI_STATE lobby,
+                                                       std::string eventIndex, std::string eventNumber) {
   auto& eventData = PartOf<ProcessButtonSubEventsPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   int32_t row = 0;
@@ -209,7 +210,7 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
   eventData.sendDotCheckEventIndex += eventNumber + "#";
 }
 
-void ProcessButtonEventsPart::SetSubRankingEventAllList() {
+void ProcessButtonSubEventListPart::SetSubRankingEventAllList() {
   auto& eventData = PartOf<ProcessButtonSubEventsPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
@@ -258,18 +259,19 @@ eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*action
                  Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINPROGRESSTODAY"), args));
   subEvents.sendDotCheckEventIndex.clear();
   subEvents.currentRankingEventList.emplace();
-  subEventListDict.clear();
+  PartOf<ProcessButtonSubEventListPart>(self).subEventListDict.clear();
   subEvents.sendRedPointInfo = false;
   for (int32_t number = 2; number <= 7; ++number) {
     const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
     runningevents::SetRankingEvent(self, eventData.*(event.scheduleRow), eventData.*(event.templateIndex),
                                    eventData.*(event.rewardIndex), *event.grid, "0");
-    SetSubRankingEvent(*event.grid, eventData.*(event.scheduleRow), event.lobby, eventData.*(event.templateIndex),
-                       std::to_string(number));
+    PartOf<ProcessButtonSubEventListPart>(self).SetSubRankingEvent(*event.grid, eventData.*(event.scheduleRow),
+                                                                   event.lobby, eventData.*(event.templateIndex),
+                                                                   std::to_string(number));
   }
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, subEvents.sendDotCheckEventIndex, "",
                                                          false);
-  SetSubRankingEventAllList();
+  PartOf<ProcessButtonSubEventListPart>(self).SetSubRankingEventAllList();
   return screen;
 }
 

@@ -19,7 +19,8 @@
 #include "game/events/game_manager_events_part.h"
 #include "game/events/running_events.h"
 #include "game/events/process_button_event_play_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_effects_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -110,7 +111,7 @@ class RankingEventPlay : public GameStageFixture {
     Player().Data_rankingevent[Product::item3count] = c;
     Player().Data_rankingevent[Product::item4count] = d;
   }
-  void Refresh() { PartOf<ProcessButtonEventsPart>(ui()).updaterankingeventstore(); }
+  void Refresh() { PartOf<ProcessButtonEventPlayPart>(ui()).updaterankingeventstore(); }
   void Tap(const std::string& path) {
     At(path)->get<eng::ui::Button>()->click();
     step();
@@ -282,7 +283,7 @@ TEST_F(RankingEventPlay, TheTutorialHitCountsOnTheDeviceAndClearsOncePerBuild) {
   Refresh();
   Tap("Button");
   advance(1.3f);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).tutorialHitCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventPlayPart>(ui()).tutorialHitCount, 1);
   // No use goes out; the refresh after the hit clears the tutorial once however often it runs.
   Refresh();
   Refresh();
@@ -316,7 +317,7 @@ TEST_F(RankingEventPlay, TheStageSearchOfEachTheme) {
 
 TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
   Open("Event5", "75");
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& events = PartOf<ProcessButtonEventThemePart>(ui());
   const auto hits = [&](const char* h) {
     Player().Data_rankingevent[Product::hitcount] = h;
     Refresh();
@@ -346,7 +347,7 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
 
 TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen) {
   auto& data = PartOf<ProcessButtonEventPlayPart>(ui());
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& events = PartOf<ProcessButtonEventThemePart>(ui());
   events.updaterankingeventmainimg();  // closed: nothing moves
   EXPECT_EQ(data.eventstorecount, 5);
   EXPECT_TRUE(data.bfirsteventstorecount);
@@ -362,7 +363,7 @@ TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen
 
 TEST_F(RankingEventPlay, TheColourRoutinePlaysForwardThenBackAndSetActiveSkipsAGoneObject) {
   Open("Event5");
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& events = PartOf<ProcessButtonEventEffectsPart>(ui());
   eng::Object* cat = At("EventMain/Event5/EventImage/target/Cat2");
   auto* tween = cat->get<eng::ui::TweenColor>();
   tween->set_duration(0.5f);
@@ -424,7 +425,7 @@ TEST_F(RankingEventPlay, TheUseReplyWaitsBehindTheBlockerOnlyForAChangingPicture
     SCOPED_TRACE(std::string(c.event) + (c.change ? " changed" : ""));
     At("GetWindow")->set_active(false);
     RunningEventsOf(ui()).rankingeventindex = c.event;
-    PartOf<ProcessButtonEventsPart>(ui()).changeCharacter = c.change;
+    PartOf<ProcessButtonEventThemePart>(ui()).changeCharacter = c.change;
     test_support::ReceiveDataHeader(game(), "40,True,34,10,12,5,0");
     EXPECT_EQ(At("GetWindow")->active_self(), !c.waits);
     EXPECT_EQ(At("DelayTouchBack")->active_self(), c.waits);

@@ -21,7 +21,8 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_sub_events_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_rewards_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -535,9 +536,9 @@ TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
 
   // The claim's dot follows the tab's flag.
   PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::rankingEventReward_personal, true);
-  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("0");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).mainEventRewardButtonReddot("0");
   EXPECT_TRUE(screen->find("Button/Dot")->active_self());
-  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("2");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).mainEventRewardButtonReddot("2");
   EXPECT_FALSE(screen->find("Button/Dot")->active_self());
 
   // Two successful claims rebuild the lists without doubling rows; a failed one changes nothing.
@@ -561,7 +562,7 @@ TEST_F(RankingEventScreens, ThePreviewListsTheSubEventRewardsAndClosesToTheEvent
             {GridRows::Row("1", Reward::max, {{Reward::type, "9"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
                                               {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "1"}}),
              GridRows::Row("2", Reward::max, {{Reward::type, "8"}})});
-  PartOf<ProcessButtonEventsPart>(ui()).OpenRankingEventRewardPreview("9");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).OpenRankingEventRewardPreview("9");
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->name(), "EventReward1");
@@ -668,7 +669,7 @@ TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirD
   ASSERT_EQ(list->find("SelectScrollView/Grid")->child_count(), 1u);
   eng::Object* item = list->find("SelectScrollView/Grid")->child(0);
   EXPECT_TRUE(item->find("SpecialEvent")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).subEventListDict.at(3).get(), item);
+  EXPECT_EQ(PartOf<ProcessButtonSubEventListPart>(ui()).subEventListDict.at(3).get(), item);
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex3, "2");
   // Its item opens event 3's lobby.
   item->get<eng::ui::Button>()->click();

@@ -9,7 +9,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_lobby_banner_part.h"
+#include "game/events/process_button_event_ticks_part.h"
 #include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"
@@ -65,7 +65,7 @@ TEST_F(LobbyBanner, CountsTotalHoursWithAsManyDigitsAsTheyNeed) {
   eng::Object& banner = *PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get();
   for (const Case& c : cases) {
     GDM::rankingeventschedule.Set(1, Idx(GDM::rankingeventschdule_::enddate), c.lastDay);
-    PartOf<ProcessButtonLobbyBannerPart>(ui()).TickLobbyBanner(c.server);
+    PartOf<ProcessButtonEventTicksPart>(ui()).TickLobbyBanner(c.server);
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;

@@ -44,5 +44,12 @@ class ProcessButtonLobbyEventsPart {
   // The period event's window.
   void OpenPeriodEvent();
 
+  // Their builds (the screen switch calls them by state).
+  eng::Object* Build_PeriodEvent(std::string actionvalue);
+  eng::Object* Build_PeriodEventDetail(std::string actionvalue);
+  eng::Object* Build_FAQ(std::string actionvalue);
+  eng::Object* Build_AttendanceReward(std::string actionvalue);
+  eng::Object* Build_ServerOpenEvent(std::string actionvalue);
+
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

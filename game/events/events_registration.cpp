@@ -47,10 +47,10 @@ void RegisterEvents(FeatureRegistry& registry) {
   // Its frame sections, each with its place in the frame (frame_sections.h).
   registry.frameSections.push_back(
       {40, {"UpdateImageTutorial",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateImageTutorial(s.dt); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonImageTutorialPart>(p).UpdateImageTutorial(s.dt); }}});
   registry.frameSections.push_back(
       {60, {"UpdateTypewriter",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateTypewriter(s.now); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonTypewriterPart>(p).UpdateTypewriter(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {50, {"TickRankingEvent",
@@ -79,16 +79,16 @@ void RegisterEvents(FeatureRegistry& registry) {
   };
   registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDotsPart>(p).specialGirlSummonDotDict; };
   registry.popups.lobbyTutorialEffectLater = [](ProcessButton& p) {
-    PartOf<ProcessButtonTutorialPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
+    PartOf<ProcessButtonMissionPointersPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
   };
   registry.popups.tutorialClosed = [](ProcessButton& p) {
-    PartOf<ProcessButtonTutorialPart>(p).soundOverCount = 0;
-    SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(p).playingSESound_tutorial);
+    PartOf<ProcessButtonTutorialSoundPart>(p).soundOverCount = 0;
+    SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialSoundPart>(p).playingSESound_tutorial);
   };
-  registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonTutorialPart>(p).updatemission(false); };
+  registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonGuideMissionsPart>(p).updatemission(false); };
   registry.popups.startStatTutorial = [](ProcessButton& p) {
     PartOf<ProcessButtonTutorialPart>(p).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
   };
   registry.requests.rankingPlayTab = [](ProcessButton& p) { return &RunningEventsOf(p).rankingeventplaytab; };
-  registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
+  registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonStartChoicePart>(p).choicegirlid; };
 }

@@ -9,7 +9,7 @@
 #include "game/events/running_events.h"
 #include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/events/process_button_event_dots_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/lobby_links.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -18,13 +18,13 @@ void WireEventsLinks() {
   using Tutorial = GameDataManager::TutorialType_;
   LobbyLinks& lobby = LinksAboveLobby();
   lobby.StartTutorial = [](ProcessButton& ui, Tutorial type, bool istest) {
-    PartOf<ProcessButtonTutorialPart>(ui).StartTutorial(type, istest);
+    tutorialcalls::StartTutorial(ui, type, istest);
   };
   lobby.ProcessTutorial = [](ProcessButton& ui, int32_t value, bool intutorial) {
-    PartOf<ProcessButtonTutorialPart>(ui).ProcessTutorial(value, intutorial);
+    tutorialcalls::ProcessTutorial(ui, value, intutorial);
   };
-  lobby.tutorialsubindex = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).tutorialsubindex; };
-  lobby.curtutorialtype = [](ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype; };
+  lobby.tutorialsubindex = [](ProcessButton& ui) { return TutorialStateOf(ui).tutorialsubindex; };
+  lobby.curtutorialtype = [](ProcessButton& ui) { return TutorialStateOf(ui).curtutorialtype; };
   lobby.rankingeventindex = [](ProcessButton& ui) { return RunningEventsOf(ui).rankingeventindex; };
   lobby.DelayOpenAttendanceReward = [](ProcessButton& ui, float delay, std::string reviewEvent) {
     PartOf<ProcessButtonLobbyEventsPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));

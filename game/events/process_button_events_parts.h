@@ -3,6 +3,8 @@
 #include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
 #include "game/events/lobbyevents/process_button_notices_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/missions/process_button_mission_pointers_part.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_event_dots_part.h"
 #include "game/events/process_button_event_effects_part.h"
@@ -13,7 +15,12 @@
 #include "game/events/process_button_sub_event_list_part.h"
 #include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_image_tutorial_part.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial/process_button_guide_speech_part.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
+#include "game/events/tutorial/process_button_tutorial_sound_part.h"
 
 // The events' parts of the UI controller in one base, from which the complete class
 // (game/stage/) derives: a new part of the events edits this folder only.
@@ -31,7 +38,14 @@ class ProcessButtonEventsParts
       public ProcessButtonEventEffectsPart,
       public ProcessButtonEventThemePart,
       public ProcessButtonEventRewardsPart,
-      public ProcessButtonSubEventListPart {};
+      public ProcessButtonSubEventListPart,
+      public ProcessButtonTypewriterPart,
+      public ProcessButtonTutorialSoundPart,
+      public ProcessButtonImageTutorialPart,
+      public ProcessButtonGuideMissionsPart,
+      public ProcessButtonMissionPointersPart,
+      public ProcessButtonGuideSpeechPart,
+      public ProcessButtonStartChoicePart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_EVENTS_PROCESS_BUTTON_PARTS(X) \
@@ -48,4 +62,11 @@ class ProcessButtonEventsParts
   X(ProcessButtonEventEffectsPart) \
   X(ProcessButtonEventThemePart) \
   X(ProcessButtonEventRewardsPart) \
-  X(ProcessButtonSubEventListPart)
+  X(ProcessButtonSubEventListPart) \
+  X(ProcessButtonTypewriterPart) \
+  X(ProcessButtonTutorialSoundPart) \
+  X(ProcessButtonImageTutorialPart) \
+  X(ProcessButtonGuideMissionsPart) \
+  X(ProcessButtonMissionPointersPart) \
+  X(ProcessButtonGuideSpeechPart) \
+  X(ProcessButtonStartChoicePart)

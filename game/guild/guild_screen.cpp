@@ -19,7 +19,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/guild/guild_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -279,7 +279,7 @@ void ProcessButtonGuildPart::openguildmenu_checkTutorial(guildmenu menutype) {
   const playerinfo* player = Player();
   const auto tutorial = GDM::TutorialType_::guildDungeonContentTutorial;
   if (player != nullptr && player->CheckTutorial(static_cast<int32_t>(tutorial))) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(tutorial, false);
+    tutorialcalls::StartTutorial(self, tutorial, false);
   }
   OpenGuildMenutype = menutype;
   AsBehaviour(self).cancel_invoke("Openguildmenu_afterTutorial");

@@ -21,7 +21,8 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -198,10 +199,10 @@ void ProcessButtonSwitchPart::BuildLobby() {
 
   const int64_t guideId = player.Data_int[Int::guidemission_curid];
   const int64_t guideCount = player.Data_int[Int::guidemission_curcount];
-  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonTutorialPart>(self).updategamestartchoicegirl();
+  if (guideId >= 1 && guideId <= 3) PartOf<ProcessButtonStartChoicePart>(self).updategamestartchoicegirl();
   if (LobbyTutorials(guideId, guideCount)) {
-    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
-    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    tutorialcalls::updatemission(self, true);
+    tutorialcalls::delayUpdateTutorialEffect(self, UI_STATE::lobby, 0);
   }
 
   if (player.CheckTutorial(Idx(Tutorial::intro_basestat))) {
@@ -339,11 +340,11 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   const auto pending = [&](Tutorial type) { return player.CheckTutorial(Idx(type)); };
   if (pending(Tutorial::intro_basestat)) {
     BackKeyManager::SetBackKeyAction(nullptr);
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::intro_basestat, false);
+    tutorialcalls::StartTutorial(self, Tutorial::intro_basestat, false);
     return true;
   }
   if (!pending(Tutorial::firstendhunting) && pending(Tutorial::afterhuntingtolobby)) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::afterhuntingtolobby, false);
+    tutorialcalls::StartTutorial(self, Tutorial::afterhuntingtolobby, false);
     return false;
   }
   Tutorial guide = Tutorial::none;
@@ -352,10 +353,10 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
   else if (guideId == 12 && pending(Tutorial::clearmainevent)) guide = Tutorial::clearmainevent;
   if (guide != Tutorial::none) {
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI_STATE::lobby);
-    PartOf<ProcessButtonTutorialPart>(self).DelayStartTutorial(guide, 1.5f, false);
+    tutorialcalls::DelayStartTutorial(self, guide, 1.5f, false);
     return false;
   }
-  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && PartOf<ProcessButtonTutorialPart>(self).tutorialsubindex == 0) {
+  if (PartOf<ProcessButtonCorePart>(self).bFirstLobby && TutorialStateOf(self).tutorialsubindex == 0) {
     if (guideId >= 54) {
       PartOf<ProcessButtonCorePart>(self).tutorialLobbyPopUpWaiting = false;
       PartOf<ProcessButtonShopPart>(self).OpenPurchaseEvent();
@@ -374,10 +375,10 @@ bool ProcessButtonSwitchPart::LobbyTutorials(int64_t guideId, int64_t guideCount
     }
     if (attendance) runningevents::DelayOpenAttendanceReward(self, 0, "0");
     PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
-    PartOf<ProcessButtonTutorialPart>(self).updatemission(true);
+    tutorialcalls::updatemission(self, true);
     PartOf<ProcessButtonShopPart>(self).GetDailyChargeContinuity();
     PartOf<ProcessButtonWorldmapPart>(self).GetPostboxRedPoint();
-    PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI_STATE::lobby, 0);
+    tutorialcalls::delayUpdateTutorialEffect(self, UI_STATE::lobby, 0);
     PartOf<ProcessButtonCorePart>(self).bFirstLobby = false;
     return false;
   }

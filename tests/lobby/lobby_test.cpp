@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_items_part.h"
@@ -385,8 +385,8 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     Player().Data_int[Int::guidemission_curid] = 0;
     PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = false;
     // A tutorial started by an earlier case would hold back the first entry's popups.
-    PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype = Tutorial::none;
-    PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 0;
+    TutorialStateOf(ui()).curtutorialtype = Tutorial::none;
+    TutorialStateOf(ui()).tutorialsubindex = 0;
     if (eng::Object* guide = PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get()) guide->destroy();
     ASSERT_TRUE(services().settings->remove(key).ok());
     c.set();

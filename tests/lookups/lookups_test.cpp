@@ -7,7 +7,7 @@
 #include "game/data/game_grid.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
@@ -314,9 +314,9 @@ TEST_F(Talk, EventLinesRotateAndWrap) {
 TEST_F(Talk, SilentDuringATutorialOrWithoutRedDots) {
   using K = ProcessButtonRedPointPart::redpointtype_;
   Dot(K::LegendlDungeon, true);
-  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::hunting;
+  TutorialStateOf(ui).curtutorialtype = GDM::TutorialType_::hunting;
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
-  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::none;
+  TutorialStateOf(ui).curtutorialtype = GDM::TutorialType_::none;
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "A");
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::picnic)), "");
   // The total PvP line needs a PvP count; without one there is none.

@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/running_events.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
@@ -239,7 +239,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        {}},
       {"the start-choice girl is the chosen one",
        [&] {
-         PartOf<ProcessButtonTutorialPart>(ui).choicegirlid = "4";
+         PartOf<ProcessButtonStartChoicePart>(ui).choicegirlid = "4";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
        // The fixture's answer grants the grade-4 girl and moves the guide mission to 4: the

@@ -2,7 +2,7 @@
 #include "engine/ui/grid.h"
 
 #include "game/events/running_events.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
@@ -188,9 +188,9 @@ void RestartCountdownGauges(ProcessButton& ui) {
   PartOf<ProcessButtonShopPart>(ui).vipmileageLastvalue = 0;
   PartOf<ProcessButtonShopPart>(ui).vipmileageMax = 1000;
   PartOf<ProcessButtonShopPart>(ui).vipTime = 0;
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextfull = "The first lesson starts now.";
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtext.clear();
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextindex = 0;
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtextfull = "The first lesson starts now.";
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtext.clear();
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtextindex = 0;
   for (size_t i = 0; i < PartOf<ProcessButtonGirlsPart>(ui).searchchoiceItem.size(); ++i) {
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_from[i] = 1000;
     PartOf<ProcessButtonGirlsPart>(ui).searchitempricevalue_to[i] = 500;

@@ -31,7 +31,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/random_source.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/girls/girls_state.h"
 #include "game/layer_wiring.h"
 #include "game/net/app_paths.h"
@@ -126,7 +126,7 @@ void ResetGameState() {
   // Not from a literal: g++ 12 under the sanitizers at -O2 warns falsely about its copy.
   ProcessButtonAdventureModePart::adventureModType.assign(1, '1');
   ProcessButtonAdventureModePart::adventureRecentState.clear();
-  ProcessButtonEventDataPart::dimentionReportURL.clear();
+  ProcessButtonSubEventsPart::dimentionReportURL.clear();
 }
 
 // What tests and tools watch the game through.

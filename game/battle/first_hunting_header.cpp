@@ -2,7 +2,7 @@
 #include "game/battle/game_manager_battle_header_part.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 
@@ -12,5 +12,5 @@ void GameManagerBattleHeaderPart::Header_PT_finishbattlefield(const ReplyHeader&
   const playerinfo* game = Player();
   if (!header.success || ui == nullptr || game == nullptr || header.field(2) != "1") return;
   if (!game->CheckTutorial(static_cast<int32_t>(Tutorial::firstendhunting))) return;
-  PartOf<ProcessButtonTutorialPart>(*ui).StartTutorial(Tutorial::firstendhunting, false);
+  tutorialcalls::StartTutorial(*ui, Tutorial::firstendhunting, false);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/tween.h"
 #include "game/client/util.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_effects_part.h"
 
 namespace {
 
@@ -19,32 +19,32 @@ void Replay(eng::Object& obj) {
 
 }  // namespace
 
-eng::Routine ProcessButtonEventsPart::delayplayparticle(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delayplayparticle(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) Util::PlayParticle(*o);
 }
 
-eng::Routine ProcessButtonEventsPart::delaytweenposition(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delaytweenposition(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) Replay<eng::ui::TweenPosition>(*o);
 }
 
-eng::Routine ProcessButtonEventsPart::delaytweenscale(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delaytweenscale(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) Replay<eng::ui::TweenScale>(*o);
 }
 
-eng::Routine ProcessButtonEventsPart::delaytweenRotation(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delaytweenRotation(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) Replay<eng::ui::TweenRotation>(*o);
 }
 
-eng::Routine ProcessButtonEventsPart::delaytweenAlpha(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delaytweenAlpha(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) Replay<eng::ui::TweenAlpha>(*o);
 }
 
-eng::Routine ProcessButtonEventsPart::delaytweencolor(float time, eng::ui::ObjectRef obj) {
+eng::Routine ProcessButtonEventEffectsPart::delaytweencolor(float time, eng::ui::ObjectRef obj) {
   co_await eng::seconds(time);
   eng::Object* o = obj.get();
   auto* tween = o != nullptr ? o->get<eng::ui::TweenColor>() : nullptr;
@@ -58,7 +58,7 @@ eng::Routine ProcessButtonEventsPart::delaytweencolor(float time, eng::ui::Objec
   if (tween != nullptr) tween->play_reverse();
 }
 
-eng::Routine ProcessButtonEventsPart::delaysetactive(float time, eng::ui::ObjectRef obj, bool flag) {
+eng::Routine ProcessButtonEventEffectsPart::delaysetactive(float time, eng::ui::ObjectRef obj, bool flag) {
   co_await eng::seconds(time);
   if (eng::Object* o = obj.get()) o->set_active(flag);
 }

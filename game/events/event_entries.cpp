@@ -3,36 +3,35 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
 #include "game/ui/process_button_request_part.h"
 
-eng::Object* ProcessButtonEventsPart::Build_PeriodEvent(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonLobbyEventsPart::Build_PeriodEvent(std::string /*actionvalue*/) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket3(Totalpacket_type::UpdatePeriodEventReward, "", "", "", false);
   return nullptr;
 }
 
-eng::Object* ProcessButtonEventsPart::Build_PeriodEventDetail(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonLobbyEventsPart::Build_PeriodEventDetail(std::string /*actionvalue*/) {
   PartOf<ProcessButtonLobbyEventsPart>(*this).OpenPeriodEvent();
   return nullptr;
 }
 
-eng::Object* ProcessButtonEventsPart::Build_FAQ(std::string /*actionvalue*/) {
-  PartOf<ProcessButtonLobbyEventsPart>(*this).OpenFAQmain();
+eng::Object* ProcessButtonLobbyEventsPart::Build_FAQ(std::string /*actionvalue*/) {
+  PartOf<ProcessButtonFaqPart>(*this).OpenFAQmain();
   return nullptr;
 }
 
-eng::Object* ProcessButtonEventsPart::Build_AttendanceReward(std::string /*actionvalue*/) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+eng::Object* ProcessButtonLobbyEventsPart::Build_AttendanceReward(std::string /*actionvalue*/) {
+  auto& eventData = PartOf<ProcessButtonLobbyEventsPart>(*this);
   eventData.DelayOpenAttendanceReward(0, "0");
   return nullptr;
 }
 
-eng::Object* ProcessButtonEventsPart::Build_ServerOpenEvent(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonLobbyEventsPart::Build_ServerOpenEvent(std::string /*actionvalue*/) {
   PartOf<ProcessButtonLobbyEventsPart>(*this).OpenServerOpenEvent();
   return nullptr;
 }

@@ -11,8 +11,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/events/event_windows.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_ticks_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
@@ -96,9 +96,9 @@ struct CurrentEvent {
 };
 std::optional<CurrentEvent> Current(const ProcessButton& self) {
   CurrentEvent event;
-  if (!codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, event.row) || event.row <= 0)
+  if (!codec::ParseInt32(RunningEventsOf(self).rankingeventindex, event.row) || event.row <= 0)
     return std::nullopt;
-  codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventschduleindex, event.schedule);
+  codec::ParseInt32(RunningEventsOf(self).rankingeventschduleindex, event.schedule);
   return event;
 }
 
@@ -110,14 +110,14 @@ eventwindows::BonusWindow Bonus(int64_t serverNow) {
 
 }  // namespace
 
-void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickRankingEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventobj.get();
-  if (screen == nullptr || PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty()) return;
+  if (screen == nullptr || RunningEventsOf(self).rankingeventindex.empty()) return;
   int32_t row = 0;
-  codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, row);
+  codec::ParseInt32(RunningEventsOf(self).rankingeventindex, row);
   if (eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get()) {
-    SetText(PartOf<ProcessButtonEventDataPart>(self).bannerParts.Get<Label>(*banner, "Hunting/EventName"),
+    SetText(PartOf<ProcessButtonEventTicksPart>(self).bannerParts.Get<Label>(*banner, "Hunting/EventName"),
             GameDataManager::GetRankEventData(row, Idx(GameDataManager::rankingevent_::title)));
   }
   if (const auto event = Current(self)) {
@@ -138,7 +138,7 @@ void ProcessButtonEventsPart::TickRankingEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickRankingEventPlay(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   const auto event = Current(self);
@@ -149,11 +149,11 @@ void ProcessButtonEventsPart::TickRankingEventPlay(int64_t serverNow) {
           Text("PB_TEXT_EVENTTIMER") + Text("PB_TEXT_REMAIN") + LongHours(window->remaining));
 }
 
-void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickPeriodEvent(int64_t serverNow) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).PeriodEventObj.get();
   int32_t row = 0;
-  if (screen == nullptr || !codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(self).periodeventindex, row)) return;
+  if (screen == nullptr || !codec::ParseInt32(RunningEventsOf(self).periodeventindex, row)) return;
   const auto last =
       devicetime::Parse(GameDataManager::rankingeventschedule(row, GameDataManager::rankingeventschdule_::enddate));
   if (!last) return;
@@ -167,7 +167,7 @@ void ProcessButtonEventsPart::TickPeriodEvent(int64_t serverNow) {
   }
 }
 
-void ProcessButtonEventDataPart::TickLobbyBanner(int64_t serverNow) {
+void ProcessButtonEventTicksPart::TickLobbyBanner(int64_t serverNow) {
   using Event = GameDataManager::rankingevent_;
   ProcessButton& self = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(self).LobbyrankingeventBanner.get();
@@ -183,7 +183,7 @@ void ProcessButtonEventDataPart::TickLobbyBanner(int64_t serverNow) {
   // Both names end with a blank.
   auto* remainText = bannerParts.Get<Label>(*banner, "Hunting/NormalTime/EventRemainingTime ");
   auto* hotRemainText = bannerParts.Get<Label>(*banner, "Hunting/HotTime/HotTimeRemainingTime ");
-  if (PartOf<ProcessButtonEventDataPart>(self).rankingeventindex.empty()) {
+  if (RunningEventsOf(self).rankingeventindex.empty()) {
     SetText(joinText, Text("PB_TEXT_EVENTREWARD"));
     SetText(hotText, Text("PB_TEXT_EVENTREWARD"));
     SetText(remainText, Text("PB_TEXT_EVENTREWARDTIME"));

@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_dots_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/lobby/process_button_lobby_part.h"
 #include "game/net/game_manager.h"
@@ -108,5 +108,5 @@ void GameManagerEventsHeaderPart::Header_tutorialClear(const ReplyHeader& header
 }
 
 void GameManagerEventsHeaderPart::Header_getUserMainEventDataForReddot(const ReplyHeader& /*header*/) {
-  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonEventDataPart>(*ui).setMainEventReddotMainLobby();
+  if (ProcessButton* ui = LiveProcessButton()) PartOf<ProcessButtonEventDotsPart>(*ui).setMainEventReddotMainLobby();
 }

@@ -9,9 +9,11 @@
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_dots_part.h"
+#include "game/events/process_button_event_play_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
@@ -45,7 +47,7 @@ RecordResult GameManagerEventsPart::Record_updateTutorialEffect(const DataRecord
 
 RecordResult GameManagerEventsPart::Record_processnexttutorial(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record))
-    PartOf<ProcessButtonTutorialPart>(*ui).ProcessTutorial(PartOf<ProcessButtonTutorialPart>(*ui).tutorialsubindex, false);
+    tutorialcalls::ProcessTutorial(*ui, TutorialStateOf(*ui).tutorialsubindex, false);
   return {};
 }
 
@@ -57,23 +59,23 @@ RecordResult GameManagerEventsPart::Record_updatetutorialEffect(const DataRecord
 
 RecordResult GameManagerEventsPart::Record_updatemissionstate(const DataRecord& record) {
   return replies::RefreshNowOrLater(
-      record, [](ProcessButton& ui) { PartOf<ProcessButtonTutorialPart>(ui).updatemission(false); },
-      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonTutorialPart>(ui).delayupdatemission(seconds); });
+      record, [](ProcessButton& ui) { PartOf<ProcessButtonGuideMissionsPart>(ui).updatemission(false); },
+      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonGuideMissionsPart>(ui).delayupdatemission(seconds); });
 }
 
 RecordResult GameManagerEventsPart::Record_updatemissionstate_new(const DataRecord& record) {
   return replies::RefreshNowOrLater(
-      record, [](ProcessButton& ui) { PartOf<ProcessButtonTutorialPart>(ui).updatemission_new(false); },
-      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonTutorialPart>(ui).delayupdatemission(seconds); });
+      record, [](ProcessButton& ui) { PartOf<ProcessButtonGuideMissionsPart>(ui).updatemission_new(false); },
+      [](ProcessButton& ui, float seconds) { PartOf<ProcessButtonGuideMissionsPart>(ui).delayupdatemission(seconds); });
 }
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventdata(const DataRecord& record) {
   Player(ControllerOf(*this)).setrankingeventdataa(record.Data);
-  return replies::Call(record, &ProcessButtonEventDataPart::setMainEventReddotMainLobby);
+  return replies::Call(record, &ProcessButtonEventDotsPart::setMainEventReddotMainLobby);
 }
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventplayui(const DataRecord& record) {
-  return replies::Call(record, &ProcessButtonEventsPart::updaterankingeventstore);
+  return replies::Call(record, &ProcessButtonEventPlayPart::updaterankingeventstore);
 }
 
 // Kind 43: the reward is taken; the open reward screen's claim button shows it done.
@@ -90,15 +92,15 @@ RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const Data
 
 RecordResult GameManagerEventsPart::Record_updatelobbylasteventreward(const DataRecord& record) {
   if (ProcessButton* ui = replies::Controller(record)) {
-    PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(record.Data);
+    RunningEventsOf(*ui).showrewardlastevent.assign(record.Data);
     PartOf<ProcessButtonLobbyMenuPart>(*ui).initMenu();
   }
   return {};
 }
 
-void ProcessButtonTutorialPart::delayupdatemission(float time) {
+void ProcessButtonGuideMissionsPart::delayupdatemission(float time) {
   ProcessButton& self = ControllerOf(*this);
   ++dailymissionClearCnt;
   AsBehaviour(self).start_routine(replies::CountDownRefresh(
-      dailymissionClearCnt, time, [&self] { PartOf<ProcessButtonTutorialPart>(self).updatemission(false); }));
+      dailymissionClearCnt, time, [&self] { PartOf<ProcessButtonGuideMissionsPart>(self).updatemission(false); }));
 }

@@ -27,8 +27,8 @@ void RegisterEvents(FeatureRegistry& registry) {
     Case(S::rankingevent3, &Run<&ProcessButtonEventsPart::Build_rankingevent3>),
     Case(S::rankingeventreward2, &Run<&ProcessButtonEventsPart::Build_rankingeventreward2>),
     Case(S::rankingeventreward3, &Run<&ProcessButtonEventsPart::Build_rankingeventreward3>),
-    Case(S::PeriodEvent, &Run<&ProcessButtonEventsPart::Build_PeriodEvent>),
-    Case(S::PeriodEventDetail, &Run<&ProcessButtonEventsPart::Build_PeriodEventDetail>),
+    Case(S::PeriodEvent, &Run<&ProcessButtonLobbyEventsPart::Build_PeriodEvent>),
+    Case(S::PeriodEventDetail, &Run<&ProcessButtonLobbyEventsPart::Build_PeriodEventDetail>),
     Case(S::rankingevent4, &Run<&ProcessButtonEventsPart::Build_rankingevent4>),
     Case(S::rankingevent5, &Run<&ProcessButtonEventsPart::Build_rankingevent5>),
     Case(S::rankingevent6, &Run<&ProcessButtonEventsPart::Build_rankingevent6>),
@@ -46,9 +46,9 @@ void RegisterEvents(FeatureRegistry& registry) {
     Case(S::rankingeventreward10, &Run<&ProcessButtonEventsPart::Build_rankingeventreward10>),
     Case(S::getSubRankingEvent, &Run<&ProcessButtonEventsPart::Build_getSubRankingEvent>, {}, T::getSubRankingEvent,
          &ProcessButtonCorePart::bSubRankingeventLobbyReddotCheck),
-    Case(S::FAQ, &Run<&ProcessButtonEventsPart::Build_FAQ>),
-    Case(S::AttendanceReward, &Run<&ProcessButtonEventsPart::Build_AttendanceReward>),
-    Case(S::ServerOpenEvent, &Run<&ProcessButtonEventsPart::Build_ServerOpenEvent>),
+    Case(S::FAQ, &Run<&ProcessButtonLobbyEventsPart::Build_FAQ>),
+    Case(S::AttendanceReward, &Run<&ProcessButtonLobbyEventsPart::Build_AttendanceReward>),
+    Case(S::ServerOpenEvent, &Run<&ProcessButtonLobbyEventsPart::Build_ServerOpenEvent>),
   });
   using P = ProcessButton;
   using Frame = FrameStep;
@@ -56,23 +56,23 @@ void RegisterEvents(FeatureRegistry& registry) {
   // Its frame sections, each with its place in the frame (frame_sections.h).
   registry.frameSections.push_back(
       {40, {"UpdateImageTutorial",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateImageTutorial(s.dt); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonImageTutorialPart>(p).UpdateImageTutorial(s.dt); }}});
   registry.frameSections.push_back(
       {60, {"UpdateTypewriter",
-            [](P& p, const Frame& s) { PartOf<ProcessButtonTutorialPart>(p).UpdateTypewriter(s.now); }}});
+            [](P& p, const Frame& s) { PartOf<ProcessButtonTypewriterPart>(p).UpdateTypewriter(s.now); }}});
   // Its once-a-second sections, each with its place in the pass.
   registry.secondSections.push_back(
       {50, {"TickRankingEvent",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEvent(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickRankingEvent(s.serverNow); }}});
   registry.secondSections.push_back(
       {60, {"TickRankingEventPlay",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickRankingEventPlay(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickRankingEventPlay(s.serverNow); }}});
   registry.secondSections.push_back(
       {70, {"TickPeriodEvent",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventsPart>(p).TickPeriodEvent(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickPeriodEvent(s.serverNow); }}});
   registry.secondSections.push_back(
       {80, {"TickLobbyBanner",
-            [](P& p, const Second& s) { PartOf<ProcessButtonEventDataPart>(p).TickLobbyBanner(s.serverNow); }}});
+            [](P& p, const Second& s) { PartOf<ProcessButtonEventTicksPart>(p).TickLobbyBanner(s.serverNow); }}});
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonEventsPart::BindHandlers(table);
     ProcessButtonTutorialPart::BindHandlers(table);
@@ -84,23 +84,23 @@ void RegisterEvents(FeatureRegistry& registry) {
     return events.rankingeventindex.empty() ? nullptr : &events.dailyPackage;
   };
   registry.redDots.rankingSchedule = [](const ProcessButton& p) {
-    return PartOf<ProcessButtonEventDataPart>(p).rankingeventschduleindex;
+    return RunningEventsOf(p).rankingeventschduleindex;
   };
-  registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).specialGirlSummonDotDict; };
+  registry.redDots.summonDots = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDotsPart>(p).specialGirlSummonDotDict; };
   registry.popups.lobbyTutorialEffectLater = [](ProcessButton& p) {
-    PartOf<ProcessButtonTutorialPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
+    PartOf<ProcessButtonMissionPointersPart>(p).delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby, 0);
   };
   registry.popups.tutorialClosed = [](ProcessButton& p) {
-    PartOf<ProcessButtonEventDataPart>(p).soundOverCount = 0;
-    SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialPart>(p).playingSESound_tutorial);
+    PartOf<ProcessButtonTutorialSoundPart>(p).soundOverCount = 0;
+    SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialSoundPart>(p).playingSESound_tutorial);
   };
-  registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonTutorialPart>(p).updatemission(false); };
+  registry.popups.updateMission = [](ProcessButton& p) { PartOf<ProcessButtonGuideMissionsPart>(p).updatemission(false); };
   registry.popups.startStatTutorial = [](ProcessButton& p) {
     PartOf<ProcessButtonTutorialPart>(p).StartTutorial(GameDataManager::TutorialType_::getstat1, false);
   };
-  registry.requests.rankingPlayTab = [](ProcessButton& p) { return &PartOf<ProcessButtonEventDataPart>(p).rankingeventplaytab; };
-  registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonTutorialPart>(p).choicegirlid; };
-  registry.navigation.updateNoticeMessage = [](ProcessButton& p) { PartOf<ProcessButtonEventDataPart>(p).UpdateNoticeMessage(); };
+  registry.requests.rankingPlayTab = [](ProcessButton& p) { return &RunningEventsOf(p).rankingeventplaytab; };
+  registry.requests.choiceGirl = [](ProcessButton& p) { return PartOf<ProcessButtonStartChoicePart>(p).choicegirlid; };
+  registry.navigation.updateNoticeMessage = [](ProcessButton& p) { runningevents::UpdateNoticeMessage(p); };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {
     GC_HEADER_CASE(GameManagerEventsHeaderPart, PT_processtutorial),

@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/data/game_data_manager.h"
 #include "game/replies/record_screens.h"
 #include "game/ui/process_button_access.h"
@@ -44,7 +44,7 @@ RecordResult ReactGuideMissionReceive(const DataRecord& record, RewardFields& fi
       PartOf<ProcessButtonDetailPart>(*ui).reactionreward(grid->child(i)->try_find("Item"), *goods, *amount, false);
     }
   }
-  if (popup.get() != nullptr) PartOf<ProcessButtonTutorialPart>(*ui).ClickMission({}, false, true, 1.5f);
+  if (popup.get() != nullptr) tutorialcalls::ClickMission(*ui, {}, false, true, 1.5f);
   return {};
 }
 

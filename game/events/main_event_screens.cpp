@@ -23,6 +23,7 @@
 #include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager_access.h"
@@ -252,7 +253,7 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventplay(std::string /*actio
 
   eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("MainEvent/MainEvent");
   PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj = screen;
-  tutorialClearSent = false;
+  PartOf<ProcessButtonEventPlayPart>(self).tutorialClearSent = false;
   if (screen == nullptr) return nullptr;
   if (auto* tween = screen->get<eng::ui::TweenScale>()) tween->set_enabled(eventData.MainEventtween);
   std::string play =

@@ -10,7 +10,8 @@
 #include "game/data/playerinfo.h"
 #include "game/events/events_links.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_rewards_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/server_start_date.h"
 #include "game/replies/record_screens.h"
@@ -63,7 +64,7 @@ RecordResult MainEventDots(const DataRecord& record, ProcessButton& ui) {
     }
     PartOf<ProcessButtonRedPointPart>(ui).SetRedPointInfo(r.point, on);
   }
-  PartOf<ProcessButtonEventsPart>(ui).mainEventRewardButtonReddot("0");
+  PartOf<ProcessButtonEventRewardsPart>(ui).mainEventRewardButtonReddot("0");
   return {};
 }
 
@@ -96,7 +97,7 @@ RecordResult GameManagerEventsPart::Record_NowSubRankingeventReddot(const DataRe
   eng::Object* event = screens.rankingeventobj.get();
   const std::optional<int32_t> number = net::ReadInt32(st);
   if (number && *number >= 2 && *number <= 7) {
-    const auto& rows = PartOf<ProcessButtonEventsPart>(*ui).subEventListDict;
+    const auto& rows = PartOf<ProcessButtonSubEventListPart>(*ui).subEventListDict;
     if (const auto row = rows.find(*number); screens.subRankingobj.alive() && row != rows.end()) {
       ui::TryShowAt(row->second.get(), "Dot", flag);
     }

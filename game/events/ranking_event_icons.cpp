@@ -5,7 +5,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_content_part.h"
 
@@ -35,7 +35,7 @@ std::string ProcessButtonContentPart::getrankingeventicon(std::string_view type,
   outtitle.clear();
   outdesc.clear();
   int32_t row = 0;
-  if (!codec::ParseInt32(PartOf<ProcessButtonEventDataPart>(ControllerOf(*this)).rankingeventindex, row)) return {};
+  if (!codec::ParseInt32(RunningEventsOf(ControllerOf(*this)).rankingeventindex, row)) return {};
   int32_t kind = 0;
   const bool third = codec::ParseInt32(type, kind) && kind == kRankingEventItem3;
   outtitle = GameDataManager::GetRankEventData(row, Idx(third ? Event::item3title : Event::item4title));

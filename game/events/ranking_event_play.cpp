@@ -18,8 +18,10 @@
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
+#include "game/events/process_button_event_effects_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -94,9 +96,9 @@ Shots FindShots(eng::Object& screen, const std::string& folder, int32_t item) {
 
 }  // namespace
 
-void ProcessButtonEventsPart::updaterankingeventstore() {
+void ProcessButtonEventPlayPart::updaterankingeventstore() {
   ProcessButton& self = ControllerOf(*this);
-  const std::string event = PartOf<ProcessButtonEventDataPart>(self).rankingeventindex;
+  const std::string event = RunningEventsOf(self).rankingeventindex;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (event.empty() || screen == nullptr) return;
   const playerinfo* player = Player();
@@ -207,7 +209,7 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
   } else {
     int64_t hitMax = 0;
     if (codec::ParseInt64(EventCell(event, Event::hitmaxcount), hitMax) && hitMax >= 1) {
-      UpdateThemeProgress(*screen, folder);
+      PartOf<ProcessButtonEventThemePart>(self).UpdateThemeProgress(*screen, folder);
     }
   }
 
@@ -215,20 +217,20 @@ void ProcessButtonEventsPart::updaterankingeventstore() {
                         false);
 }
 
-void ProcessButtonEventsPart::OnClickBuyEventItem(std::string index) {
+void ProcessButtonEventPlayPart::OnClickBuyEventItem(std::string index) {
   ProcessButton& self = ControllerOf(*this);
   LinksAboveEvents().switchdiapackage(self, index);
   eng::Object* daily = PartOf<ProcessButtonScreensPart>(self).dailypackageobj.get();
   if (daily == nullptr) return;
   eng::Object* close = daily->find("MainNameTab/Close");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "sendtotalpacket", T::rankingeventplayinfo,
-                                                       PartOf<ProcessButtonEventDataPart>(self).rankingeventindex,
+                                                       RunningEventsOf(self).rankingeventindex,
                                                        std::string("1"));
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonEventsPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
-                                                        std::string flag) {
+void ProcessButtonEventPlayPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
+                                                           std::string flag) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   std::array<std::string, 4> counts;
@@ -242,8 +244,8 @@ void ProcessButtonEventsPart::OnClickRankingEventBtnALL(eng::ui::ObjectRef obj, 
                                                               "main");
     return;
   }
-  PartOf<ProcessButtonEventDataPart>(self).delaysendtotalpacketobj(
-      kUseDelay, obj, obj2, T::rankingeventplayAll, flag + "|" + PartOf<ProcessButtonEventDataPart>(self).rankingeventindex,
+  PartOf<ProcessButtonEventPlayPart>(self).delaysendtotalpacketobj(
+      kUseDelay, obj, obj2, T::rankingeventplayAll, flag + "|" + RunningEventsOf(self).rankingeventindex,
       counts[0] + "#" + counts[1] + "#" + counts[2] + "#" + counts[3], "1");
 }
 
@@ -251,7 +253,7 @@ namespace {
 
 // The hit animation of a theme: effects and sounds from the tap, each with its delay.
 void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& folder, eng::ui::ObjectRef shot) {
-  auto& events = PartOf<ProcessButtonEventsPart>(ui);
+  auto& events = PartOf<ProcessButtonEventEffectsPart>(ui);
   auto& run = AsBehaviour(ui);
   SoundManager& sound = SoundManager::Instance();
   const std::string base = "EventMain/" + folder + "/";
@@ -277,7 +279,7 @@ void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& fol
     sound.Play(SoundType::SE_EventMan, 1.0f);
     sound.Play(SoundType::SE_EventManHit, 0.6f);
   } else if (folder == "Event3") {
-    const auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+    const auto& data = PartOf<ProcessButtonEventPlayPart>(ui);
     run.start_routine(events.delaytweenposition(0.3f, at("EventImage/Foot")));
     run.start_routine(events.delaytweenRotation(0.6f, at("EventImage/Foot")));
     const bool final = data.eventstorecount == 5 && !data.bfirsteventstorecount;
@@ -312,7 +314,7 @@ void PlayThemeHit(ProcessButton& ui, eng::Object& screen, const std::string& fol
 
 }  // namespace
 
-void ProcessButtonEventDataPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
+void ProcessButtonEventPlayPart::delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj, eng::ui::ObjectRef obj2,
                                                          Totalpacket_type type, std::string value, std::string value2,
                                                          std::string value4) {
   ProcessButton& self = ControllerOf(*this);
@@ -324,20 +326,20 @@ void ProcessButtonEventDataPart::delaysendtotalpacketobj(float time, eng::ui::Ob
     if (Guide(self) == 11) {
       PlayThemeHit(self, *screen, "EventTutorial", obj2);
     } else {
-      PlayThemeHit(self, *screen, EventCell(rankingeventindex, Event::prefab_play), obj2);
+      PlayThemeHit(self, *screen, EventCell(RunningEventsOf(self).rankingeventindex, Event::prefab_play), obj2);
       SetEnabled(screen->find("BtnUseAll"), false);
     }
   }
-  std::string value3 = use ? rankingeventplaytab + "#" + value4 : std::string();
-  auto& events = PartOf<ProcessButtonEventsPart>(self);
+  std::string value3 = use ? RunningEventsOf(self).rankingeventplaytab + "#" + value4 : std::string();
+  auto& events = PartOf<ProcessButtonEventPlayPart>(self);
   AsBehaviour(self).start_routine(
       events._delaysendtotalpacketobj(time, obj, obj2, type, std::move(value), std::move(value2), std::move(value3)));
 }
 
-eng::Routine ProcessButtonEventsPart::_delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj,
-                                                               eng::ui::ObjectRef /*obj2*/, Totalpacket_type type,
-                                                               std::string value, std::string value2,
-                                                               std::string value3) {
+eng::Routine ProcessButtonEventPlayPart::_delaysendtotalpacketobj(float time, eng::ui::ObjectRef obj,
+                                                                  eng::ui::ObjectRef /*obj2*/, Totalpacket_type type,
+                                                                  std::string value, std::string value2,
+                                                                  std::string value3) {
   if (type == T::rankingeventplay) {
     if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
   }

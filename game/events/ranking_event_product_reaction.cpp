@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/data/game_data_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
@@ -30,7 +30,7 @@ RecordResult ReactRankingEventProduct(const DataRecord& record, RewardFields& fi
   ProcessButton* ui = Controller(record);
   if (ui == nullptr) return RecordResult::EndedEarly();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).rankingeventplayobj.get();
-  const std::string& event = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex;
+  const std::string& event = RunningEventsOf(*ui).rankingeventindex;
   if (!Require(record, screen != nullptr && !event.empty(), "the ranking event store")) return RecordResult::EndedEarly();
   const std::optional<int32_t> eventRow = net::ReadInt32(event);
   if (!eventRow) return NotANumber("the ranking event", event);

@@ -13,9 +13,11 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
+#include "game/events/process_button_event_effects_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_access.h"
@@ -85,7 +87,7 @@ int64_t ThemeStageSize(std::string_view theme, int32_t stage) {
 
 }  // namespace rankingevents
 
-void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std::string& theme) {
+void ProcessButtonEventThemePart::UpdateThemeProgress(eng::Object& screen, const std::string& theme) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   int64_t hits = 0;
@@ -93,9 +95,12 @@ void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std
   auto at = rankingevents::FindThemeStage(theme, hits);
   eng::Object* root = screen.try_find("EventMain/" + theme);
   if (!at || root == nullptr) return;
-  const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventDataPart>(self).bfirsteventstorecount;
+  const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventPlayPart>(self).bfirsteventstorecount;
   const auto flash = [&] {
-    if (flashed) AsBehaviour(self).start_routine(delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
+    if (!flashed) return;
+    auto& effects = PartOf<ProcessButtonEventEffectsPart>(self);
+    AsBehaviour(self).start_routine(
+        effects.delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
   };
   const auto label = [&] {
     ui::TrySetLabelAt(root, "EventImage/Label", std::to_string(hits - at->before) + " / " +
@@ -158,13 +163,14 @@ void ProcessButtonEventsPart::UpdateThemeProgress(eng::Object& screen, const std
   }
 }
 
-void ProcessButtonEventsPart::updaterankingeventmainimg() {
+void ProcessButtonEventThemePart::updaterankingeventmainimg() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventplayobj.get();
   if (screen == nullptr) return;
-  auto& data = PartOf<ProcessButtonEventDataPart>(self);
+  auto& data = RunningEventsOf(self);
+  auto& play = PartOf<ProcessButtonEventPlayPart>(self);
   const std::string theme = rankingevents::EventCell(data.rankingeventindex, Event::prefab_play);
-  const std::string step = std::to_string(data.eventstorecount);
+  const std::string step = std::to_string(play.eventstorecount);
   if (eng::Object* root = screen->try_find("EventMain/" + theme)) {
     if (theme == "Event1") {
       SetTextureAt(*root, "EventImage/EventImage/Ice", "Event/event1_Ice" + step);
@@ -175,6 +181,6 @@ void ProcessButtonEventsPart::updaterankingeventmainimg() {
       SetTextureAt(*root, "EventImage/Foot/LV", "Event/Foot_" + step);
     }
   }
-  data.bfirsteventstorecount = false;
-  data.eventstorecount = data.eventstorecount - 1 > 0 ? data.eventstorecount - 1 : 5;
+  play.bfirsteventstorecount = false;
+  play.eventstorecount = play.eventstorecount - 1 > 0 ? play.eventstorecount - 1 : 5;
 }

@@ -18,8 +18,8 @@
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_rewards_part.h"
 #include "game/events/ranking_event_table.h"
 #include "game/lobby/process_button_coffee_house_ranking_part.h"
 #include "game/net/game_manager_access.h"
@@ -110,8 +110,8 @@ void FillPersonalRows(ProcessButton& ui, eng::Object* list, const Grid& table, c
 
 }  // namespace
 
-void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
-                                                       std::string guildReward, std::string serverReward) {
+void ProcessButtonEventRewardsPart::updaterankingeventreward(std::string reward, std::string eventNumber,
+                                                             std::string guildReward, std::string serverReward) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen == nullptr || (reward.empty() && guildReward.empty() && serverReward.empty())) return;
@@ -161,16 +161,16 @@ void ProcessButtonEventsPart::updaterankingeventreward(std::string reward, std::
   }
   Relayout(all);
 
-  const std::string& tab = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
+  const std::string& tab = RunningEventsOf(self).rankingeventplaytab;
   const std::string& claimIndex = tab == "2" ? guildReward : tab == "3" ? serverReward : reward;
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Button"), "sendtotalpacket3",
                                                        T::rankingeventgetreward, claimIndex, tab, eventNumber, false);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, eventNumber, "", false);
 }
 
-void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
-                                                             bool firstEntry) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+void ProcessButtonEventRewardsPart::switchupdaterankingeventreward(std::string tab, std::string eventNumber,
+                                                                   bool firstEntry) {
+  auto& eventData = RunningEventsOf(*this);
   ProcessButton& self = ControllerOf(*this);
   eventData.rankingeventrewardtab = tab;
   if (!firstEntry) SoundManager::Instance().Play(SoundType::paper02);
@@ -218,7 +218,7 @@ void ProcessButtonEventsPart::switchupdaterankingeventreward(std::string tab, st
   }
 }
 
-void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
+void ProcessButtonEventRewardsPart::OpenRankingEventRewardPreview(std::string rewardIndex) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button15);
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventReward1");
@@ -235,9 +235,9 @@ void ProcessButtonEventsPart::OpenRankingEventRewardPreview(std::string rewardIn
   FillPersonalRows(self, list, GDM::rankingeventrewardSub, rewardIndex, true);
 }
 
-void ProcessButtonEventsPart::mainEventRewardButtonReddot(std::string tab) {
+void ProcessButtonEventRewardsPart::mainEventRewardButtonReddot(std::string tab) {
   ProcessButton& self = ControllerOf(*this);
-  if (tab == "0") tab = PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab;
+  if (tab == "0") tab = RunningEventsOf(self).rankingeventplaytab;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).rankingeventrewardobj.get();
   if (screen == nullptr) return;
   RP flag;
@@ -257,8 +257,8 @@ void GameManagerEventsHeaderPart::Header_rankingeventgetreward(const ReplyHeader
   if (!header.success) return;
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
-  auto& events = PartOf<ProcessButtonEventsPart>(*ui);
-  const auto& data = PartOf<ProcessButtonEventDataPart>(*ui);
+  auto& events = PartOf<ProcessButtonEventRewardsPart>(*ui);
+  const auto& data = RunningEventsOf(*ui);
   const std::string& event = header.field(3);
   if (event == "1") {
     events.updaterankingeventreward(data.rankingEventReward, "1", data.rankingEventRewardGuild,

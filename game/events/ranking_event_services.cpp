@@ -17,6 +17,8 @@
 #include "game/data/playerinfo.h"
 #include "game/events/events_links.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_dots_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
@@ -152,6 +154,7 @@ void ProcessButtonEventDataPart::SetRankingEvent(std::string& scheduleRow, std::
     scheduleRow = std::to_string(*row);
     eventIndex = std::string(grid(*row, Col::templateindex));
     rewardIndex = CheckCurrentRewardIndex(std::string(grid(*row, Col::dailyCharge)), eventIndex);
+    auto& currentRankingEventList = PartOf<ProcessButtonSubEventsPart>(*this).currentRankingEventList;
     if (!currentRankingEventList) currentRankingEventList.emplace();
     if (std::find(currentRankingEventList->begin(), currentRankingEventList->end(), eventIndex) ==
         currentRankingEventList->end()) {
@@ -249,7 +252,7 @@ void ProcessButtonEventsPart::OnClickRankingEventCoinExplainOff() {
 }
 
 // The lobby banner's dot, before 22:00 server time, while it is not shown yet.
-void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
+void ProcessButtonEventDotsPart::setMainEventReddotMainLobby() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* banner = PartOf<ProcessButtonCorePart>(ui).LobbyrankingeventBanner.get();
   eng::Object* dot = banner != nullptr ? banner->try_find("Hunting/Reddot") : nullptr;
@@ -263,3 +266,18 @@ void ProcessButtonEventDataPart::setMainEventReddotMainLobby() {
                   dots.GetRedPointInfo(RP::rankingEventReward_guild) ||
                   dots.GetRedPointInfo(RP::rankingEventReward_total));
 }
+
+RunningEvents& RunningEventsOf(ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui); }
+const RunningEvents& RunningEventsOf(const ProcessButton& ui) { return PartOf<ProcessButtonEventDataPart>(ui); }
+
+namespace runningevents {
+void SetRankingEvent1(ProcessButton& ui) { PartOf<ProcessButtonEventDataPart>(ui).SetRankingEvent1(); }
+void SetRankingEvent(ProcessButton& ui, std::string& scheduleRow, std::string& eventIndex, std::string& rewardIndex,
+                     const GameDataManager::ScheduleGrid& grid, std::string eventNumber) {
+  PartOf<ProcessButtonEventDataPart>(ui).SetRankingEvent(scheduleRow, eventIndex, rewardIndex, grid,
+                                                         std::move(eventNumber));
+}
+int64_t RankingEventServerNow(const ProcessButton& ui) {
+  return PartOf<ProcessButtonEventDataPart>(ui).RankingEventServerNow();
+}
+}  // namespace runningevents

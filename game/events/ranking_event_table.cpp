@@ -12,7 +12,7 @@ namespace rankingevents {
 
 namespace {
 
-using P = ProcessButtonEventDataPart;
+using P = RunningEvents;
 using S = ProcessButtonCorePart::UI_STATE;
 using G = GameDataManager;
 using Col = GameDataManager::rankingeventschdule_;

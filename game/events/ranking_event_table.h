@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/data/game_data_manager.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_core_part.h"
 
 // The ranking events 1 (main) to 10 (sub-events): each event's schedule grid, its three
@@ -16,9 +16,9 @@ namespace rankingevents {
 struct RankingEventEntry {
   int32_t number;
   GameDataManager::ScheduleGrid* grid;
-  std::string ProcessButtonEventDataPart::*scheduleRow;
-  std::string ProcessButtonEventDataPart::*templateIndex;
-  std::string ProcessButtonEventDataPart::*rewardIndex;
+  std::string RunningEvents::*scheduleRow;
+  std::string RunningEvents::*templateIndex;
+  std::string RunningEvents::*rewardIndex;
   ProcessButtonCorePart::UI_STATE lobby;
   ProcessButtonCorePart::UI_STATE reward;
 };

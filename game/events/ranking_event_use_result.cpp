@@ -13,8 +13,8 @@
 #include "game/data/util_codec.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_content_part.h"
@@ -135,13 +135,13 @@ void ShowUseResult(GameManagerEventsHeaderPart& header, const ReplyHeader& reply
   ProcessButton* ui = LiveProcessButton();
   if (ui == nullptr) return;
   GameManagerEventsPart& events = PartOf<GameManagerEventsPart>(header);
-  const std::string& event = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventindex;
-  if ((event == "42" || event == "62") && PartOf<ProcessButtonEventsPart>(*ui).changeCharacter) {
+  const std::string& event = RunningEventsOf(*ui).rankingeventindex;
+  if ((event == "42" || event == "62") && PartOf<ProcessButtonEventThemePart>(*ui).changeCharacter) {
     events.DelayRankingEventPlayRewardPopup(reply.field(3), reply.field(4), reply.field(5), reply.field(6));
   } else {
     events.RankingEventPlayRewardPopup(reply.field(3), reply.field(4), reply.field(5), reply.field(6));
   }
-  PartOf<ProcessButtonEventsPart>(*ui).updaterankingeventmainimg();
+  PartOf<ProcessButtonEventThemePart>(*ui).updaterankingeventmainimg();
 }
 
 }  // namespace

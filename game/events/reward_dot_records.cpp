@@ -12,7 +12,6 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_events_part.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"

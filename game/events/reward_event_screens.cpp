@@ -7,6 +7,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_event_rewards_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/ui/object_helpers.h"
@@ -41,11 +42,11 @@ eng::Object* BuildSubReward(ProcessButton& self, int32_t number) {
       PartOf<ProcessButtonEventDataPart>(self).*(event.templateIndex), reward, *event.grid, "0");
   const std::string text = std::to_string(number);
   if (number == 6) {
-    PartOf<ProcessButtonEventsPart>(self).updaterankingeventreward("", text, reward, "");
-    PartOf<ProcessButtonEventsPart>(self).switchupdaterankingeventreward("2", text, true);
+    PartOf<ProcessButtonEventRewardsPart>(self).updaterankingeventreward("", text, reward, "");
+    PartOf<ProcessButtonEventRewardsPart>(self).switchupdaterankingeventreward("2", text, true);
   } else {
-    PartOf<ProcessButtonEventsPart>(self).updaterankingeventreward(reward, text, "", "");
-    PartOf<ProcessButtonEventsPart>(self).switchupdaterankingeventreward("1", text, true);
+    PartOf<ProcessButtonEventRewardsPart>(self).updaterankingeventreward(reward, text, "", "");
+    PartOf<ProcessButtonEventRewardsPart>(self).switchupdaterankingeventreward("1", text, true);
   }
   return screen;
 }
@@ -75,9 +76,10 @@ eng::Object* ProcessButtonEventsPart::Build_rankingeventreward(std::string /*act
                          std::string("1"));
   }
   BackKeyManager::SetBackKeyAction(screen->find("MainNameTab/Close"));
-  updaterankingeventreward(eventData.rankingEventReward, "1", eventData.rankingEventRewardGuild,
-                           eventData.rankingEventRewardServer);
-  switchupdaterankingeventreward(eventData.rankingeventplaytab, "1", true);
+  auto& rewards = PartOf<ProcessButtonEventRewardsPart>(self);
+  rewards.updaterankingeventreward(eventData.rankingEventReward, "1", eventData.rankingEventRewardGuild,
+                                   eventData.rankingEventRewardServer);
+  rewards.switchupdaterankingeventreward(eventData.rankingeventplaytab, "1", true);
   return screen;
 }
 

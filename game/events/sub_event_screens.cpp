@@ -18,8 +18,10 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/events/process_button_events_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/file_manager.h"
@@ -65,16 +67,16 @@ std::string MonthDayText(std::string_view key, int64_t start, int64_t end) {
 // lobby of the event that runs today, or to the world map.
 bool DispatchDimensionEvent(ProcessButton& self, int32_t number) {
   const std::optional<int32_t> today =
-      rankingevents::DimensionEventOfDay(PartOf<ProcessButtonEventDataPart>(self).RankingEventServerNow());
+      rankingevents::DimensionEventOfDay(runningevents::RankingEventServerNow(self));
   if (today == number) return true;
   if (!today) {
     PartOf<ProcessButtonSwitchPart>(self).ChangeUI(S::WorldMap, "");
     return false;
   }
   const rankingevents::RankingEventEntry* event = rankingevents::FindRankingEvent(*today);
-  auto& data = PartOf<ProcessButtonEventDataPart>(self);
-  data.SetRankingEvent(data.*(event->scheduleRow), data.*(event->templateIndex), data.*(event->rewardIndex),
-                       *event->grid, "0");
+  auto& data = RunningEventsOf(self);
+  runningevents::SetRankingEvent(self, data.*(event->scheduleRow), data.*(event->templateIndex),
+                                 data.*(event->rewardIndex), *event->grid, "0");
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(event->lobby, "");
   return false;
 }
@@ -84,14 +86,14 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   const bool dimension = number >= 8;
   if (dimension && !DispatchDimensionEvent(self, number)) return nullptr;
   if (number == 2 || number == 4 || number == 5 || number == 7)
-    PartOf<ProcessButtonEventDataPart>(self).isEventContents2 = false;
+    PartOf<ProcessButtonSubEventsPart>(self).isEventContents2 = false;
 
-  std::string& scheduleRow = PartOf<ProcessButtonEventDataPart>(self).*(event.scheduleRow);
-  std::string& eventIndex = PartOf<ProcessButtonEventDataPart>(self).*(event.templateIndex);
+  std::string& scheduleRow = RunningEventsOf(self).*(event.scheduleRow);
+  std::string& eventIndex = RunningEventsOf(self).*(event.templateIndex);
   const GameDataManager::ScheduleGrid& grid = *event.grid;
   int32_t stoppedAt = 0;
   const std::optional<int32_t> row =
-      rankingevents::ScanSchedule(grid, PartOf<ProcessButtonEventDataPart>(self).RankingEventServerNow(), &stoppedAt);
+      rankingevents::ScanSchedule(grid, runningevents::RankingEventServerNow(self), &stoppedAt);
   std::string period;
   if (row) {
     scheduleRow = std::to_string(*row);
@@ -110,7 +112,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   eng::Object* screen = rankingevents::OpenLobbyTemplate(self, eventIndex, &prefab);
   PartOf<ProcessButtonScreensPart>(self).rankingeventobj = screen;
   if (number == 2 || number == 4)
-    PartOf<ProcessButtonEventDataPart>(self).isEventContents2 = prefab == "EventContents2";
+    PartOf<ProcessButtonSubEventsPart>(self).isEventContents2 = prefab == "EventContents2";
   if (screen == nullptr) return nullptr;
 
   ui::ShowAt(*screen, "WinerBanner/Back/eventdesc", false);
@@ -125,7 +127,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
   }
 
   SoundManager::Instance().PlayBGM(SoundType::BGM_EventLobby);
-  PartOf<ProcessButtonEventDataPart>(self).rankingeventplaytab = number == 6 ? "2" : "1";
+  RunningEventsOf(self).rankingeventplaytab = number == 6 ? "2" : "1";
   ui::SetLabelAt(*screen, "1", period);
   ui::SetLabelAt(*screen, "2", timeText);
   ui::SetLabelAt(*screen, "TabName", title);
@@ -138,7 +140,7 @@ eng::Object* BuildSubLobby(ProcessButton& self, int32_t number) {
       news->set_active(true);
       button->on_click().append(eng::ui::callback_entry(&AsBehaviour(*(&self)), [&self] {
         SoundManager::Instance().Play(SoundType::Button12);
-        PartOf<ProcessButtonCorePart>(self).webLinkURL(ProcessButtonEventDataPart::dimentionReportURL);
+        PartOf<ProcessButtonCorePart>(self).webLinkURL(ProcessButtonSubEventsPart::dimentionReportURL);
       }));
     }
     ui::ShowAt(*screen, "BtnTitleDefense", true);
@@ -184,10 +186,10 @@ eng::Object* ProcessButtonEventsPart::Build_rankingevent8(std::string) { return 
 eng::Object* ProcessButtonEventsPart::Build_rankingevent9(std::string) { return BuildSubLobby(ControllerOf(*this), 9); }
 eng::Object* ProcessButtonEventsPart::Build_rankingevent10(std::string) { return BuildSubLobby(ControllerOf(*this), 10); }
 
-void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::ScheduleGrid& grid, std::string scheduleRow,
-                                                 ProcessButtonCorePart::UI_STATE lobby, std::string eventIndex,
-                                                 std::string eventNumber) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+void ProcessButtonSubEventListPart::SetSubRankingEvent(const GameDataManager::ScheduleGrid& grid,
+                                                       std::string scheduleRow, ProcessButtonCorePart::UI_STATE lobby,
+                                                       std::string eventIndex, std::string eventNumber) {
+  auto& eventData = PartOf<ProcessButtonSubEventsPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   int32_t row = 0;
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
@@ -208,8 +210,8 @@ void ProcessButtonEventsPart::SetSubRankingEvent(const GameDataManager::Schedule
   eventData.sendDotCheckEventIndex += eventNumber + "#";
 }
 
-void ProcessButtonEventsPart::SetSubRankingEventAllList() {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+void ProcessButtonSubEventListPart::SetSubRankingEventAllList() {
+  auto& eventData = PartOf<ProcessButtonSubEventsPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* list = PartOf<ProcessButtonScreensPart>(self).subRankingobj.get();
   if (list == nullptr) return;
@@ -241,7 +243,8 @@ void ProcessButtonEventsPart::SetSubRankingEventAllList() {
 }
 
 eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*actionvalue*/) {
-  auto& eventData = PartOf<ProcessButtonEventDataPart>(*this);
+  auto& eventData = RunningEventsOf(*this);
+  auto& subEvents = PartOf<ProcessButtonSubEventsPart>(*this);
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonCorePart>(self).GetPrefabs("EventMenu/EventList");
   PartOf<ProcessButtonScreensPart>(self).subRankingobj = screen;
@@ -254,20 +257,21 @@ eng::Object* ProcessButtonEventsPart::Build_subRankingEvent(std::string /*action
                                         std::to_string(net::Int32Or(today.substr(8, 2)))};
   ui::SetLabelAt(*screen, "ContentsTextBG/ContentsText",
                  Util::FormatText(TextManager::Instance().GetString("PB_TEXT_EVENTINPROGRESSTODAY"), args));
-  eventData.sendDotCheckEventIndex.clear();
-  eventData.currentRankingEventList.emplace();
-  subEventListDict.clear();
-  eventData.sendRedPointInfo = false;
+  subEvents.sendDotCheckEventIndex.clear();
+  subEvents.currentRankingEventList.emplace();
+  PartOf<ProcessButtonSubEventListPart>(self).subEventListDict.clear();
+  subEvents.sendRedPointInfo = false;
   for (int32_t number = 2; number <= 7; ++number) {
     const rankingevents::RankingEventEntry& event = *rankingevents::FindRankingEvent(number);
-    eventData.SetRankingEvent(eventData.*(event.scheduleRow), eventData.*(event.templateIndex),
-                              eventData.*(event.rewardIndex), *event.grid, "0");
-    SetSubRankingEvent(*event.grid, eventData.*(event.scheduleRow), event.lobby, eventData.*(event.templateIndex),
-                       std::to_string(number));
+    runningevents::SetRankingEvent(self, eventData.*(event.scheduleRow), eventData.*(event.templateIndex),
+                                   eventData.*(event.rewardIndex), *event.grid, "0");
+    PartOf<ProcessButtonSubEventListPart>(self).SetSubRankingEvent(*event.grid, eventData.*(event.scheduleRow),
+                                                                   event.lobby, eventData.*(event.templateIndex),
+                                                                   std::to_string(number));
   }
-  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, eventData.sendDotCheckEventIndex, "",
+  PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(T::getSubEventReddot, subEvents.sendDotCheckEventIndex, "",
                                                          false);
-  SetSubRankingEventAllList();
+  PartOf<ProcessButtonSubEventListPart>(self).SetSubRankingEventAllList();
   return screen;
 }
 

@@ -3,7 +3,8 @@
 #include "engine/core/object.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_image_tutorial_part.h"
+#include "game/events/missions/process_button_mission_pointers_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -13,9 +14,9 @@
 void ProcessButtonHelpersPart::StartImageTutorial() {
   ProcessButton& self = ControllerOf(*this);
   // One at a time: a second one would leave the first on screen with nothing to close it.
-  if (PartOf<ProcessButtonTutorialPart>(self).imagetutorial.alive()) return;
+  if (PartOf<ProcessButtonImageTutorialPart>(self).imagetutorial.alive()) return;
   eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/imagetutorial");
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorial = popup;
+  PartOf<ProcessButtonImageTutorialPart>(self).imagetutorial = popup;
   if (popup == nullptr) return;
 
   const auto& pages = GameDataManager::imagetutorialtemplate;
@@ -23,18 +24,18 @@ void ProcessButtonHelpersPart::StartImageTutorial() {
   while (count + 1 < pages.Rows() && !pages(count + 1, GameDataManager::imagetutorialtemplate_::texture).empty()) {
     ++count;
   }
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorialmaxcount = count;
+  PartOf<ProcessButtonImageTutorialPart>(self).imagetutorialmaxcount = count;
   int32_t seconds = 0;
   if (codec::ParseInt32(GameDataManager::systemdataTemplate(GameDataManager::systemdataid::imagetutorial,
                                                             GameDataManager::systemdataTemplate_::value1),
                         seconds)) {
-    PartOf<ProcessButtonTutorialPart>(self).imagetutorialmaxtime = static_cast<float>(seconds);
+    PartOf<ProcessButtonImageTutorialPart>(self).imagetutorialmaxtime = static_cast<float>(seconds);
   }
-  PartOf<ProcessButtonTutorialPart>(self).imagetutorialNext(0);
+  PartOf<ProcessButtonImageTutorialPart>(self).imagetutorialNext(0);
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonR"), "imagetutorialNext", int32_t{1});
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(popup->find("buttonL"), "imagetutorialNext", int32_t{-1});
 }
 
 void ProcessButtonFramePart::UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state) {
-  PartOf<ProcessButtonTutorialPart>(*this).UpdateTutorialEffect_new(state);
+  PartOf<ProcessButtonMissionPointersPart>(*this).UpdateTutorialEffect_new(state);
 }

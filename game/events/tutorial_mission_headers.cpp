@@ -7,7 +7,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/process_button_core_part.h"
@@ -35,7 +35,7 @@ void GameManagerEventsHeaderPart::Header_PT_processtutorial(const ReplyHeader& h
   if (!header.success || ui == nullptr) return;
   const UI state = PartOf<ProcessButtonCorePart>(*ui).curUIState;
   if (state != UI::lobby) return PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(state);
-  PartOf<ProcessButtonTutorialPart>(*ui).updatemission(true);
+  tutorialcalls::updatemission(*ui, true);
   PartOf<ProcessButtonFramePart>(*ui).UpdateTutorialEffect(UI::lobby);
 }
 

@@ -15,7 +15,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/date_courses.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/girls/process_button_girl_date_part.h"
@@ -62,7 +62,7 @@ eng::Routine ProcessButtonGirlDatePart::Reaction(RT reactiontype, float time, st
     case RT::date:
       LoaddataGirlData();
       DestroyReaction(self);
-      PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+      tutorialcalls::ProcessTutorial(self, 0, false);
       PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::date);
       showdatereawrd();
       break;
@@ -100,7 +100,7 @@ void ProcessButtonGirlDatePart::deleteuichangeui(int32_t type) {
     }
     LoaddataGirlData();
     DestroyReaction(self);
-    PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+    tutorialcalls::ProcessTutorial(self, 0, false);
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::date);
     showdatereawrd();
   } else if (type == 1) {

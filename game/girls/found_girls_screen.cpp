@@ -16,8 +16,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_start_choice_part.h"
-#include "game/events/process_button_tutorial_part.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/game_manager_girls_part.h"
@@ -142,7 +142,7 @@ void ProcessButtonGirlRoadPart::showCallgirl(std::string success, int32_t girlid
   if (eng::Object* old = screens.SearchChoice_Girldetail.get()) old->destroy();
   screens.SearchChoice_Girldetail = core.GetPrefabs("GirlInfomation/CallGirl");
   eng::Object* popup = screens.SearchChoice_Girldetail.get();
-  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+  tutorialcalls::ProcessTutorial(self, 0, false);
   if (eng::Object* choice = screens.searchChoice.get()) choice->set_active(false);
   if (popup == nullptr) return;
   FillCallPopup(*popup, girlid, Util::GetGirlName(std::to_string(girlid)));

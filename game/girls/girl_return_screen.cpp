@@ -15,7 +15,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/girls/owned_girl_lookup.h"
 #include "game/girls/process_button_girl_return_part.h"
 #include "game/net/game_manager_back_key_part.h"
@@ -85,7 +85,7 @@ void BackKey(bool enabled) {
 }  // namespace
 
 int32_t& ProcessButtonGirlReturnPart::ChosenReturnReward() {
-  return PartOf<ProcessButtonEventDataPart>(*this).returnGirlSelectedReward;
+  return RunningEventsOf(*this).returnGirlSelectedReward;
 }
 
 ProcessButtonGirlReturnPart::SpentMaterials ProcessButtonGirlReturnPart::ReturnGirlMaterials(const std::string& skilldatas) {

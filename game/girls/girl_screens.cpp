@@ -16,7 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_girl_list_part.h"
 #include "game/girls/girls_state.h"
 #include "game/girls/process_button_date_course_part.h"
@@ -99,7 +99,7 @@ eng::Object* ProcessButtonGirlSearchPart::Build_searching(std::string actionvalu
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchobj.get();
-  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+  tutorialcalls::ProcessTutorial(self, 0, false);
   PartOf<ProcessButtonPopupPart>(self).ChangeLayerUI(ProcessButtonPopupPart::UI_LAYER_STATE::none, ProcessButtonWaitingPart::eWaitingType::none, "");
   PartOf<ProcessButtonTalkBalloonPart>(self).talkballon4 = false;
   PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
@@ -132,7 +132,7 @@ eng::Object* ProcessButtonFoundGirlsPart::Build_searchchoice(std::string /*actio
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).searchChoice = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/Search_Choice");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).searchChoice.get();
-  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+  tutorialcalls::ProcessTutorial(self, 0, false);
   if (screen == nullptr) return nullptr;
   eng::Object* close = screen->find("Tab/Close");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::searching);
@@ -176,8 +176,8 @@ eng::Object* ProcessButtonGirlsPart::Build_girldetail(std::string /*actionvalue*
 eng::Object* ProcessButtonDateCoursePart::Build_date(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   PartOf<ProcessButtonScreensPart>(self).date = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Date/date");
-  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
-  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::date, 0.4f);
+  tutorialcalls::ProcessTutorial(self, 0, false);
+  tutorialcalls::delayUpdateTutorialEffect(self, UI::date, 0.4f);
   InitDate();
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).date.get();
   if (screen != nullptr) {

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/data/combat/list_text.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/found_girls.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girl_growth_rules.h"
@@ -133,7 +133,7 @@ void DatePrice(Ask& a) {
     amount = SeventyPercentOf(static_cast<double>(amount));
   }
   a.Pay(static_cast<int32_t>(goods), amount);
-  PartOf<ProcessButtonTutorialPart>(a.ui()).ProcessTutorial(PartOf<ProcessButtonTutorialPart>(a.ui()).tutorialsubindex, false);
+  tutorialcalls::ProcessTutorial(a.ui(), TutorialStateOf(a.ui()).tutorialsubindex, false);
 }
 
 // 20: the price of the next closed slot (characters 3 to 5 of the open-slot flags) before
@@ -271,9 +271,8 @@ void SpecialGirlYes(AskCall& a) {
   if (AskPlayerSlot(Slot::guidemission_curid) != 12) {
     return Requests(a).sendtotalpacket(Totalpacket_type::getdarkgirl, a.Field(0), a.Field(1), false);
   }
-  ProcessButtonTutorialPart& tutorial = PartOf<ProcessButtonTutorialPart>(a.ui());
   if (a.player().CheckTutorial(Idx(GDM::TutorialType_::vexmir_)))
-    tutorial.StartTutorial(GDM::TutorialType_::vexmir_, false);
+    tutorialcalls::StartTutorial(a.ui(), GDM::TutorialType_::vexmir_, false);
   Requests(a).sendtotalpacket(Totalpacket_type::tutorialClear, "102", "moveLobby", false);
 }
 
@@ -359,8 +358,7 @@ constexpr KindRule kKinds[] = {
      .body = "PB_TEXT_LOBBYGIRLCHANGEDESC",
      .yes =
          [](AskCall& a) {
-           ProcessButtonTutorialPart& tutorial = PartOf<ProcessButtonTutorialPart>(a.ui());
-           tutorial.ProcessTutorial(tutorial.tutorialsubindex, false);
+           tutorialcalls::ProcessTutorial(a.ui(), TutorialStateOf(a.ui()).tutorialsubindex, false);
            NetworkManager::instance().SendPacket(PACKETTYPE::PT_choicemaingirl, a.Field(0), a.Field(1));
          }},
     {.kind = Kind::openslotindex,

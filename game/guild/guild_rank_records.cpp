@@ -12,7 +12,7 @@
 #include "game/client/util.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/guild/game_manager_guild_part.h"
 #include "game/guild/guild_kit.h"
 #include "game/guild/guild_links.h"
@@ -113,7 +113,7 @@ RecordResult GameManagerGuildPart::Record_myrankingdata(const DataRecord& record
 RecordResult GameManagerGuildPart::Record_maxRankPoint(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  const auto& events = PartOf<ProcessButtonEventDataPart>(*ui);
+  const auto& events = PartOf<ProcessButtonSubEventsPart>(*ui);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).rankingeventobj.get();
   if (screen != nullptr && events.isEventContents2 && !record.Data.empty()) {
     const std::optional<int64_t> now = net::ReadInt64(record.ST);

@@ -18,8 +18,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/running_events.h"
+#include "game/events/tutorial_calls.h"
 #include "game/guild/guild_kit.h"
 #include "game/guild/guild_calls.h"
 #include "game/guild/guild_screen_states.h"
@@ -75,7 +75,7 @@ void ShowApplicantBadge(eng::Object& screen) {
 // The charge-reward button is shown while the current ranking-event schedule row runs (to
 // the end of the day after its end date); any unreadable part hides it.
 bool ChargeRewardRunning(ProcessButton& ui) {
-  const auto& events = PartOf<ProcessButtonEventDataPart>(ui);
+  const auto& events = RunningEventsOf(ui);
   const std::optional<int32_t> row = net::ReadInt32(events.rankingeventschduleindex);
   if (!row || events.rankingeventindex.empty() || *row < 1 || *row >= GDM::rankingeventschedule.Rows()) return false;
   using Col = GDM::rankingeventschdule_;
@@ -285,7 +285,7 @@ void ProcessButtonGuildPart::openguildmenu_checkTutorial(guildmenu menutype) {
   const playerinfo* player = Player();
   const auto tutorial = GDM::TutorialType_::guildDungeonContentTutorial;
   if (player != nullptr && player->CheckTutorial(static_cast<int32_t>(tutorial))) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(tutorial, false);
+    tutorialcalls::StartTutorial(self, tutorial, false);
   }
   OpenGuildMenutype = menutype;
   AsBehaviour(self).cancel_invoke("Openguildmenu_afterTutorial");

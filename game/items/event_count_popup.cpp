@@ -11,7 +11,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -66,7 +67,7 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   const std::array<std::string, 4> counts = Counts();
   const std::optional<size_t> first = FirstOwned(counts);
   const int64_t max = first ? net::Int64Or(counts[*first], 0) : 0;
-  const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
+  const int32_t event = net::Int32Or(RunningEventsOf(ui).rankingeventindex, 0);
   const int32_t column = first ? kIconColumns[*first] : kThemeColumn;
   eng::Object* popup = CreateUseCount();
   if (popup == nullptr) return;
@@ -90,11 +91,11 @@ void ProcessButtonGoodsUsePart::CloseEventCount() {
 
 void ProcessButtonGoodsUsePart::EventCountUseAll() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& events = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& events = PartOf<ProcessButtonEventPlayPart>(ui);
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();
   events.delaysendtotalpacketobj(kHitSeconds, play != nullptr ? play->try_find("Button/PressFX") : nullptr, nullptr,
                                  Totalpacket_type::rankingeventplayAll,
-                                 "NotAll4|" + PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex,
+                                 "NotAll4|" + RunningEventsOf(ui).rankingeventindex,
                                  Joined(Counts()), "1");
   CloseEventCount();
   Click();
@@ -102,7 +103,7 @@ void ProcessButtonGoodsUsePart::EventCountUseAll() {
 
 void ProcessButtonGoodsUsePart::EventCountUse() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& events = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& events = PartOf<ProcessButtonEventPlayPart>(ui);
   std::array<std::string, 4> values = Counts();
   std::string shot = kShots[0];
   if (const std::optional<size_t> first = FirstOwned(values)) {
@@ -111,7 +112,7 @@ void ProcessButtonGoodsUsePart::EventCountUse() {
     values[*first] = n;
     shot = kShots[*first];
   }
-  const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
+  const int32_t event = net::Int32Or(RunningEventsOf(ui).rankingeventindex, 0);
   std::string theme = GDM::GetRankEventData(event, kThemeColumn);
   const playerinfo* game = Player();
   if (game != nullptr && game->Data_int[playerinfo::ST_characterdata_int::guidemission_curid] == 11) {
@@ -127,7 +128,7 @@ void ProcessButtonGoodsUsePart::EventCountUse() {
   Click();
   events.delaysendtotalpacketobj(kHitSeconds, play != nullptr ? play->try_find("Button/PressFX") : nullptr, themed,
                                  Totalpacket_type::rankingeventplayAll,
-                                 "NotAll4|" + PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, Joined(values),
+                                 "NotAll4|" + RunningEventsOf(ui).rankingeventindex, Joined(values),
                                  "1");
   CloseEventCount();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_items_part.h"
@@ -39,11 +39,11 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
 eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   menus::ShowBottomBarOnly(self);
-  PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
+  tutorialcalls::ProcessTutorial(self, 0, false);
   eng::Object* relation = menus::MainRoot(self, Root::relation);
   if (relation != nullptr) relation->set_active(true);
   if (GameManagerFoundGirlListPart* game = LivePart<GameManagerFoundGirlListPart>()) game->UpdateInvenGirl(1);
-  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::relation, 0);
+  tutorialcalls::delayUpdateTutorialEffect(self, UI::relation, 0);
   PartOf<ProcessButtonTalkBalloonPart>(self).talkballon1 = false;
   PartOf<ProcessButtonTalkBalloonPart>(self).UpdateTalkballon();
   if (relation != nullptr) {
@@ -84,6 +84,6 @@ eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalu
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 2, 0);
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));
-  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::memorypieces, 0);
+  tutorialcalls::delayUpdateTutorialEffect(self, UI::memorypieces, 0);
   return property;
 }

@@ -11,7 +11,7 @@
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/client/util_helpers.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/replies/record_screens.h"
@@ -159,7 +159,7 @@ RecordResult GameManagerPvpPart::Record_DimentionCrackRankingData(const DataReco
                                 : Place{replies::OpenScreen(record, screens.dimentionCrackObj, "the dimension crack"),
                                         "ItemScrollview/Grid", "MyInfo/"};
   if (place.screen == nullptr) return {};
-  const bool guildTab = PartOf<ProcessButtonEventDataPart>(*ui).rankingeventplaytab == "2";
+  const bool guildTab = RunningEventsOf(*ui).rankingeventplaytab == "2";
   const Look row = s->window ? Look{guildTab ? "LEVEL " : "VIP ", RankRule::plain}
                              : Look{guildTab ? "LEVEL " : "VIP ", RankRule::plain, true, true};
   const Look own{"VIP ", RankRule::dashAloneForMinusOne};

@@ -21,7 +21,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_store_settings_part.h"
 #include "game/net/request_kinds.h"
@@ -64,14 +64,14 @@ char FlagAt(std::string_view flags, int64_t at) {
 }  // namespace
 
 std::string ProcessButtonDailyChargePart::DailyPackageGroup() const {
-  const auto& events = PartOf<ProcessButtonEventDataPart>(*this);
+  const auto& events = RunningEventsOf(*this);
   return events.rankingeventindex.empty() ? std::string("1") : events.dailyPackage;
 }
 
 std::string ProcessButtonDailyChargePart::DailyChargeGroup(bool forDrawing) const {
   const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   if (game != nullptr && !game->dailyCharge_new.empty()) return game->dailyCharge_new;
-  const std::string& charge = PartOf<ProcessButtonEventDataPart>(*this).dailyCharge;
+  const std::string& charge = RunningEventsOf(*this).dailyCharge;
   if (forDrawing && charge.empty()) return "1";
   return charge;
 }
@@ -104,11 +104,11 @@ void ProcessButtonDailyChargePart::UpdateDailyCharge() {
   eng::Object* screen = Screen(self);
   const playerinfo* player = Player();
   if (screen == nullptr || player == nullptr) return;
-  auto& events = PartOf<ProcessButtonEventDataPart>(self);
-  if (events.rankingeventindex.empty()) events.SetRankingEvent1();
+  auto& events = RunningEventsOf(self);
+  if (events.rankingeventindex.empty()) runningevents::SetRankingEvent1(self);
   if (events.dailyPackage.empty()) {
     events.setDailyPackageDataAtAdmin = false;
-    events.SetRankingEvent1();
+    runningevents::SetRankingEvent1(self);
   }
   ui::SetLabelAt(screen, "CurrentCharge", std::to_string(player->Data_int[Int::dailychargecrystal]));
 
@@ -264,7 +264,7 @@ bool ProcessButtonDailyChargePart::updateupdatedailycharge(int32_t i, const std:
       if (button != nullptr) button->set_state_colors(shopcells::kRed);
       ui::SetLabelAt(entry, "Button/Label", Translate("PB_TEXT_GETREWARD"));
       click.AddOnClickEvent(buttonObject, "sendtotalpacket", Totalpacket_type::rewarddailycharge,
-                            PartOf<ProcessButtonEventDataPart>(self).rankingeventindex, std::to_string(d), false);
+                            RunningEventsOf(self).rankingeventindex, std::to_string(d), false);
       PartOf<ProcessButtonRedPointPart>(self).SetRedPointInfo(RP::dailyChargeContinuity, true);
     } else if (state == "-1") {
       if (button != nullptr) button->set_state_colors(shopcells::kGreen);
@@ -295,8 +295,8 @@ bool ProcessButtonDailyChargePart::updateupdatedailycharge(int32_t i, const std:
 }
 
 void ProcessButtonDailyChargePart::GetDailyChargeContinuity() {
-  auto& events = PartOf<ProcessButtonEventDataPart>(*this);
-  if (events.rankingeventindex.empty()) events.SetRankingEvent1();
+  auto& events = RunningEventsOf(*this);
+  if (events.rankingeventindex.empty()) runningevents::SetRankingEvent1(ControllerOf(*this));
   const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
   const bool serverGroup = game != nullptr && !game->dailyCharge_new.empty();
   if (!serverGroup && events.rankingeventindex.empty()) return;

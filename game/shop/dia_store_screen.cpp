@@ -18,7 +18,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_dia_store_part.h"
@@ -167,7 +167,7 @@ void ProcessButtonDiaStorePart::UpdatediaBuyPackage() {
   if (screen == nullptr || player == nullptr) return;
   ui::SetLabelAt(screen, "Banner/mycrystal",
                  std::to_string(PartOf<ProcessButtonContentPart>(self).userintdata(Int::crystal)));
-  const std::string& group = PartOf<ProcessButtonEventDataPart>(self).dailyStore;
+  const std::string& group = RunningEventsOf(self).dailyStore;
   // Each tab's free-offer dot is worked out over all of its rows.
   bool freeNormal = false;
   bool freeEvent = false;

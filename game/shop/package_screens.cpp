@@ -23,7 +23,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
@@ -278,7 +278,7 @@ eng::Object* ProcessButtonDailyChargePart::Build_dailypackage(std::string action
   PartOf<ProcessButtonScreensPart>(self).dailypackageobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Reward/ChargeReward");
   // Without its template the tab switch below would ask for this screen again, and again.
   if (!PartOf<ProcessButtonScreensPart>(self).dailypackageobj) return nullptr;
-  PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent1();
+  runningevents::SetRankingEvent1(self);
   UpdateDailyCharge();
   switchdailypackage("2", 1);
   switchdailypackage(dailyPackageIndex, 1);

@@ -11,7 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_store_settings_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
@@ -71,7 +71,7 @@ void ProcessButtonPurchaseEventPart::UpdateUdonPackageTime() {
 void ProcessButtonDailyChargePart::UpdateDailyChargeContinuityRedPoint(std::string chargedata) {
   ProcessButton& self = ControllerOf(*this);
   const GameManagerStoreSettingsPart* game = LivePart<GameManagerStoreSettingsPart>();
-  const std::string& charge = PartOf<ProcessButtonEventDataPart>(self).dailyCharge;
+  const std::string& charge = RunningEventsOf(self).dailyCharge;
   const bool serverGroup = game != nullptr && !game->dailyCharge_new.empty();
   if (!serverGroup && charge.empty()) return;
   auto& red = PartOf<ProcessButtonRedPointPart>(self);

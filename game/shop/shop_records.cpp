@@ -17,7 +17,7 @@
 #include "game/shop/process_button_store_part.h"
 #include "game/shop/process_button_vip_part.h"
 #include "game/shop/purchase_event.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -235,7 +235,7 @@ RecordResult GameManagerShopPart::Record_UpdateMonthChargeNobless(const DataReco
 RecordResult GameManagerShopPart::Record_UpdateDailyPackageData(const DataRecord& record) {
   if (record.Data.empty()) return {};
   if (ProcessButton* ui = replies::Controller(record)) {
-    ProcessButtonEventDataPart& events = PartOf<ProcessButtonEventDataPart>(*ui);
+    RunningEvents& events = RunningEventsOf(*ui);
     events.setDailyPackageDataAtAdmin = true;
     events.dailyPackage.assign(record.Data);
   }

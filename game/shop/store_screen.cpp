@@ -16,7 +16,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/process_button_store_part.h"
 #include "game/shop/process_button_vip_part.h"
@@ -127,7 +127,7 @@ void ProcessButtonStorePart::LoadNormalStore(eng::Object& store) {
   for (int32_t tab = 1; tab <= 3; ++tab) click.AddOnClickEvent(ui::FindAt(&store, sectionTabs[tab - 1]), "OnClickStoreTab", tab);
 
   const std::string firstBuys = player != nullptr ? player->Data_string[Str::binary_firstpurchasebuy] : "";
-  const bool tutorial = player != nullptr && player->Data_int[Int::triggermissionid] == PartOf<ProcessButtonTutorialPart>(self).tutorialindex_sudden3;
+  const bool tutorial = player != nullptr && player->Data_int[Int::triggermissionid] == TutorialStateOf(self).tutorialindex_sudden3;
   const auto& bills = GameDataManager::billingTemplate;
   for (int32_t slot = 0; slot < shop::kCrystalPacks; ++slot) {
     const int32_t row = slot + 1;

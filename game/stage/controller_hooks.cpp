@@ -5,7 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
+#include "game/events/running_events.h"
 #include "game/guild/guild_social_states.h"
 #include "game/guild/process_button_mailbox_part.h"
 #include "game/lobby/lobby_menu_state.h"
@@ -74,13 +75,13 @@ class StageHooks final : public ControllerHooks {
 
   void SetLastEventReward(std::string_view value) override {
     if (ProcessButton* ui = LiveProcessButton())
-      PartOf<ProcessButtonEventDataPart>(*ui).showrewardlastevent.assign(value);
+      RunningEventsOf(*ui).showrewardlastevent.assign(value);
   }
 
   void UpdateNoticeMessageSee() override {
     if (ProcessButton* ui = LiveProcessButton()) {
-      PartOf<ProcessButtonEventDataPart>(*ui).NoticeMessageSee =
-          PartOf<ProcessButtonEventDataPart>(*ui).GetAdmin_NoticeMessage(0, 3);
+      PartOf<ProcessButtonNoticesPart>(*ui).NoticeMessageSee =
+          PartOf<ProcessButtonNoticesPart>(*ui).GetAdmin_NoticeMessage(0, 3);
     }
   }
 

@@ -8,7 +8,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_click_part.h"
@@ -37,7 +37,7 @@ eng::Object* ProcessButtonAdventureBookPart::Build_adventure(std::string actionv
     PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::lobby, "");
     return nullptr;
   }
-  if (player->CheckTutorial(static_cast<int32_t>(Tutorial::firstadventure))) PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::firstadventure, false);
+  if (player->CheckTutorial(static_cast<int32_t>(Tutorial::firstadventure))) tutorialcalls::StartTutorial(self, Tutorial::firstadventure, false);
   PartOf<ProcessButtonScreensPart>(self).adventureobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Adventure/adventureLobby");
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(self).adventureobj.get();
   if (screen != nullptr) {

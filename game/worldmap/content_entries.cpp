@@ -12,7 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -48,7 +48,7 @@ eng::Object* ProcessButtonWorldmapPart::Build_LegendGirlDungeonMenu(std::string 
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* game = Player();
   if (game != nullptr && game->CheckTutorial(Idx(Tutorial::legendDungeonContentTutorial))) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::legendDungeonContentTutorial, false);
+    tutorialcalls::StartTutorial(self, Tutorial::legendDungeonContentTutorial, false);
   }
   PartOf<ProcessButtonLegendDungeonMenuPart>(*this).OpenLegendGirlDungeonMenu();
   return nullptr;

@@ -19,7 +19,7 @@
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_access.h"
@@ -80,7 +80,7 @@ void ProcessButtonDimensionCrackPart::OpenDimentionCrack() {
     }
   }
   if (player->CheckTutorial(static_cast<int32_t>(Tutorial::dimentionCrackContentTutorial))) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::dimentionCrackContentTutorial, false);
+    tutorialcalls::StartTutorial(self, Tutorial::dimentionCrackContentTutorial, false);
   }
   ProcessButtonClickPart& click = PartOf<ProcessButtonClickPart>(self);
   eng::Object* close = ui::FindAt(lobby, "Close");

@@ -20,7 +20,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_dots_part.h"
 #include "game/girls/girl_screen_kit.h"
 #include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
@@ -134,7 +134,7 @@ void ProcessButtonSpecialGirlEventPart::UpdateLastSpecialGirlGroupBtnReposition(
   if (screen == nullptr) return;
   eng::Object* grid = ui::FindAt(screen, "Grid");
   girl_screens::ClearGrid(grid);
-  const auto& dots = PartOf<ProcessButtonEventDataPart>(self).specialGirlSummonDotDict;
+  const auto& dots = PartOf<ProcessButtonEventDotsPart>(self).specialGirlSummonDotDict;
   for (int32_t n = 1; n <= lastSpecialGirlGroup; ++n) {
     eng::Object* tab = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("SpecialGirlItem/SpecialGirlEventTab_Item", grid, false);
     if (tab == nullptr) continue;
@@ -199,7 +199,7 @@ void ProcessButtonSpecialGirlEventPart::updatedarkgirlitem(std::string girlid, e
   eng::Object* slot = PartOf<ProcessButtonCorePart>(self).GetPrefabsBase("SpecialGirlItem/" + prefab, list.get(), false);
   if (slot == nullptr) return;
   const int32_t g = GirlsStateOf(self).CurrentEventGirlIndex;
-  const auto& dots = PartOf<ProcessButtonEventDataPart>(self).specialGirlSummonDotDict;
+  const auto& dots = PartOf<ProcessButtonEventDotsPart>(self).specialGirlSummonDotDict;
   std::vector<std::string> dotList;
   if (auto it = dots.find(g); it != dots.end()) dotList = it->second;
   if (auto it = dots.find(g * 100); it != dots.end()) dotList = it->second;

@@ -20,7 +20,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -346,13 +346,13 @@ eng::Object* ProcessButtonWorldMapScreenPart::Build_WorldMap(std::string /*actio
     } else {
       ui::SetLabelAt(map, "TopIconPanel/ServerDimention/OpenDay", Text("PB_TEXT_MON") + " ~ " + Text("PB_TEXT_SAT"));
       struct Event {
-        std::string ProcessButtonEventDataPart::*row;
-        std::string ProcessButtonEventDataPart::*index;
-        std::string ProcessButtonEventDataPart::*reward;
+        std::string RunningEvents::*row;
+        std::string RunningEvents::*index;
+        std::string RunningEvents::*reward;
         const GameDataManager::ScheduleGrid* grid;
         UI screen;
       };
-      using E = ProcessButtonEventDataPart;
+      using E = RunningEvents;
       const Event events[] = {
           {&E::rankingeventschduleindex8, &E::rankingeventindex8, &E::rankingEventReward8,
            &GameDataManager::rankingeventschedule8, UI::rankingevent8},
@@ -362,9 +362,8 @@ eng::Object* ProcessButtonWorldMapScreenPart::Build_WorldMap(std::string /*actio
            &GameDataManager::rankingeventschedule10, UI::rankingevent10},
       };
       const auto eventDay = [&](const Event& e, std::string number) {
-        E& ev = PartOf<ProcessButtonEventDataPart>(self);
-        PartOf<ProcessButtonEventDataPart>(self).SetRankingEvent(ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid,
-                                                                 std::move(number));
+        E& ev = RunningEventsOf(self);
+        runningevents::SetRankingEvent(self, ev.*(e.row), ev.*(e.index), ev.*(e.reward), *e.grid, std::move(number));
         dimention->set_active(true);
         PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(dimention, "ChangeUIWithWorldMapPosition", e.screen);
       };

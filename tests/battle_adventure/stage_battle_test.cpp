@@ -9,7 +9,7 @@
 #include "game/battle/adventure/battlefield_adventure.h"
 #include "game/battle/adventure/process_button_adventure_part.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -193,12 +193,12 @@ TEST_F(AdventureStageTest, AWinIsReportedAtOnceUnlessItsStagesTutorialIsPending)
     steps[40] = c.tutorial40;
     p.Data_string[playerinfo::ST_characterdata_string::tutorialdata] = steps;
     part.adventureIndex = 0;
-    PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype = GameDataManager::TutorialType_::none;
+    TutorialStateOf(ui()).curtutorialtype = GameDataManager::TutorialType_::none;
     const size_t before = RequestCount();
     part.ProcessAdventureFinishTutorial(c.stage, "1");
     EXPECT_EQ(SentData(46, before), c.sent);
     EXPECT_EQ(part.adventureIndex, c.held ? c.stage : 0);
-    EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype,
+    EXPECT_EQ(TutorialStateOf(ui()).curtutorialtype,
               c.held ? GameDataManager::TutorialType_::adventureStage_3_1_finish : GameDataManager::TutorialType_::none);
     SettleRequests();
   }

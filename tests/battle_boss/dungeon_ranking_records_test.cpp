@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/worldmap/process_button_dimension_crack_part.h"
 #include "tests/battle_boss/legend_stage.h"
 
@@ -66,7 +66,7 @@ TEST_F(DungeonRankingRecordsTest, CrackRankingRowsFollowTheTabAndItsOwnEntryItsO
   ASSERT_NE(lobby, nullptr);
   eng::Object* grid = lobby->find("ItemScrollview/Grid");
   lobby->find("MyInfo")->set_active(false);
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "2";
+  RunningEventsOf(ui()).rankingeventplaytab = "2";
   ASSERT_EQ(Apply("122,1,$122,2,Ann#3#7#-1$122,2,Bo#4##1$122,3,Me#5#1#-1"), ReplyBodyResult::completed);
   const std::vector<std::string> rows = Lines(grid);
   ASSERT_EQ(rows.size(), 2u);

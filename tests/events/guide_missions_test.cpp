@@ -13,7 +13,10 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/missions/process_button_mission_pointers_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
 #include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -54,7 +57,10 @@ class GuideMissions : public GameStageFixture {
     m_rows.Fill(GameDataManager::newMissionTemplate, rows);
   }
   int64_t& Slot(Int slot) { return Player(game()).Data_int[slot]; }
-  ProcessButtonTutorialPart& Part() { return PartOf<ProcessButtonTutorialPart>(ui()); }
+  ProcessButtonGuideMissionsPart& Missions() { return PartOf<ProcessButtonGuideMissionsPart>(ui()); }
+  ProcessButtonMissionPointersPart& Pointers() { return PartOf<ProcessButtonMissionPointersPart>(ui()); }
+  ProcessButtonStartChoicePart& StartChoice() { return PartOf<ProcessButtonStartChoicePart>(ui()); }
+  ProcessButtonTypewriterPart& Typewriter() { return PartOf<ProcessButtonTypewriterPart>(ui()); }
   eng::Object* Lobby() { return PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get(); }
   bool Shown(eng::Object* root, const std::string& path) {
     eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
@@ -130,7 +136,7 @@ TEST_F(GuideMissions, CheckmissionCountsEachConditionItsOwnWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int64_t count = 0;
-    EXPECT_EQ(Part().checkmission(c.type, c.second, c.need, c.cur, c.value, count), c.reached);
+    EXPECT_EQ(Missions().checkmission(c.type, c.second, c.need, c.cur, c.value, count), c.reached);
     EXPECT_EQ(count, c.count);
   }
 }
@@ -161,7 +167,7 @@ TEST_F(GuideMissions, TheLobbyLineShowsTheCountAndLightsOnlyInTheLobby) {
     Slot(Int::guidemission_curid) = c.id;
     Slot(Int::guidemission_curcount) = c.count;
     Slot(Int::guidemission_curcount2) = c.count2;
-    Part().updatemission(c.lobby);
+    Missions().updatemission(c.lobby);
     EXPECT_EQ(LabelAt(Lobby(), "Mission/Label (1)"), c.label);
     EXPECT_EQ(Shown(Lobby(), "Mission/SearchFX"), c.lit);
     EXPECT_EQ(Shown(Lobby(), "Mission/GuideEffect"), c.lit);
@@ -170,13 +176,13 @@ TEST_F(GuideMissions, TheLobbyLineShowsTheCountAndLightsOnlyInTheLobby) {
   }
   // A running trigger mission takes the guide line's place.
   Slot(Int::triggermissionid) = 2;
-  Part().updatemission(false);
+  Missions().updatemission(false);
   EXPECT_FALSE(Shown(Lobby(), "Mission"));
   EXPECT_TRUE(Shown(Lobby(), "SuddenMission"));
   // No guide mission: the line keeps its last drawing.
   Slot(Int::guidemission_curid) = 0;
   Slot(Int::triggermissionid) = 0;
-  Part().updatemission(true);
+  Missions().updatemission(true);
   EXPECT_TRUE(Shown(Lobby(), "SuddenMission"));
 }
 
@@ -187,7 +193,7 @@ TEST_F(GuideMissions, TheTriggerLineLightsOnTheRawCount) {
     SCOPED_TRACE(count);
     Slot(Int::triggermissionid) = 7;
     Slot(Int::triggermissioncount1) = count;
-    Part().updatetriggermission_new();
+    Missions().updatetriggermission_new();
     EXPECT_EQ(LabelAt(line, "Label"), "MTITLE (" + std::to_string(count) + "/5)");
     EXPECT_EQ(Shown(line, "SearchFX"), lit);
     EXPECT_EQ(line->find<eng::ui::Label>("Label")->color().b, Util::GetMainLobbyMissionOn(lit).b);
@@ -221,7 +227,7 @@ TEST_F(GuideMissions, ThePopupsButtonsFollowTheGoalsAndMoveOrClaim) {
     Slot(c.trigger ? Int::triggermissionid : Int::guidemission_curid) = c.id;
     Slot(c.trigger ? Int::triggermissioncount1 : Int::guidemission_curcount) = c.count;
     Slot(c.trigger ? Int::triggermissioncount2 : Int::guidemission_curcount2) = c.count2;
-    Part().ClickMission({}, c.trigger, false, 0);
+    Missions().ClickMission({}, c.trigger, false, 0);
     step(2);
     eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj.get();
     ASSERT_NE(popup, nullptr);
@@ -246,7 +252,7 @@ TEST_F(GuideMissions, ThePopupsButtonsFollowTheGoalsAndMoveOrClaim) {
   }
   // Taps while a tutorial's guide object is on screen are dropped.
   PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Tutorial/Guide");
-  Part().ClickMission({}, false, false, 0);
+  Missions().ClickMission({}, false, false, 0);
   step(2);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj.alive());
 }
@@ -259,13 +265,13 @@ TEST_F(GuideMissions, MoveCodesOpenTheirScreensAndFiveStays) {
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
     SettleRequests();
     const size_t from = log_lines().size();
-    Part().missionmove({}, code);
+    Missions().missionmove({}, code);
     ASSERT_FALSE(ScreenSwitches(from).empty());
     EXPECT_EQ(ScreenSwitches(from).front(), screen);
   }
   for (int32_t code : {0, 5, 26}) {
     const size_t from = log_lines().size();
-    Part().missionmove({}, code);
+    Missions().missionmove({}, code);
     EXPECT_TRUE(ScreenSwitches(from).empty()) << code;
   }
 }
@@ -308,7 +314,7 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
     Lobby()->find("LobbyMenu_worldmap/tutorialeffect")->set_active(!c.shown);
     Slot(Int::guidemission_curid) = c.id;
     Slot(Int::guidemission_curcount) = c.progress;
-    Part().UpdateTutorialEffect_new(c.state);
+    Pointers().UpdateTutorialEffect_new(c.state);
     if (c.path.starts_with("overlay/")) {
       EXPECT_EQ(overlay(c.path.substr(8).c_str()), c.shown);
     } else {
@@ -318,7 +324,7 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
   // No guide mission: nothing is touched.
   Lobby()->find("LobbyBottom/BtnBattle/tutorialeffect")->set_active(true);
   Slot(Int::guidemission_curid) = 0;
-  Part().UpdateTutorialEffect_new(UI::lobby);
+  Pointers().UpdateTutorialEffect_new(UI::lobby);
   EXPECT_TRUE(Shown(Lobby(), "LobbyBottom/BtnBattle/tutorialeffect"));
 }
 
@@ -342,21 +348,21 @@ TEST_F(GuideMissions, TheGirlSlotMissionLetsTheOwnedGirlsSpeakAndMarksTheirRows)
   // Progress 1 with one row: the second girl speaks at once, and no row is marked.
   row("a");
   Slot(Int::guidemission_curcount) = 1;
-  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  Pointers().UpdateTutorialEffect_new(UI::memorypieces);
   ASSERT_TRUE(screens.Tutorialobj.alive());
-  EXPECT_EQ(Part().tutorialtextfull, TextManager::Instance().GetString("PB_TEXT_WHOSTHATGIRL"));
+  EXPECT_EQ(Typewriter().tutorialtextfull, TextManager::Instance().GetString("PB_TEXT_WHOSTHATGIRL"));
   EXPECT_FALSE(marked(0));
   screens.Tutorialobj.get()->destroy();
   // Progress 2 with two rows: the second row is marked.
   row("b");
   Slot(Int::guidemission_curcount) = 2;
-  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  Pointers().UpdateTutorialEffect_new(UI::memorypieces);
   EXPECT_FALSE(marked(0));
   EXPECT_TRUE(marked(1));
   screens.Tutorialobj.get()->destroy();
   // Progress 0: the first girl's line comes 0.4 s later, the first row marked at once.
   Slot(Int::guidemission_curcount) = 0;
-  Part().UpdateTutorialEffect_new(UI::memorypieces);
+  Pointers().UpdateTutorialEffect_new(UI::memorypieces);
   EXPECT_TRUE(marked(0));
   EXPECT_FALSE(screens.Tutorialobj.alive());
   advance(0.5f);
@@ -365,16 +371,16 @@ TEST_F(GuideMissions, TheGirlSlotMissionLetsTheOwnedGirlsSpeakAndMarksTheirRows)
 
 TEST_F(GuideMissions, TheStartGirlChoiceListsTheStepsGradeAndClosesAfterTheThird) {
   Slot(Int::guidemission_curid) = 2;
-  Part().updategamestartchoicegirl();
-  eng::Object* window = Part().gamestartchoicegirl.get();
+  StartChoice().updategamestartchoicegirl();
+  eng::Object* window = StartChoice().gamestartchoicegirl.get();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(LabelAt(window, "EA"), "2/3");
   eng::Object* grid = window->find("Scroll/Grid");
   ASSERT_EQ(grid->child_count(), 1u);  // girl 5 is the fixture's one grade-5 girl
   EXPECT_EQ(LabelAt(grid->child(0), "Name"), Util::GetGirlName("5"));
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
-  EXPECT_EQ(Part().choicegirlid, "5");
-  EXPECT_TRUE(Shown(Part().gamestartchoicegirl.get()->find("Scroll/Grid")->child(0), "Cover"));
+  EXPECT_EQ(StartChoice().choicegirlid, "5");
+  EXPECT_TRUE(Shown(StartChoice().gamestartchoicegirl.get()->find("Scroll/Grid")->child(0), "Cover"));
   const size_t before = RequestCount();
   click("UI Root/base/ChoiceGirl/Button");
   step(2);
@@ -383,23 +389,23 @@ TEST_F(GuideMissions, TheStartGirlChoiceListsTheStepsGradeAndClosesAfterTheThird
   // The fixture server grants her and moves the mission on; the choice is cleared and the
   // window redraws at the next step, its grade-4 girls.
   SettleRequests();
-  EXPECT_EQ(Part().choicegirlid, "");
+  EXPECT_EQ(StartChoice().choicegirlid, "");
   EXPECT_EQ(Slot(Int::guidemission_curid), 3);
-  ASSERT_TRUE(Part().gamestartchoicegirl.alive());
-  EXPECT_EQ(LabelAt(Part().gamestartchoicegirl.get(), "EA"), "3/3");
-  EXPECT_EQ(Part().gamestartchoicegirl.get()->find("Scroll/Grid")->child_count(), 2u);
+  ASSERT_TRUE(StartChoice().gamestartchoicegirl.alive());
+  EXPECT_EQ(LabelAt(StartChoice().gamestartchoicegirl.get(), "EA"), "3/3");
+  EXPECT_EQ(StartChoice().gamestartchoicegirl.get()->find("Scroll/Grid")->child_count(), 2u);
   // A second tap on the same girl deselects her.
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
   click("UI Root/base/ChoiceGirl/Scroll/Grid/ChoiceGirl_item");
-  EXPECT_EQ(Part().choicegirlid, "");
+  EXPECT_EQ(StartChoice().choicegirlid, "");
   // A failed confirmation changes nothing; a good one past the third step closes the window.
-  Part().choicegirlid = "5";
+  StartChoice().choicegirlid = "5";
   test_support::ReceiveDataHeader(game(), "40,False,43");
-  EXPECT_EQ(Part().choicegirlid, "5");
+  EXPECT_EQ(StartChoice().choicegirlid, "5");
   Slot(Int::guidemission_curid) = 4;
   test_support::ReceiveDataHeader(game(), "40,True,43");
-  EXPECT_EQ(Part().choicegirlid, "");
-  EXPECT_FALSE(Part().gamestartchoicegirl.alive());
+  EXPECT_EQ(StartChoice().choicegirlid, "");
+  EXPECT_FALSE(StartChoice().gamestartchoicegirl.alive());
 }
 
 }  // namespace

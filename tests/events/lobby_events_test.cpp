@@ -21,8 +21,9 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/lobby/process_button_daily_mission_package_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/file_manager.h"
@@ -114,6 +115,8 @@ class LobbyEvents : public GameStageFixture {
   }
   ProcessButtonScreensPart& Screens() { return PartOf<ProcessButtonScreensPart>(ui()); }
   ProcessButtonLobbyEventsPart& Events() { return PartOf<ProcessButtonLobbyEventsPart>(ui()); }
+  ProcessButtonNoticesPart& NoticePart() { return PartOf<ProcessButtonNoticesPart>(ui()); }
+  ProcessButtonFaqPart& FaqPart() { return PartOf<ProcessButtonFaqPart>(ui()); }
   playerinfo& Me() { return ::Player(game()); }
 
   GridRows rows;
@@ -372,17 +375,17 @@ class Notices : public LobbyEvents {
 
 TEST_F(Notices, TheListKeepsTheLaterOfTwoKeysAndOrdersKeysAsNumbers) {
   const std::string notices = Notice("a", "9", "1") + "&" + Notice("b", "10", "1") + "&" + Notice("c", "9", "1");
-  Events().OpenNoticeMessage(notices, "4");
+  NoticePart().OpenNoticeMessage(notices, "4");
   ASSERT_NE(List(), nullptr);
   ASSERT_EQ(List()->find("SelectScrollView/Grid")->child_count(), 2u);
   EXPECT_EQ(LabelOf(Row(0), "NoticeTitle"), "list b");
   EXPECT_EQ(LabelOf(Row(1), "NoticeTitle"), "list c") << "the later record of key 9 wins";
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).NoticeMessageSee, "4");
+  EXPECT_EQ(PartOf<ProcessButtonNoticesPart>(ui()).NoticeMessageSee, "4");
 }
 
 TEST_F(Notices, TheSeenMarkDecidesTheDotAndTheCheckRequest) {
   Mark("10", "3");
-  Events().OpenNoticeMessage(Notice("a", "10", "3") + "&" + Notice("b", "11", "2"), "0");
+  NoticePart().OpenNoticeMessage(Notice("a", "10", "3") + "&" + Notice("b", "11", "2"), "0");
   EXPECT_FALSE(Shown(Row(1), "BtnSelect/Reddot")) << "seen at its version";
   EXPECT_TRUE(Shown(Row(0), "BtnSelect/Reddot")) << "never opened";
   Click(Row(1), "BtnSelect");
@@ -399,7 +402,7 @@ TEST_F(Notices, TheSeenMarkDecidesTheDotAndTheCheckRequest) {
 }
 
 TEST_F(Notices, TheLobbyPopupMarksSeenWithoutTheCheckAndClosesAlone) {
-  Events().OpenNoticeMessageDetatil(Notice("a", "12", "5"), "", true);
+  NoticePart().OpenNoticeMessageDetatil(Notice("a", "12", "5"), "", true);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GamePlatform::settings->get_text("NoticeSee12"), "5");
   EXPECT_EQ(test_support::ClickBindings(Detail()->find("BtnClose")).rfind("DestroyGameObject", 0), 0u);
@@ -418,17 +421,17 @@ TEST_F(Notices, LayoutFiveLinksOnlyAnHttpsAddressAndShowsNoticeTextWithoutMarkup
       {"not https", "here", "http://example.com/a", "see here now"},
   };
   for (const Case& c : cases) {
-    Events().OpenNoticeMessageDetatil(
+    NoticePart().OpenNoticeMessageDetatil(
         Notice("a", "1", "1", {{2, "see here now"}, {7, "5"}, {14, c.focus}, {15, c.url}}), "", true);
     EXPECT_EQ(LabelOf(Detail(), "Type5/scrollwithpic/Grid/NoticeContents1"), c.body) << c.name;
   }
-  Events().OpenNoticeMessageDetatil(Notice("a", "1", "1", {{1, "[ff0000]red"}, {7, ""}}), "", true);
+  NoticePart().OpenNoticeMessageDetatil(Notice("a", "1", "1", {{1, "[ff0000]red"}, {7, ""}}), "", true);
   EXPECT_TRUE(Shown(Detail(), "Type0")) << "an empty layout is 0";
   EXPECT_NE(LabelOf(Detail(), "NoticeTitle"), "[ff0000]red");
 }
 
 TEST_F(Notices, FieldSixteenMakesThePictureAskForAReview) {
-  Events().OpenNoticeMessageDetatil(Notice("a", "1", "1", {{7, "5"}, {15, "https://example.com"}, {16, "1"}}), "", true);
+  NoticePart().OpenNoticeMessageDetatil(Notice("a", "1", "1", {{7, "5"}, {15, "https://example.com"}, {16, "1"}}), "", true);
   Click(Detail(), "Type5/Texture");
   step(30);
   EXPECT_TRUE(Screens().askpopupobj.alive()) << "the review dialog opens, not the browser";
@@ -436,7 +439,7 @@ TEST_F(Notices, FieldSixteenMakesThePictureAskForAReview) {
 
 TEST_F(Notices, TheAdminAccessorSplitsNoticesAtTheAmpersand) {
   PartOf<GameManagerSettingsPart>(game()).admin_noticemessage = "a#t1#x$y#7&b#t2#z#8";
-  const auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+  const auto& data = PartOf<ProcessButtonNoticesPart>(ui());
   EXPECT_EQ(data.GetAdmin_NoticeMessage(0, 3), "7") << "a '$' inside a notice does not end it";
   EXPECT_EQ(data.GetAdmin_NoticeMessage(1, 3), "8");
   EXPECT_EQ(data.GetAdmin_NoticeMessage(2, 3), "");
@@ -464,7 +467,7 @@ class Attendance : public LobbyEvents {
   eng::Object* Day(int d) { return Board()->find("DayGrid/Day" + std::to_string(d)); }
   void Open(const std::string& progress) {
     Me().Data_string[Str::AttendanceReward] = progress;
-    PartOf<ProcessButtonEventDataPart>(ui()).DelayOpenAttendanceReward(0, "0");
+    PartOf<ProcessButtonLobbyEventsPart>(ui()).DelayOpenAttendanceReward(0, "0");
     step(2);
   }
 };
@@ -572,9 +575,9 @@ TEST_F(ServerOpenEvent, TheTabShowsItsDaysAndTheWindowRunsFromOpeningDayToEndDay
   };
   for (const Case& c : cases) {
     SetNow(c.now);
-    PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab = -5;
+    PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab = -5;
     Events().OpenServerOpenEvent();
-    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, c.selected) << devicetime::DateText(c.now);
+    EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, c.selected) << devicetime::DateText(c.now);
   }
   EXPECT_EQ(LabelOf(Tab(0), "off/EventName").rfind("1,3GM_TEXT_DAILYREWARDDAY", 0), 0u);
   EXPECT_EQ(LabelOf(Tab(1), "on/EventName").rfind("5GM_TEXT_DAILYREWARDDAY", 0), 0u) << "equal days: one number";
@@ -585,11 +588,11 @@ TEST_F(ServerOpenEvent, TwoRunningContestsSelectTheLaterWithOneCountDown) {
   SetNow(FromCivil(2024, 5, 2, 12));
   const size_t before = world().timers().count();
   Events().OpenServerOpenEvent();
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 2);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 2);
   EXPECT_EQ(world().timers().count(), before + 1);
   // Switching to the other running contest keeps the one count-down.
   Events().ChangeServerOpenEventTab(1);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 1);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 1);
   EXPECT_EQ(world().timers().count(), before + 1);
   EXPECT_TRUE(Shown(Tab(0), "on"));
   EXPECT_FALSE(Shown(Tab(1), "on"));
@@ -601,7 +604,7 @@ TEST_F(ServerOpenEvent, AContestThatEndedThisMorningIsSelectedAndItsFirstTickSay
   SetNow(FromCivil(2024, 5, 4, 10));
   Events().OpenServerOpenEvent();
   step(2);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).currentEventTab, 1);
+  EXPECT_EQ(PartOf<ProcessButtonLobbyEventsPart>(ui()).currentEventTab, 1);
   EXPECT_TRUE(BoxSays("PB_TEXT_SERVEROPENEVENT_AFTEREVENT"));
   EXPECT_FALSE(AsBehaviour(ui()).is_invoking("UpdateServerOpenEventTime"));
 }
@@ -713,12 +716,12 @@ class Faq : public LobbyEvents {
   // Opens the form, types both texts, picks `kind` (0: none) and sends.
   void Send(const std::string& title, const std::string& text, int32_t kind) {
     CloseBox();
-    Events().OpenFAQQuestion();
+    FaqPart().OpenFAQQuestion();
     ASSERT_NE(Form(), nullptr);
     Type(Form(), "QnaTitle/QnaTitleContents", title);
     Type(Form(), "QnaContents/QnaDescContents", text);
-    if (kind != 0) Events().SelectFAQQuestionType("PB_TEXT_FAQTYPE3", kind);
-    Events().SendFAQ();
+    if (kind != 0) FaqPart().SelectFAQQuestionType("PB_TEXT_FAQTYPE3", kind);
+    FaqPart().SendFAQ();
     step();
   }
   void Chat(const std::string& st, const std::string& data) {
@@ -727,7 +730,7 @@ class Faq : public LobbyEvents {
 };
 
 TEST_F(Faq, TheFormRefusesInItsOrderAndSendsCleanedTexts) {
-  Events().OpenFAQmain();
+  FaqPart().OpenFAQmain();
   EXPECT_EQ(Sent(), (Log{"312,,,"}));
   struct Case {
     const char* name;
@@ -764,25 +767,25 @@ TEST_F(Faq, TheFormRefusesInItsOrderAndSendsCleanedTexts) {
 
 TEST_F(Faq, TheDailyLimitIsCheckedAtOpenAndAtSend) {
   Me().Data_int[Int::SendFAQCount] = 3;
-  Events().OpenFAQQuestion();
+  FaqPart().OpenFAQQuestion();
   EXPECT_EQ(Form(), nullptr);
   EXPECT_TRUE(BoxSays("SVR_TEXT_FAQLIMIT"));
   CloseBox();
   Me().Data_int[Int::SendFAQCount] = 2;
-  Events().OpenFAQQuestion();
+  FaqPart().OpenFAQQuestion();
   ASSERT_NE(Form(), nullptr);
   Type(Form(), "QnaTitle/QnaTitleContents", "title");
   Type(Form(), "QnaContents/QnaDescContents", "text");
-  Events().SelectFAQQuestionType("k", 1);
+  FaqPart().SelectFAQQuestionType("k", 1);
   Me().Data_int[Int::SendFAQCount] = 3;
-  Events().SendFAQ();
+  FaqPart().SendFAQ();
   step();
   EXPECT_TRUE(BoxSays("SVR_TEXT_FAQLIMIT"));
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Faq, TheListRowCutsItsTitleAndPreviewsTheLastMessage) {
-  Events().OpenFAQResponse();
+  FaqPart().OpenFAQResponse();
   Sent();
   const std::string twenty(20, 't');
   const std::string sixty(60, 'm');
@@ -821,7 +824,7 @@ TEST_F(Faq, TheListRowCutsItsTitleAndPreviewsTheLastMessage) {
 }
 
 TEST_F(Faq, TheChatStacksBubblesMarksTheNewestAnswerReadAndPollsOnce) {
-  Events().OpenFAQChat("k1");
+  FaqPart().OpenFAQChat("k1");
   EXPECT_EQ(Sent(), (Log{"303,k1,,"}));
   const std::string data = "k1&3#s#u#n#Title#0&1#q#d1#1#0*2#a1#d2#0#1*3#a2#d3#0#1";
   for (int poll = 0; poll < 2; ++poll) {
@@ -843,14 +846,14 @@ TEST_F(Faq, TheChatStacksBubblesMarksTheNewestAnswerReadAndPollsOnce) {
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "304,k1,2,"), 0);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "303,k1,,"), 1) << "one poll, started by the first done record";
   // Opened again, the board starts the poll again but keeps one timer.
-  Events().OpenFAQChat("k1");
+  FaqPart().OpenFAQChat("k1");
   Chat("3", "");
   EXPECT_TRUE(AsBehaviour(game()).is_invoking("UpdateFAQTime"));
   Sent();
   advance(10.5f);
   EXPECT_EQ(Sent(), (Log{"303,k1,,"}));
   // Closed, the poll stops at its next tick.
-  Events().CloseFAQChat();
+  FaqPart().CloseFAQChat();
   Sent();
   advance(10.5f);
   EXPECT_FALSE(AsBehaviour(game()).is_invoking("UpdateFAQTime"));
@@ -858,36 +861,36 @@ TEST_F(Faq, TheChatStacksBubblesMarksTheNewestAnswerReadAndPollsOnce) {
 }
 
 TEST_F(Faq, AFinishedInquiryRefusesFollowUpsAndAFollowUpPassesTheWordCheck) {
-  Events().OpenFAQChat("k1");
+  FaqPart().OpenFAQChat("k1");
   Chat("1", "");
   Chat("2", "k1&3#s#u#n#Title#1&1#q#d1#1#0");
   EXPECT_FLOAT_EQ(PartOf<GameManagerEventsPart>(game()).FAQDefualtChatting_Scroll_Gap, 0.0f);
-  Events().AddFAQChat();
+  FaqPart().AddFAQChat();
   EXPECT_EQ(Screens().FAQAddChatObj.get(), nullptr);
   EXPECT_TRUE(BoxSays("PB_TEXT_ALREADYFINISHFAQ"));
   CloseBox();
-  Events().FinishFAQ("k1");
+  FaqPart().FinishFAQ("k1");
   EXPECT_TRUE(BoxSays("PB_TEXT_ALREADYFINISHFAQ"));
   CloseBox();
   // An open inquiry takes a follow-up, refused for a forbidden word or nothing but separators.
-  Events().OpenFAQChat("k2");
+  FaqPart().OpenFAQChat("k2");
   Sent();
   struct Case {
     const char* text;
     const char* message;
   } const cases[] = {{"*#,", "PB_TEXT_CONTENTPLZ"}, {"so badword", "- badword"}};
   for (const Case& c : cases) {
-    Events().AddFAQChat();
+    FaqPart().AddFAQChat();
     ASSERT_NE(Screens().FAQAddChatObj.get(), nullptr);
     Type(Screens().FAQAddChatObj.get(), "QnaContents/QnaDescContents", c.text);
-    Events().AddFAQChatting();
+    FaqPart().AddFAQChatting();
     step();
     EXPECT_TRUE(BoxSays(c.message)) << c.text;
     CloseBox();
   }
   EXPECT_TRUE(Sent().empty());
   Type(Screens().FAQAddChatObj.get(), "QnaContents/QnaDescContents", "thanks, it works");
-  Events().AddFAQChatting();
+  FaqPart().AddFAQChatting();
   EXPECT_EQ(Screens().FAQAddChatObj.get(), nullptr);
   EXPECT_EQ(Sent(), (Log{"302,k2,thanks it works,"}));
 }

@@ -9,7 +9,7 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_core_part.h"
@@ -373,7 +373,7 @@ TEST_F(RankingEventLists, TheRewardDotsOfTheMainEventAndTheOthers) {
   eng::Object* list = Open(refs().subRankingobj, "EventMenu/EventList");
   ASSERT_NE(list, nullptr);
   eng::Object* row = PartOf<ProcessButtonCorePart>(ui()).GetPrefabsBase("EventMenu/EventList_Item", list, false);
-  PartOf<ProcessButtonEventsPart>(ui()).subEventListDict[4] = row->handle();
+  PartOf<ProcessButtonSubEventListPart>(ui()).subEventListDict[4] = row->handle();
   ASSERT_EQ(Apply("259,4,True"), ReplyBodyResult::completed);
   EXPECT_TRUE(Shown(row, "Dot"));
   EXPECT_TRUE(Shown(page, "RankReward/Dot"));

@@ -17,8 +17,10 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_play_part.h"
+#include "game/events/process_button_event_effects_part.h"
+#include "game/events/process_button_event_theme_part.h"
 #include "game/events/ranking_event_screens.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -87,7 +89,7 @@ class RankingEventPlay : public GameStageFixture {
                                                  {Event::item3icon, "icon3"},
                                                  {Event::item4icon, "icon4"},
                                                  {Event::hitmaxcount, hitMax}})});
-    auto& data = PartOf<ProcessButtonEventDataPart>(ui());
+    auto& data = RunningEventsOf(ui());
     data.rankingeventindex = "1";
     data.rankingeventplaytab = "1";
     data.rankingEventServerTime = devicetime::DateText(devicetime::Now()) + " 12:00:00";
@@ -109,7 +111,7 @@ class RankingEventPlay : public GameStageFixture {
     Player().Data_rankingevent[Product::item3count] = c;
     Player().Data_rankingevent[Product::item4count] = d;
   }
-  void Refresh() { PartOf<ProcessButtonEventsPart>(ui()).updaterankingeventstore(); }
+  void Refresh() { PartOf<ProcessButtonEventPlayPart>(ui()).updaterankingeventstore(); }
   void Tap(const std::string& path) {
     At(path)->get<eng::ui::Button>()->click();
     step();
@@ -267,7 +269,7 @@ TEST_F(RankingEventPlay, UseAllSendsTheCountsAsStoredOrSaysNothingIsHeld) {
   step();
 
   Held("3", "0", "0", "0");
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "2";
+  RunningEventsOf(ui()).rankingeventplaytab = "2";
   Refresh();
   Tap("BtnUseAll");
   advance(1.3f);
@@ -281,7 +283,7 @@ TEST_F(RankingEventPlay, TheTutorialHitCountsOnTheDeviceAndClearsOncePerBuild) {
   Refresh();
   Tap("Button");
   advance(1.3f);
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).tutorialHitCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonEventPlayPart>(ui()).tutorialHitCount, 1);
   // No use goes out; the refresh after the hit clears the tutorial once however often it runs.
   Refresh();
   Refresh();
@@ -315,7 +317,7 @@ TEST_F(RankingEventPlay, TheStageSearchOfEachTheme) {
 
 TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
   Open("Event5", "75");
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& events = PartOf<ProcessButtonEventThemePart>(ui());
   const auto hits = [&](const char* h) {
     Player().Data_rankingevent[Product::hitcount] = h;
     Refresh();
@@ -330,7 +332,7 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
   Open("Event7", "450");
   hits("250");  // before any use reply: no flash
   EXPECT_FALSE(events.changeCharacter);
-  PartOf<ProcessButtonEventDataPart>(ui()).bfirsteventstorecount = false;
+  PartOf<ProcessButtonEventPlayPart>(ui()).bfirsteventstorecount = false;
   hits("250");
   EXPECT_TRUE(events.changeCharacter);
   for (int i = 1; i <= 11; ++i) EXPECT_FALSE(At("EventMain/Event7/EventImage/Girl/" + std::to_string(i))->active_self()) << i;
@@ -344,8 +346,8 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
 }
 
 TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen) {
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui());
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& data = PartOf<ProcessButtonEventPlayPart>(ui());
+  auto& events = PartOf<ProcessButtonEventThemePart>(ui());
   events.updaterankingeventmainimg();  // closed: nothing moves
   EXPECT_EQ(data.eventstorecount, 5);
   EXPECT_TRUE(data.bfirsteventstorecount);
@@ -361,7 +363,7 @@ TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen
 
 TEST_F(RankingEventPlay, TheColourRoutinePlaysForwardThenBackAndSetActiveSkipsAGoneObject) {
   Open("Event5");
-  auto& events = PartOf<ProcessButtonEventsPart>(ui());
+  auto& events = PartOf<ProcessButtonEventEffectsPart>(ui());
   eng::Object* cat = At("EventMain/Event5/EventImage/target/Cat2");
   auto* tween = cat->get<eng::ui::TweenColor>();
   tween->set_duration(0.5f);
@@ -422,8 +424,8 @@ TEST_F(RankingEventPlay, TheUseReplyWaitsBehindTheBlockerOnlyForAChangingPicture
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.event) + (c.change ? " changed" : ""));
     At("GetWindow")->set_active(false);
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = c.event;
-    PartOf<ProcessButtonEventsPart>(ui()).changeCharacter = c.change;
+    RunningEventsOf(ui()).rankingeventindex = c.event;
+    PartOf<ProcessButtonEventThemePart>(ui()).changeCharacter = c.change;
     test_support::ReceiveDataHeader(game(), "40,True,34,10,12,5,0");
     EXPECT_EQ(At("GetWindow")->active_self(), !c.waits);
     EXPECT_EQ(At("DelayTouchBack")->active_self(), c.waits);

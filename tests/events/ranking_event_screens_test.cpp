@@ -20,7 +20,9 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_sub_events_part.h"
+#include "game/events/process_button_event_rewards_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
@@ -237,13 +239,13 @@ TEST_F(RankingEventScreens, TheRowChoicesFillTheirFieldsWithTheirDefaults) {
   // The sub-event choice ignores the gap, empties its fields first and lists an event once.
   GDM::ScheduleGrid& sub = GDM::rankingeventschedule8;
   RunningToday(sub, "5");
-  data.currentRankingEventList.reset();
+  PartOf<ProcessButtonSubEventsPart>(ui()).currentRankingEventList.reset();
   for (int call = 0; call < 2; ++call) {
     data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "0");
   }
   EXPECT_EQ(data.rankingeventindex8, "5");
   EXPECT_EQ(data.rankingEventReward8, "5");
-  EXPECT_EQ(*data.currentRankingEventList, std::vector<std::string>{"5"});
+  EXPECT_EQ(*PartOf<ProcessButtonSubEventsPart>(ui()).currentRankingEventList, std::vector<std::string>{"5"});
   EXPECT_EQ(Sent(), Log{});
   sub.Set(1, Idx(Col::enddate), devicetime::DateText(Now() - 2 * kDay));
   data.SetRankingEvent(data.rankingeventschduleindex8, data.rankingeventindex8, data.rankingEventReward8, sub, "8");
@@ -536,9 +538,9 @@ TEST_F(RankingEventScreens, TheRewardListsTabsAndClaim) {
 
   // The claim's dot follows the tab's flag.
   PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::rankingEventReward_personal, true);
-  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("0");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).mainEventRewardButtonReddot("0");
   EXPECT_TRUE(screen->find("Button/Dot")->active_self());
-  PartOf<ProcessButtonEventsPart>(ui()).mainEventRewardButtonReddot("2");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).mainEventRewardButtonReddot("2");
   EXPECT_FALSE(screen->find("Button/Dot")->active_self());
 
   // Two successful claims rebuild the lists without doubling rows; a failed one changes nothing.
@@ -562,7 +564,7 @@ TEST_F(RankingEventScreens, ThePreviewListsTheSubEventRewardsAndClosesToTheEvent
             {GridRows::Row("1", Reward::max, {{Reward::type, "9"}, {Reward::startrank, "1"}, {Reward::endrank, "1"},
                                               {Reward::rewardtype1, "243"}, {Reward::rewardvalue1, "1"}}),
              GridRows::Row("2", Reward::max, {{Reward::type, "8"}})});
-  PartOf<ProcessButtonEventsPart>(ui()).OpenRankingEventRewardPreview("9");
+  PartOf<ProcessButtonEventRewardsPart>(ui()).OpenRankingEventRewardPreview("9");
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui()).rankingeventrewardobj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->name(), "EventReward1");
@@ -669,7 +671,7 @@ TEST_F(RankingEventScreens, TheEventListShowsTheRunningSubEventsAndAsksForTheirD
   ASSERT_EQ(list->find("SelectScrollView/Grid")->child_count(), 1u);
   eng::Object* item = list->find("SelectScrollView/Grid")->child(0);
   EXPECT_TRUE(item->find("SpecialEvent")->active_self());
-  EXPECT_EQ(PartOf<ProcessButtonEventsPart>(ui()).subEventListDict.at(3).get(), item);
+  EXPECT_EQ(PartOf<ProcessButtonSubEventListPart>(ui()).subEventListDict.at(3).get(), item);
   EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex3, "2");
   // Its item opens event 3's lobby.
   item->get<eng::ui::Button>()->click();

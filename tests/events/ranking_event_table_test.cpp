@@ -88,7 +88,7 @@ TEST(RankingEventSchedule, EveryEventHasItsOwnFieldsAndStates) {
   EXPECT_EQ(rankingevents::FindRankingEvent(11), nullptr);
   const auto* six = rankingevents::FindRankingEvent(6);
   EXPECT_EQ(six->grid, &GameDataManager::rankingeventschedule6);
-  EXPECT_EQ(six->rewardIndex, &ProcessButtonEventDataPart::rankingEventGuildReward6);
+  EXPECT_EQ(six->rewardIndex, &RunningEvents::rankingEventGuildReward6);
   EXPECT_EQ(six->lobby, S::rankingevent6);
   EXPECT_EQ(six->reward, S::rankingeventreward6);
   EXPECT_EQ(rankingevents::FindRankingEvent(10)->lobby, S::rankingevent10);

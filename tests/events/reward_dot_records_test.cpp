@@ -9,7 +9,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_events_part.h"
+#include "game/events/process_button_sub_event_list_part.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
@@ -103,7 +103,7 @@ TEST_F(RewardDotRecords, ASubEventOrServerFlagSetsItsDotAndTheClaimButtonsLook) 
   screens.subRankingobj = list.handle();
   screens.rankingeventobj = event.handle();
   screens.rankingeventrewardobj = reward.handle();
-  PartOf<ProcessButtonEventsPart>(ui()).subEventListDict[4] = row.handle();
+  PartOf<ProcessButtonSubEventListPart>(ui()).subEventListDict[4] = row.handle();
   event.find("BtnNormalReward/Dot")->set_active(false);
   struct Case {
     const char* body;

@@ -11,6 +11,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial/process_button_guide_speech_part.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -76,6 +78,7 @@ class TutorialEngine : public GameStageFixture {
     ASSERT_TRUE(GameDataManager::sorttutorial());
   }
   ProcessButtonTutorialPart& Part() { return PartOf<ProcessButtonTutorialPart>(ui()); }
+  ProcessButtonTypewriterPart& Typewriter() { return PartOf<ProcessButtonTypewriterPart>(ui()); }
   eng::Object* Guide() { return PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get(); }
   void Next() { click("UI Root/base/Guide/button"); }
   std::string Contents() {
@@ -98,7 +101,7 @@ TEST_F(TutorialEngine, TheGateHoldsTapsUntilTheStepsDurationAndTheEndReportsOnce
   EXPECT_EQ(Guide(), nullptr);
 
   Part().StartTutorial(static_cast<Tutorial>(5), false);
-  EXPECT_EQ(Part().tutorialtextfull, "TUTO_A");
+  EXPECT_EQ(Typewriter().tutorialtextfull, "TUTO_A");
   ASSERT_TRUE(Part().tutorialStepTemplate.alive());
   // 100 ms in: the tap is dropped and the step template stays.
   advance(0.1f);
@@ -218,7 +221,7 @@ TEST_F(TutorialEngine, AWonStagesReportWaitsForItsTutorialWhichReportsFirst) {
 }
 
 TEST_F(TutorialEngine, SpeechesReplaceEachOtherAndTheirButtonsAlwaysCloseThem) {
-  auto& part = Part();
+  auto& part = PartOf<ProcessButtonGuideSpeechPart>(ui());
   part.guidesetting(0, "hello");
   eng::Object* first = Guide();
   ASSERT_NE(first, nullptr);

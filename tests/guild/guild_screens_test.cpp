@@ -12,7 +12,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/guild/guild_screen_states.h"
 #include "game/guild/guild_social_states.h"
 #include "game/guild/process_button_guild_charge_part.h"
@@ -536,8 +536,8 @@ TEST_F(GuildScreens, TheChargeRewardButtonShowsTheWholeDayAfterTheEndDate) {
       {"2026-05-10 00:00:00", at(1, 0), true},
       {"2026-05-10 00:00:00", at(1, 0) - 1, false},
   };
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex = "1";
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "5";
+  RunningEventsOf(ui()).rankingeventschduleindex = "1";
+  RunningEventsOf(ui()).rankingeventindex = "5";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.end) + " at " + DateTimeText(c.now));
     auto& schedule = GDM::rankingeventschedule;

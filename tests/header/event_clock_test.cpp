@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_core_part.h"
@@ -26,7 +26,7 @@ class EventClock : public CleanStaticsFixture {
   eng::Micros Now() { return world().wall_clock().now_unix(); }
   // Whether the controller got an answer: a time that waits for a build, or an empty one
   // that is asked again.
-  bool Answered() { return PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag == 1 || PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries > 0; }
+  bool Answered() { return RunningEventsOf(*m_ui).rankingEventTimeFlag == 1 || RunningEventsOf(*m_ui).rankingEventTimeRetries > 0; }
 
   ProcessButton* m_ui = nullptr;
   GameManager* m_game = nullptr;
@@ -38,8 +38,8 @@ TEST_F(EventClock, TheServersTimeSetsTheGapAndAnswersTheScreenThatAsked) {
   test_support::ReceiveDataHeader(*m_game, "40,True,256,9,2025-12-31 22:30:00");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 5400 * eng::k_micros_per_second);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 0) << "only a screen's marker sets the flag";
+  EXPECT_EQ(RunningEventsOf(*m_ui).rankingEventServerTime, "2025-12-31 22:30:00");
+  EXPECT_EQ(RunningEventsOf(*m_ui).rankingEventTimeFlag, 0) << "only a screen's marker sets the flag";
   // The server clock of the count-downs: the device clock minus the gap.
   EXPECT_EQ((Now() - PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap) / eng::k_micros_per_second, devicetime::FromCivil(2025, 12, 31, 22, 30));
 }
@@ -50,8 +50,8 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
   test_support::ReceiveDataHeader(*m_game, "40,True,256,3,");
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck, Now());
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries, 1);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeFlag, 0);
+  EXPECT_EQ(RunningEventsOf(*m_ui).rankingEventTimeRetries, 1);
+  EXPECT_EQ(RunningEventsOf(*m_ui).rankingEventTimeFlag, 0);
 
   struct Case {
     const char* header;
@@ -64,7 +64,7 @@ TEST_F(EventClock, WithoutATimeOnlyTheCheckTimeMovesAndAMalformedHeaderChangesNo
     SCOPED_TRACE(c.header);
     PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap = 7;
     PartOf<ProcessButtonCorePart>(*m_ui).rankingEventTimeCheck = 9;
-    PartOf<ProcessButtonEventDataPart>(*m_ui).rankingEventTimeRetries = 0;
+    RunningEventsOf(*m_ui).rankingEventTimeRetries = 0;
     const size_t lines = log_lines().size();
     test_support::ReceiveDataHeader(*m_game, c.header);
     EXPECT_EQ(PartOf<ProcessButtonCorePart>(*m_ui).ServerTimeGap, 7);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -207,9 +207,9 @@ TEST_F(GoodsUseStage, StoreCountBuysOrAsks) {
 // the popup does not stay.
 TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
   using Event = playerinfo::ST_rankingeventproduct;
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "4";
+  RunningEventsOf(ui()).rankingeventindex = "4";
   // The event lobby sets the tab the use carries before "#1".
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventplaytab = "1";
+  RunningEventsOf(ui()).rankingeventplaytab = "1";
   auto& record = player().Data_rankingevent;
   struct Case {
     const char* name;

@@ -8,7 +8,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
+#include "game/events/process_button_event_ticks_part.h"
 #include "game/ui/process_button_access.h"
 #include "support/game_stage_fixture.h"
 #include "support/harness/countdown_scene.h"
@@ -35,8 +36,8 @@ class LobbyBanner : public GameStageFixture {
                                                                                     {Event::starttime, "10"},
                                                                                     {Event::endtime, "22"}})}}));
     GDM::rankingeventschedule.Set(1, Idx(GDM::rankingeventschdule_::index), "1");
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex = "1";
+    RunningEventsOf(ui()).rankingeventindex = "1";
+    RunningEventsOf(ui()).rankingeventschduleindex = "1";
     PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->set_active(true);
   }
   void TearDown() override {
@@ -64,7 +65,7 @@ TEST_F(LobbyBanner, CountsTotalHoursWithAsManyDigitsAsTheyNeed) {
   eng::Object& banner = *PartOf<ProcessButtonCorePart>(ui()).LobbyrankingeventBanner.get();
   for (const Case& c : cases) {
     GDM::rankingeventschedule.Set(1, Idx(GDM::rankingeventschdule_::enddate), c.lastDay);
-    PartOf<ProcessButtonEventDataPart>(ui()).TickLobbyBanner(c.server);
+    PartOf<ProcessButtonEventTicksPart>(ui()).TickLobbyBanner(c.server);
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), c.join) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventRemainingTime "), c.remain) << c.name;
     EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), c.remain) << c.name;

@@ -7,7 +7,7 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_manager_access.h"
@@ -37,7 +37,7 @@ TEST_F(LobbyMenuHeaders, NoticesRunWhateverTheFlagSays) {
     test_support::ReceiveDataHeader(game(), std::string("40,") + flag + ",128,n1#n2$x,1#0");
     EXPECT_TRUE(list.alive()) << flag;
     EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "n1#n2,x") << flag;
-    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).NoticeMessageSee, "1#0") << flag;
+    EXPECT_EQ(PartOf<ProcessButtonNoticesPart>(ui()).NoticeMessageSee, "1#0") << flag;
   }
   test_support::ReceiveDataHeader(game(), "40,False,129,a$b$c");
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(game()).admin_noticemessage, "a,b,c")

@@ -14,8 +14,8 @@
 #include "game/client/widgets/widget_sources.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/running_events.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_girls_part.h"
 #include "game/guild/guild_social_states.h"
 #include "game/items/game_manager_items_part.h"
@@ -154,7 +154,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
       {"a main-event red dot to refresh",
        [&] {
          PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = true;
-         PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "7";
+         RunningEventsOf(ui()).rankingeventindex = "7";
        },
        WithLegendDots(WithMenuDots({"256,0,,", "316,1,,", "189,7,,1", "261,0,0,", "11,0,-2,lobby", "235,,,", "84,ForRedPoint,,",
                                     "19,ForRedPoint,,", "33,7,Lobby,1"}))},
@@ -169,7 +169,7 @@ TEST_F(Lobby, RequestsThatDependOnTheEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = false;
-    PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
+    RunningEventsOf(ui()).rankingeventindex.clear();
     Player().Data_int[Int::guidemission_curid] = 0;
     Player().Data_string[Str::nickname] = "Hana";
     Sent();  // the replies to the last entry's red-dot requests set the event row
@@ -385,8 +385,8 @@ TEST_F(Lobby, TutorialsAndTheFirstEntrysPopups) {
     Player().Data_int[Int::guidemission_curid] = 0;
     PartOf<ProcessButtonCorePart>(ui()).tutorialLobbyPopUpWaiting = false;
     // A tutorial started by an earlier case would hold back the first entry's popups.
-    PartOf<ProcessButtonTutorialPart>(ui()).curtutorialtype = Tutorial::none;
-    PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 0;
+    TutorialStateOf(ui()).curtutorialtype = Tutorial::none;
+    TutorialStateOf(ui()).tutorialsubindex = 0;
     if (eng::Object* guide = PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj.get()) guide->destroy();
     ASSERT_TRUE(services().settings->remove(key).ok());
     c.set();

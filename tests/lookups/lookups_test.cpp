@@ -7,8 +7,8 @@
 #include "game/data/game_grid.h"
 #include "game/data/lookups/gamedata_lookups.h"
 #include "game/data/player/slot_array.h"
-#include "game/events/process_button_tutorial_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/tutorial_calls.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_redpoint_part.h"
 #include "tests/lookups/tables_fixture.h"
@@ -267,9 +267,9 @@ TEST_F(SubEvent, EntryCountsUntilADayAfterItsEnd) {
   for (const auto& c : cases) {
     FixedDeviceTime clock{c.now};
     EXPECT_EQ(GDM::IsOpenSubEventRotationPackage(), c.open) << c.row;
-    EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex2, c.row);
+    EXPECT_EQ(RunningEventsOf(ui).rankingeventschduleindex2, c.row);
   }
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex2 = "40";
+  RunningEventsOf(ui).rankingeventindex2 = "40";
   EXPECT_EQ(GDM::GetSubEventRotationPackageStartBillingIndex(), "77");
 }
 
@@ -278,7 +278,7 @@ TEST_F(SubEvent, NoEntryTodayKeepsTheLastOne) {
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
   clock.Set(devicetime::FromCivil(2026, 4, 1));
   EXPECT_TRUE(GDM::IsOpenSubEventRotationPackage());
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex2, "40");
+  EXPECT_EQ(RunningEventsOf(ui).rankingeventindex2, "40");
 }
 
 class Talk : public TablesFixture {
@@ -314,9 +314,9 @@ TEST_F(Talk, EventLinesRotateAndWrap) {
 TEST_F(Talk, SilentDuringATutorialOrWithoutRedDots) {
   using K = ProcessButtonRedPointPart::redpointtype_;
   Dot(K::LegendlDungeon, true);
-  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::hunting;
+  TutorialStateOf(ui).curtutorialtype = GDM::TutorialType_::hunting;
   EXPECT_EQ(GDM::getmaingirlEventMent(), "");
-  PartOf<ProcessButtonTutorialPart>(ui).curtutorialtype = GDM::TutorialType_::none;
+  TutorialStateOf(ui).curtutorialtype = GDM::TutorialType_::none;
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::LegendlDungeon)), "A");
   EXPECT_EQ(GDM::getSystemStringforReddot(Idx(K::picnic)), "");
   // The total PvP line needs a PvP count; without one there is none.

@@ -9,7 +9,7 @@
 #include "game/battle/boss/boss_battle_seams.h"
 #include "game/battle/team/battlefield_dirty_fight_pvp.h"
 #include "game/battle/team/battlefield_pvp.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_sub_events_part.h"
 #include "game/game_statics.h"
 #include "game/girls/girls_state.h"
 #include "game/net/file_manager.h"
@@ -65,8 +65,8 @@ TEST_F(StaticsReset, EveryStaticSetByATestIsBackToItsFirstUseState) {
        [] { return ProcessButtonAdventureModePart::adventureModType == "1"; }},
       {"the adventure's last state", [] { ProcessButtonAdventureModePart::adventureRecentState = "5"; },
        [] { return ProcessButtonAdventureModePart::adventureRecentState.empty(); }},
-      {"the dimension report address", [] { ProcessButtonEventDataPart::dimentionReportURL = "https://x"; },
-       [] { return ProcessButtonEventDataPart::dimentionReportURL.empty(); }},
+      {"the dimension report address", [] { ProcessButtonSubEventsPart::dimentionReportURL = "https://x"; },
+       [] { return ProcessButtonSubEventsPart::dimentionReportURL.empty(); }},
       {"the request observer", [] { net::onRequestHandOver = [](const net::RequestHandOver&) {}; },
        [] { return !net::onRequestHandOver; }},
       {"the screen-switch observer", [] { ui::onScreenSwitch = [](const ui::ScreenSwitchEvent&) {}; },

@@ -15,7 +15,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/text_fields.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/game_manager_server_start_part.h"
@@ -72,7 +72,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
   EXPECT_EQ(PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion, "1");
   EXPECT_EQ(PartOf<GameManagerBonusSettingsPart>(*game).dirtyFightDoubleFlag, "0");
   // The fixture player has no notices, so the notice counter is empty.
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "");
+  EXPECT_EQ(PartOf<ProcessButtonNoticesPart>(*m_ui).NoticeMessageSee, "");
   // The world map's cross-server dimension lobby reads schedules 8 to 10: each names its event.
   const std::pair<const GameDataManager::ScheduleGrid*, const char*> dimension[] = {
       {&GameDataManager::rankingeventschedule8, "8"},
@@ -87,7 +87,7 @@ TEST_F(UserData, FixturePlayerFillsSlotsInventoriesAndSettings) {
 TEST_F(UserData, TheNoticeCounterIsField3OfTheFirstNotice) {
   // Notices split at '&': a '$' in the first notice's counter is its text.
   ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{20, "n#t#d#7$x#9&m#t#d#8"}})));
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(*m_ui).NoticeMessageSee, "7$x");
+  EXPECT_EQ(PartOf<ProcessButtonNoticesPart>(*m_ui).NoticeMessageSee, "7$x");
 }
 
 TEST_F(UserData, SectionEdgeCases) {

@@ -12,7 +12,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/guild/guild_social_states.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/net/game_manager.h"
@@ -146,7 +146,7 @@ TEST_F(RecordStage, GuildJoinListAndChatPreview) {
 TEST_F(RecordStage, LastEventRewardAndAMailboxRefreshLater) {
   const eng::Handle<eng::Object> builtBefore = DailyMissionIconsOf(ui()).Menu_DailyMission;
   Send("10,records-shop");
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "last-event");
+  EXPECT_EQ(RunningEventsOf(ui()).showrewardlastevent, "last-event");
   EXPECT_FALSE(builtBefore.alive()) << "the lobby menu is built again";
   EXPECT_TRUE(DailyMissionIconsOf(ui()).Menu_DailyMission.alive());
   EXPECT_EQ(MailboxStateOf(ui()).getpostFinishedCnt, 1);

@@ -11,7 +11,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
 #include "game/items/game_manager_girl_list_part.h"
@@ -69,7 +69,7 @@ TEST_F(RefreshRecords, FieldsChooseTheOperation) {
       {"21,soon,", R::failed, {}},
   });
   EXPECT_TRUE(GirlsStateOf(ui()).ChangeGirlFriendShip);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).showrewardlastevent, "");
+  EXPECT_EQ(RunningEventsOf(ui()).showrewardlastevent, "");
 }
 
 TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {

@@ -15,7 +15,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -393,7 +393,7 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
   }
   // Sub event 3 sells billing rows from 7: its open popup is refilled with three of them.
   rows.Fill(GDM::subEventRotationPackage, {"1,2,31", "2,3,7"});
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "3";
+  RunningEventsOf(ui()).rankingeventindex2 = "3";
   MarkLog();
   PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateSubEventRotationPackage();
   EXPECT_TRUE(Seams().empty()) << "no popup open";
@@ -404,7 +404,7 @@ TEST_F(PackageOffers, TheGlobalPackagesCloseToTheLobbyAndTheSubEventRedrawWaitsF
   ASSERT_NE(products, nullptr);
   ASSERT_EQ(products->child_count(), 3u);
   EXPECT_EQ(ClickBindings(products->child(0)->find("Item5/BtnPurchase")), "SendBillingCheckInit(int32 7)");
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex2 = "4";
+  RunningEventsOf(ui()).rankingeventindex2 = "4";
   PartOf<ProcessButtonPackagePagesPart>(ui()).UpdateSubEventRotationPackage();
   EXPECT_EQ(products->child_count(), 3u) << "no row for sub event 4: the list stays";
 }

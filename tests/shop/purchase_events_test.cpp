@@ -29,7 +29,7 @@
 #include "game/ui/process_button_message_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 #include "support/ui_recorder.h"
@@ -253,7 +253,7 @@ TEST_F(PurchaseEvents, TheQueueOpensOnceAStageAtTheFirstLobbyBuildPastGuideMissi
     SCOPED_TRACE(c.name);
     core.bFirstLobby = c.firstBuild;
     core.tutorialLobbyPopUpWaiting = false;
-    PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 0;
+    TutorialStateOf(ui()).tutorialsubindex = 0;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.guide);
       PartOf<ProcessButtonPurchaseEventPart>(ui()).ClosePurchaseEventAll();

@@ -16,7 +16,7 @@
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
 #include "game/items/process_button_items_part.h"
@@ -76,7 +76,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::unregistitem, "3,1", {"packet 25 3,1"}},
       {Kind::upgradeitem, "", {}},
       {Kind::ToLobbyGirl, "5,6", {"packet 19 5,6", "call ProcessTutorial(4, false)"},
-       [&] { PartOf<ProcessButtonTutorialPart>(ui()).tutorialsubindex = 4; }},
+       [&] { TutorialStateOf(ui()).tutorialsubindex = 4; }},
       {Kind::gogohunting, "", {}},
       {Kind::giveuphunting, "", {}},
       {Kind::rewrdsearchcount, "", {}},

@@ -21,7 +21,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
@@ -363,7 +363,7 @@ class ConfirmContent : public ConfirmRoad {
     PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
     PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
     PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
-    PartOf<ProcessButtonTutorialPart>(u).tutorialsubindex = 0;
+    TutorialStateOf(u).tutorialsubindex = 0;
     PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
     // The date discount's window is open.

@@ -12,7 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
@@ -194,7 +194,7 @@ TEST_F(ContentSwitches, RankingEventItemsTakeTheRunningEventsIcons) {
   rows.Fill(GDM::rankingevent, {GridRows::Row("1", Event::max, {{Event::item3icon, "ticket3"}, {Event::item3title, "ITEM3_T"},
                                                             {Event::item3desc, "ITEM3_D"}, {Event::item4icon, "coin4"}})});
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "") << "no event running";
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
+  RunningEventsOf(ui()).rankingeventindex = "1";
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("50"), "ticket3");
   EXPECT_EQ(PartOf<ProcessButtonContentPart>(ui()).rewardtypenametexture("51"), "coin4");
   std::string title = "old", desc = "old";

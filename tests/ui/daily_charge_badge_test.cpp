@@ -9,7 +9,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -75,8 +75,8 @@ TEST_F(DailyChargeBadge, MatchesThePackageTheScheduleScanChose) {
     rows.Fill(GDM::dailypackage, {GridRows::Row("1", Pack::max, {{Pack::todayindex, "0"},
                                                                  {Pack::type, c.packageType},
                                                                  {Pack::needdia, "10"}})});
-    PartOf<ProcessButtonEventDataPart>(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
-    PartOf<ProcessButtonEventDataPart>(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
+    RunningEventsOf(ui()).setDailyPackageDataAtAdmin = c.admin != nullptr;
+    RunningEventsOf(ui()).dailyPackage = c.admin != nullptr ? c.admin : "";
     LobbyMenuStateOf(ui()).Menu_ChargeReward = nullptr;
     Player(game()).Data_int[Int::dailychargecrystal] = 10;
     Player(game()).Data_string[Str::dailycharge] = "0";

@@ -13,7 +13,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_bonus_settings_part.h"
@@ -69,10 +69,10 @@ TEST_F(EventServerClock, TheScheduleAndThePlayWindowReadTheServerClockTheHotTime
   grid.Set(1, Idx(Col::startdate), "2026-12-10");
   grid.Set(1, Idx(Col::enddate), "2026-12-15");
   grid.Set(1, Idx(Col::templateindex), "1");
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
-  PartOf<ProcessButtonEventDataPart>(ui()).SetRankingEvent1();
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex, "1") << "the schedule reads the server clock";
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex, "1");
+  RunningEventsOf(ui()).rankingeventindex.clear();
+  runningevents::SetRankingEvent1(ui());
+  EXPECT_EQ(RunningEventsOf(ui()).rankingeventindex, "1") << "the schedule reads the server clock";
+  EXPECT_EQ(RunningEventsOf(ui()).rankingeventschduleindex, "1");
 
   // The hot time from 02:00 to 04:00 of the 16th: on for the device, off for the server.
   PartOf<GameManagerBonusSettingsPart>(game()).admin_RankingeventBuff =

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/data/player/device_time.h"
 #include "game/ui/process_button_core_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -65,7 +65,7 @@ TEST_F(FixturePlayer, TheLobbysEventBannerReachesTheEventScreens) {
   ASSERT_NE(banner, nullptr);
   banner->get<eng::ui::Button>()->click();
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj.get() != nullptr; }));
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex, "1");
+  EXPECT_EQ(RunningEventsOf(ui()).rankingeventindex, "1");
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);

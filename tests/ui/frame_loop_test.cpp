@@ -15,8 +15,9 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_image_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial/process_button_tutorial_sound_part.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
 #include "game/lobby/daily_mission_icons.h"
@@ -87,20 +88,20 @@ TEST_F(FrameLoop, TheTypewriterShowsOneCharacterAStep) {
   eng::Object& popup = world().create("Tutorial");
   MakeWidget<Label>(popup, "Contents");
   PartOf<ProcessButtonScreensPart>(ui()).Tutorialobj = &popup;
-  PartOf<ProcessButtonTutorialPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
+  PartOf<ProcessButtonTypewriterPart>(ui()).tutorialtextfull = "a\\bc\xE6\x97\xA5";  // a, \b, c and one three-byte character
   std::vector<std::string> shown;
   for (int i = 0; i < 5; ++i) {
     step();
     shown.push_back(LabelAt(popup, "Contents"));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"a", "a\\b", "a\\bc", "a\\bc\xE6\x97\xA5", "a\\bc\xE6\x97\xA5"}));
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 1);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialSoundPart>(ui()).soundOverCount, 1);
   step(5);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
+  EXPECT_EQ(PartOf<ProcessButtonTutorialSoundPart>(ui()).soundOverCount, 0) << "past 5 it starts again";
   popup.destroy();
-  PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount = 3;
+  PartOf<ProcessButtonTutorialSoundPart>(ui()).soundOverCount = 3;
   step();
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).soundOverCount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonTutorialSoundPart>(ui()).soundOverCount, 0);
 }
 
 TEST_F(FrameLoop, ChatPollsItsChannelThenTheLobbyOnceItCloses) {
@@ -257,10 +258,10 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   tables.Fill(GameDataManager::systemdataTemplate,
               {{Idx(GameDataManager::systemdataid::imagetutorial), test_support::SceneRow(System::max, {{System::value1, "20"}})}});
   PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  eng::Object* tutorial = PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get();
+  eng::Object* tutorial = PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorial.get();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
-  EXPECT_FLOAT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxtime, 20);
+  EXPECT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorialmaxcount, 3) << "up to the first empty page";
+  EXPECT_FLOAT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorialmaxtime, 20);
   EXPECT_EQ(LabelAt(*tutorial, "page"), "1/3");
   click("UI Root/base/imagetutorial/buttonR");
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3");
@@ -273,11 +274,11 @@ TEST_F(FrameLoop, ThePictureTutorialTurnsWrapsAndClosesItself) {
   EXPECT_EQ(LabelAt(*tutorial, "page"), "2/3") << "a page every 7 s";
   EXPECT_EQ(LabelAt(*tutorial, "gage/Label"), "35%");
   PartOf<ProcessButtonHelpersPart>(ui()).StartImageTutorial();
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
+  EXPECT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorial.get(), tutorial) << "one at a time";
   advance(13.0f);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorial.get(), nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialindex, 1);
-  EXPECT_EQ(PartOf<ProcessButtonTutorialPart>(ui()).imagetutorialmaxcount, 0);
+  EXPECT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorial.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorialindex, 1);
+  EXPECT_EQ(PartOf<ProcessButtonImageTutorialPart>(ui()).imagetutorialmaxcount, 0);
 }
 
 TEST_F(FrameLoop, SearchPricesCountDownToTheirTargets) {

@@ -17,7 +17,8 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/process_button_event_dots_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/file_manager.h"
@@ -368,7 +369,7 @@ TEST_F(RedDots, TheEventBannerBadgeOnlyComesOnBefore22ServerTime) {
     PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(RP::rankingEventReward_guild, c.reward);
     Player().Data_rankingevent[0] = c.itemCount ? "3" : "0";
     dot->set_active(c.before);
-    PartOf<ProcessButtonEventDataPart>(ui()).setMainEventReddotMainLobby();
+    PartOf<ProcessButtonEventDotsPart>(ui()).setMainEventReddotMainLobby();
     EXPECT_EQ(dot->active_self(), c.after) << c.name;
   }
 }
@@ -434,8 +435,8 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
                               {Col::pricevalue2, "100"}, {Col::rewardgirlid3, "5"}, {Col::pricetype3, "1"},
                               {Col::pricevalue3, "999999999"}})});
   PartOf<ProcessButtonRedPointPart>(ui()).specialGirlSummonDotCheck();
-  ASSERT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).specialGirlSummonDotDict.count(1), 1u);
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui()).specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
+  ASSERT_EQ(PartOf<ProcessButtonEventDotsPart>(ui()).specialGirlSummonDotDict.count(1), 1u);
+  EXPECT_EQ(PartOf<ProcessButtonEventDotsPart>(ui()).specialGirlSummonDotDict[1], (std::vector<std::string>{"2"}));
   PartOf<ProcessButtonRedPointPart>(ui()).updateredpoint();
   EXPECT_TRUE(PartOf<ProcessButtonRedPointPart>(ui()).GetRedPointInfo(RP::PrivateItem));
 }
@@ -443,7 +444,7 @@ TEST_F(RedDots, SpecialGirlSummonStepsThePlayerCanPay) {
 TEST_F(RedDots, TheChargeRewardBadgeWaitsADayAfterTheLastVisit) {
   // No ranking event runs, so only the visit decides.
   GDM::rankingeventschedule.Clear();
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
+  RunningEventsOf(ui()).rankingeventindex.clear();
   eng::Object& charge = Screen("ChargeReward", {"Dot"});
   LobbyMenuStateOf(ui()).Menu_ChargeReward = &charge;
   struct Case {

@@ -14,8 +14,8 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/running_events.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
@@ -211,7 +211,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        {}},
       {"the ranking tab is remembered and given back",
        [&] {
-         PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab = "3";
+         RunningEventsOf(ui).rankingeventplaytab = "3";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventplayinfo, "42", "", "1", false);
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::getrankingeventrank, "42", "2", "1", false);
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(T::rankingeventreward, "9", "", "1", false);
@@ -239,7 +239,7 @@ TEST_F(RequestHelpers, TheOtherChecksBySubKind) {
        {}},
       {"the start-choice girl is the chosen one",
        [&] {
-         PartOf<ProcessButtonTutorialPart>(ui).choicegirlid = "4";
+         PartOf<ProcessButtonStartChoicePart>(ui).choicegirlid = "4";
          PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(T::startchoicegirl, "x", "", false);
        },
        // The fixture's answer grants the grade-4 girl and moves the guide mission to 4: the
@@ -273,9 +273,9 @@ TEST_F(RequestHelpers, TheButtonFormSendsUncheckedWithTheClick) {
   eng::Object& button = world().create("Button");
   auto& particle = button.create_child("FX").add<eng::ui::ParticlePlayer>();
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj(&button, T::getrankingeventrank, "42", "Lobby");
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab, "1");
+  EXPECT_EQ(RunningEventsOf(ui).rankingeventplaytab, "1");
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj3({}, T::rankingeventplayinfo, "42", "2", "1");
-  EXPECT_EQ(PartOf<ProcessButtonEventDataPart>(ui).rankingeventplaytab, "2");
+  EXPECT_EQ(RunningEventsOf(ui).rankingeventplaytab, "2");
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacketobj({}, T::enterpvp, "", "");
   EXPECT_EQ(Sent(), (Log{"33,42,Lobby,", "35,42,2,1", "3,,,"}));
   EXPECT_TRUE(particle.playing());

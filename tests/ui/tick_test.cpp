@@ -9,7 +9,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/data/guild/guild_manager.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_screen_states.h"
@@ -242,7 +242,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   MakeWidget<Label>(ranking, "time");
   PartOf<ProcessButtonScreensPart>(ui()).rankingeventobj = &ranking;
   PartOf<ProcessButtonCorePart>(ui()).isMainEvent = true;
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventschduleindex = "1";
+  RunningEventsOf(ui()).rankingeventschduleindex = "1";
   // The server runs an hour behind the device.
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = kHour * eng::k_micros_per_second;
   struct Case {
@@ -257,7 +257,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
       {"the same day a month before", FromCivil(2026, 2, 20, 23, 30), "Waiting", "Left 10:30:00", "Event ends in 10:30:00",
        false},
   };
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex = "1";
+  RunningEventsOf(ui()).rankingeventindex = "1";
   for (const Case& c : cases) {
     SetDeviceTime(c.server + kHour);
     PartOf<ProcessButtonCorePart>(ui()).needRefreshMainEventReddot = !c.reddot;
@@ -285,7 +285,7 @@ TEST_F(Tick, TheRankingEventBannerWaitsRunsAndEnds) {
   EXPECT_EQ(LabelAt(ranking, "HotTime/HotTimeRemaningTime"), "No bonus");
   FileManager::ServerID = "local1";
 
-  PartOf<ProcessButtonEventDataPart>(ui()).rankingeventindex.clear();
+  RunningEventsOf(ui()).rankingeventindex.clear();
   PartOf<ProcessButtonFramePart>(ui()).updateforsec();
   EXPECT_EQ(LabelAt(banner, "Hunting/NormalTime/EventJoinText"), "Rewards");
   EXPECT_EQ(LabelAt(banner, "Hunting/HotTime/HotTimeRemainingTime "), "Reward time");
@@ -450,7 +450,7 @@ TEST_F(Tick, MailPackagesPeriodEventAndTentRowsCountDown) {
   eng::Object& period = world().create("PeriodEvent");
   MakeWidget<Label>(period, "Contents/Scroll View/ItemGrid/Row/EventTermsContents");
   PartOf<ProcessButtonScreensPart>(ui()).PeriodEventObj = &period;
-  PartOf<ProcessButtonEventDataPart>(ui()).periodeventindex = "2";
+  RunningEventsOf(ui()).periodeventindex = "2";
   GDM::rankingeventschedule.Set(2, Idx(Schedule::index), "2");
   GDM::rankingeventschedule.Set(2, Idx(Schedule::enddate), "2026-03-22");
 

@@ -19,7 +19,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_contents_on_off_part.h"
@@ -241,14 +241,14 @@ struct RankingEventAsk {
   std::string event, number;
 };
 void MarkRankingEventFields(ProcessButton& ui) {
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8 = PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9 = PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10 = "x";
+  RunningEventsOf(ui).rankingeventschduleindex8 = RunningEventsOf(ui).rankingeventschduleindex9 = RunningEventsOf(ui).rankingeventschduleindex10 = "x";
   PartOf<ProcessButtonCorePart>(ui).rankingeventNum = "unset";
 }
 RankingEventAsk AskedRankingEvent(const ProcessButton& ui) {
   RankingEventAsk asked;
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex8 != "x") asked.event += "8";
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex9 != "x") asked.event += "9";
-  if (PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex10 != "x") asked.event += "10";
+  if (RunningEventsOf(ui).rankingeventschduleindex8 != "x") asked.event += "8";
+  if (RunningEventsOf(ui).rankingeventschduleindex9 != "x") asked.event += "9";
+  if (RunningEventsOf(ui).rankingeventschduleindex10 != "x") asked.event += "10";
   if (PartOf<ProcessButtonCorePart>(ui).rankingeventNum != "unset") asked.number = PartOf<ProcessButtonCorePart>(ui).rankingeventNum;
   return asked;
 }

@@ -18,7 +18,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_back_key_part.h"
@@ -72,7 +72,7 @@ void ProcessButtonAdventurePart::ProcessAdventureFinishTutorial(int32_t dungeonI
   // Stored first: a tutorial without steps ends inside the start and sends the report then.
   adventureIndex = dungeonId;
   adventureResult = param;
-  PartOf<ProcessButtonTutorialPart>(*this).StartTutorial(static_cast<Tutorial>(row->second), false);
+  tutorialcalls::StartTutorial(ControllerOf(*this), static_cast<Tutorial>(row->second), false);
 }
 
 void ProcessButtonAdventurePart::finishbattlefield(int32_t Result, int64_t addpiece, int64_t addstone,

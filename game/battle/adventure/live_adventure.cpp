@@ -18,8 +18,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial/process_button_tutorial_sound_part.h"
+#include "game/events/tutorial/process_button_guide_speech_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -269,7 +269,7 @@ void LiveAdventure::ShowSpeedButton(float speed) {
 }
 
 void LiveAdventure::OpenGuide(int32_t girlId, const std::string& text, bool slideIn) {
-  if (ProcessButtonTutorialPart* part = LivePart<ProcessButtonTutorialPart>()) part->guidesetting(girlId, text, slideIn);
+  if (ProcessButtonGuideSpeechPart* part = LivePart<ProcessButtonGuideSpeechPart>()) part->guidesetting(girlId, text, slideIn);
 }
 
 void LiveAdventure::CloseGuide() {
@@ -278,8 +278,8 @@ void LiveAdventure::CloseGuide() {
   SoundManager& sound = SoundManager::Instance();
   sound.Play(SoundType::SE_ButtonClick);
   // As its own button does: the guide's voice stops and the next guide may speak again.
-  if (auto* data = LivePart<ProcessButtonEventDataPart>()) data->soundOverCount = 0;
-  if (auto* tutorial = LivePart<ProcessButtonTutorialPart>()) sound.StopSE(tutorial->playingSESound_tutorial);
+  if (auto* data = LivePart<ProcessButtonTutorialSoundPart>()) data->soundOverCount = 0;
+  if (auto* tutorial = LivePart<ProcessButtonTutorialSoundPart>()) sound.StopSE(tutorial->playingSESound_tutorial);
   if (eng::Object* guide = screens->Tutorialobj.get()) guide->destroy();
 }
 

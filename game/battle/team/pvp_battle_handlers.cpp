@@ -11,7 +11,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -96,7 +96,7 @@ void ProcessButtonPvpBattlePart::endPVP(std::string value) {
   const playerinfo* player = Player();
   const auto lose = GameDataManager::TutorialType_::firstPVPlose;
   if (value != "1" && player != nullptr && player->CheckTutorial(static_cast<int32_t>(lose))) {
-    PartOf<ProcessButtonTutorialPart>(*this).StartTutorial(lose, false);
+    tutorialcalls::StartTutorial(ControllerOf(*this), lose, false);
   }
   LeaveResult(*this, Tab::pvp);
 }

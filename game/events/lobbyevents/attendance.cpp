@@ -22,7 +22,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/text_fields.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
@@ -69,7 +69,7 @@ eng::Routine OpenLater(ProcessButtonLobbyEventsPart* part, float time, std::stri
 
 }  // namespace
 
-void ProcessButtonEventDataPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
+void ProcessButtonLobbyEventsPart::DelayOpenAttendanceReward(float delay, std::string reviewEvent) {
   ProcessButton& ui = ControllerOf(*this);
   eng::log_debug("ProcessButton::DelayOpenAttendanceReward({}, \"{}\")", delay, reviewEvent);
   if (PartOf<ProcessButtonContentPart>(ui).userintdata(Int::guidemission_curid) > 12) {
@@ -231,4 +231,8 @@ void ProcessButtonLobbyEventsPart::UpdateAttendanceRewardRemainTime() {
   }
   const std::array<std::string, 1> args{timetext::Format(remaining, timetext::Form::padded)};
   ui::SetLabelAt(board, "RewardRemainTime", Util::FormatText(ui::Text("PB_TEXT_ATTENDANCEREMAINTIME"), args));
+}
+
+void runningevents::DelayOpenAttendanceReward(ProcessButton& ui, float delay, std::string reviewEvent) {
+  PartOf<ProcessButtonLobbyEventsPart>(ui).DelayOpenAttendanceReward(delay, std::move(reviewEvent));
 }

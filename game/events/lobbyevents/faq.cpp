@@ -18,8 +18,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_slots.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -110,7 +109,7 @@ eng::Routine ScrollToEnd(ProcessButton* ui) {
 
 }  // namespace
 
-void ProcessButtonLobbyEventsPart::OpenFAQmain() {
+void ProcessButtonFaqPart::OpenFAQmain() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   Destroy(screens.FAQMainObj);
@@ -126,7 +125,7 @@ void ProcessButtonLobbyEventsPart::OpenFAQmain() {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonLobbyEventsPart::OpenFAQQuestion() {
+void ProcessButtonFaqPart::OpenFAQQuestion() {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::Button12);
   if (OverLimit(ui)) return;
@@ -151,7 +150,7 @@ void ProcessButtonLobbyEventsPart::OpenFAQQuestion() {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonLobbyEventsPart::OpenFAQQuestionTypePoPUp() {
+void ProcessButtonFaqPart::OpenFAQQuestionTypePoPUp() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (!screens.FAQQuestionObj.alive()) return;
@@ -171,7 +170,7 @@ void ProcessButtonLobbyEventsPart::OpenFAQQuestionTypePoPUp() {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonLobbyEventsPart::SelectFAQQuestionType(std::string textkey, int32_t type) {
+void ProcessButtonFaqPart::SelectFAQQuestionType(std::string textkey, int32_t type) {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::Button12);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -183,7 +182,7 @@ void ProcessButtonLobbyEventsPart::SelectFAQQuestionType(std::string textkey, in
   }
 }
 
-void ProcessButtonLobbyEventsPart::CloseFAQQuestonPopUp() {
+void ProcessButtonFaqPart::CloseFAQQuestonPopUp() {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -191,7 +190,7 @@ void ProcessButtonLobbyEventsPart::CloseFAQQuestonPopUp() {
   if (eng::Object* form = screens.FAQQuestionObj.get()) BackKeyManager::SetBackKeyAction(form->find("Close"));
 }
 
-void ProcessButtonLobbyEventsPart::SendFAQ() {
+void ProcessButtonFaqPart::SendFAQ() {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::Button12);
   if (OverLimit(ui)) return;
@@ -212,7 +211,7 @@ void ProcessButtonLobbyEventsPart::SendFAQ() {
                                                         false);
 }
 
-void ProcessButtonLobbyEventsPart::CloseFAQPopUp() {
+void ProcessButtonFaqPart::CloseFAQPopUp() {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::SE_ButtonClick);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -221,7 +220,7 @@ void ProcessButtonLobbyEventsPart::CloseFAQPopUp() {
   OpenFAQmain();
 }
 
-void ProcessButtonLobbyEventsPart::OpenFAQResponse() {
+void ProcessButtonFaqPart::OpenFAQResponse() {
   ProcessButton& ui = ControllerOf(*this);
   Play(SoundType::Button12);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
@@ -236,12 +235,12 @@ void ProcessButtonLobbyEventsPart::OpenFAQResponse() {
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::GetFAQ, "", "", false);
 }
 
-void ProcessButtonLobbyEventsPart::OpenFAQChat(std::string index) {
+void ProcessButtonFaqPart::OpenFAQChat(std::string index) {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   Destroy(screens.FAQResponseObj);
   Destroy(screens.FAQChatObj);
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& data = PartOf<ProcessButtonFaqPart>(ui);
   data.FAQFinishList.clear();
   eng::Object* chat = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("FAQ/FAQChatBoard");
   if (chat == nullptr) return;
@@ -257,12 +256,12 @@ void ProcessButtonLobbyEventsPart::OpenFAQChat(std::string index) {
   click.AddOnClickEvent(chat->find("BtnQnaAdd"), "AddFAQChat");
 }
 
-void ProcessButtonLobbyEventsPart::AddFAQChat() {
+void ProcessButtonFaqPart::AddFAQChat() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (!screens.FAQChatObj.alive() || LastFAQIndex.empty()) return;
   Destroy(screens.FAQAddChatObj);
-  const auto& finished = PartOf<ProcessButtonEventDataPart>(ui).FAQFinishList;
+  const auto& finished = PartOf<ProcessButtonFaqPart>(ui).FAQFinishList;
   if (std::find(finished.begin(), finished.end(), LastFAQIndex) != finished.end()) {
     return FaqMessage(ui, ui::Text("PB_TEXT_ALREADYFINISHFAQ"));
   }
@@ -276,7 +275,7 @@ void ProcessButtonLobbyEventsPart::AddFAQChat() {
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonLobbyEventsPart::AddFAQChatting() {
+void ProcessButtonFaqPart::AddFAQChatting() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).FAQAddChatObj.get();
   if (window == nullptr) return;
@@ -290,16 +289,16 @@ void ProcessButtonLobbyEventsPart::AddFAQChatting() {
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::SendFAQChat, LastFAQIndex, text, false);
 }
 
-void ProcessButtonLobbyEventsPart::CloseFAQAddChat() {
+void ProcessButtonFaqPart::CloseFAQAddChat() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   Destroy(screens.FAQAddChatObj);
   if (eng::Object* chat = screens.FAQChatObj.get()) BackKeyManager::SetBackKeyAction(chat->find("Close"));
 }
 
-void ProcessButtonLobbyEventsPart::FinishFAQ(std::string index) {
+void ProcessButtonFaqPart::FinishFAQ(std::string index) {
   ProcessButton& ui = ControllerOf(*this);
-  const auto& finished = PartOf<ProcessButtonEventDataPart>(ui).FAQFinishList;
+  const auto& finished = PartOf<ProcessButtonFaqPart>(ui).FAQFinishList;
   if (std::find(finished.begin(), finished.end(), index) != finished.end()) {
     return FaqMessage(ui, ui::Text("PB_TEXT_ALREADYFINISHFAQ"));
   }
@@ -307,14 +306,14 @@ void ProcessButtonLobbyEventsPart::FinishFAQ(std::string index) {
                                                 index, true, 0.2f);
 }
 
-void ProcessButtonLobbyEventsPart::CloseFAQChat() {
+void ProcessButtonFaqPart::CloseFAQChat() {
   ProcessButton& ui = ControllerOf(*this);
   Destroy(PartOf<ProcessButtonScreensPart>(ui).FAQChatObj);
   LastCount = 0;
   OpenFAQResponse();
 }
 
-void ProcessButtonLobbyEventsPart::FAQScrollUpdate(float gap) {
+void ProcessButtonFaqPart::FAQScrollUpdate(float gap) {
   ProcessButton& ui = ControllerOf(*this);
   const auto* game = LivePart<GameManagerEventsPart>();
   if (game == nullptr || game->FAQChatDescCount == LastCount) return;
@@ -324,7 +323,7 @@ void ProcessButtonLobbyEventsPart::FAQScrollUpdate(float gap) {
   if (area != nullptr && area->height() < -gap) AsBehaviour(ui).start_routine(ScrollToEnd(&ui));
 }
 
-void ProcessButtonLobbyEventsPart::StartFAQPoll() {
+void ProcessButtonFaqPart::StartFAQPoll() {
   GameManager* game = LiveGameManager();
   if (game == nullptr) return;
   // One poll: a board opened again within the interval restarts it instead of adding one.
@@ -335,7 +334,7 @@ void ProcessButtonLobbyEventsPart::StartFAQPoll() {
 
 void GameManagerEventsPart::UpdateFAQTime() {
   ProcessButton* ui = LiveProcessButton();
-  const auto* part = ui != nullptr ? &PartOf<ProcessButtonLobbyEventsPart>(*ui) : nullptr;
+  const auto* part = ui != nullptr ? &PartOf<ProcessButtonFaqPart>(*ui) : nullptr;
   if (part == nullptr || !PartOf<ProcessButtonScreensPart>(*ui).FAQChatObj.alive() || part->LastFAQIndex.empty()) {
     AsBehaviour(ControllerOf(*this)).cancel_invoke(kPoll);
     return;

@@ -13,8 +13,7 @@
 #include "game/data/player/player_slots.h"
 #include "game/data/text_fields.h"
 #include "game/events/game_manager_events_part.h"
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_faq_part.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -130,7 +129,7 @@ RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record)
   if (chat == nullptr) return RecordResult::EndedEarly();
   eng::Object* grid = chat->find("ChatBoardScrollView/ChatBoardGrid");
   if (grid == nullptr) return RecordResult::EndedEarly();
-  auto& faq = PartOf<ProcessButtonLobbyEventsPart>(*ui);
+  auto& faq = PartOf<ProcessButtonFaqPart>(*ui);
   if (record.ST == "1") {
     side_screens::ClearGrid(grid);
     FAQDefualtChatting_Scroll_Gap = 0;
@@ -139,7 +138,7 @@ RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record)
   }
   if (record.ST == "3") {
     faq.FAQScrollUpdate(FAQDefualtChatting_Scroll_Gap);
-    auto& data = PartOf<ProcessButtonEventDataPart>(*ui);
+    auto& data = PartOf<ProcessButtonFaqPart>(*ui);
     if (data.FAQUpdate) {
       data.FAQUpdate = false;
       faq.StartFAQPoll();
@@ -191,7 +190,7 @@ RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record)
                                                           std::string(lastUnread), true);
   }
   if (Finished(*q)) {
-    auto& finished = PartOf<ProcessButtonEventDataPart>(*ui).FAQFinishList;
+    auto& finished = PartOf<ProcessButtonFaqPart>(*ui).FAQFinishList;
     if (std::find(finished.begin(), finished.end(), q->key) == finished.end()) finished.emplace_back(q->key);
     FAQDefualtChatting_Scroll_Gap = 0;
   }

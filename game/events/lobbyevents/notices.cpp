@@ -18,8 +18,8 @@
 #include "game/client/ui_manager.h"
 #include "game/client/web_links.h"
 #include "game/data/text_fields.h"
-#include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/lobbyevents/process_button_notices_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager.h"
@@ -91,9 +91,9 @@ void SetPicture(eng::Object* target, const std::string& name, bool gachaBanner) 
 
 }  // namespace
 
-void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::string seen) {
+void ProcessButtonNoticesPart::OpenNoticeMessage(std::string notices, std::string seen) {
   ProcessButton& ui = ControllerOf(*this);
-  PartOf<ProcessButtonEventDataPart>(ui).NoticeMessageSee = std::move(seen);
+  PartOf<ProcessButtonNoticesPart>(ui).NoticeMessageSee = std::move(seen);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.noticemessageListobj.get()) open->destroy();
   std::replace(notices.begin(), notices.end(), '$', ',');
@@ -103,10 +103,10 @@ void ProcessButtonLobbyEventsPart::OpenNoticeMessage(std::string notices, std::s
   eng::Object* list = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("Notice/NoticeList");
   if (list == nullptr) return;
   screens.noticemessageListobj = list->handle();
-  PartOf<ProcessButtonEventDataPart>(ui).UpdateNoticeMessage();
+  PartOf<ProcessButtonNoticesPart>(ui).UpdateNoticeMessage();
 }
 
-void ProcessButtonEventDataPart::UpdateNoticeMessage() {
+void ProcessButtonNoticesPart::UpdateNoticeMessage() {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* detail = screens.noticemessageobj.get()) detail->destroy();
@@ -124,7 +124,7 @@ void ProcessButtonEventDataPart::UpdateNoticeMessage() {
     if (fields.size() <= kKey) continue;
     byKey[fields[kKey]] = std::move(fields);
   }
-  auto& pointList = PartOf<ProcessButtonLobbyEventsPart>(ui).pointList;
+  auto& pointList = PartOf<ProcessButtonNoticesPart>(ui).pointList;
   pointList.assign(byKey.begin(), byKey.end());
   std::stable_sort(pointList.begin(), pointList.end(), [](const auto& a, const auto& b) {
     return net::Int64Or(a.first, 0) > net::Int64Or(b.first, 0);
@@ -146,7 +146,7 @@ void ProcessButtonEventDataPart::UpdateNoticeMessage() {
   side_screens::Reposition(grid);
 }
 
-void ProcessButtonLobbyEventsPart::OpenNoticeMessageDetatil(std::string notice, std::string /*number*/, bool lobby) {
+void ProcessButtonNoticesPart::OpenNoticeMessageDetatil(std::string notice, std::string /*number*/, bool lobby) {
   ProcessButton& ui = ControllerOf(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);
   if (eng::Object* open = screens.noticemessageobj.get()) open->destroy();
@@ -211,7 +211,7 @@ void ProcessButtonLobbyEventsPart::OpenNoticeMessageDetatil(std::string notice, 
   }
 }
 
-void ProcessButtonLobbyEventsPart::NoticeMessageRedDot() {
+void ProcessButtonNoticesPart::NoticeMessageRedDot() {
   ProcessButton& ui = ControllerOf(*this);
   const auto* game = LivePart<GameManagerCorePart>();
   const bool unread = game != nullptr && game->GetNoticeMessageRedDot();
@@ -220,11 +220,15 @@ void ProcessButtonLobbyEventsPart::NoticeMessageRedDot() {
   dots.SetMenuReddot(ProcessButtonRedPointPart::menulobbytype::noticemessage, unread);
 }
 
-std::string ProcessButtonEventDataPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
+std::string ProcessButtonNoticesPart::GetAdmin_NoticeMessage(int32_t index, int32_t position) const {
   // Notices split at '&' as the list and the dot read them: a '$' inside one is its text.
   const std::string& notices = Notices();
   if (notices.empty() || index < 0 || position < 0) return {};
   const std::vector<std::string_view> entries = net::SplitView(notices, '&');
   if (static_cast<size_t>(index) >= entries.size()) return {};
   return std::string(net::FieldAt(entries[static_cast<size_t>(index)], static_cast<size_t>(position), '#'));
+}
+
+void runningevents::UpdateNoticeMessage(ProcessButton& ui) {
+  PartOf<ProcessButtonNoticesPart>(ui).UpdateNoticeMessage();
 }

@@ -20,7 +20,7 @@
 #include "game/events/events_links.h"
 #include "game/events/game_manager_events_header_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/request_kinds.h"
@@ -87,10 +87,10 @@ void ProcessButtonLobbyEventsPart::OpenPeriodEvent() {
   eng::Object* close = window->find("Close");
   click.AddOnClickEvent(close, "ChangeUIClick", ProcessButtonCorePart::UI_STATE::lobby);
   BackKeyManager::SetBackKeyAction(close);
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& data = RunningEventsOf(ui);
   // The server clock, as the once-a-second refresh reads it, so the first fill and the
   // ticks agree.
-  const int64_t now = data.RankingEventServerNow();
+  const int64_t now = runningevents::RankingEventServerNow(ui);
   const std::optional<int32_t> row = RunningRow(now);
   bool anyDot = false;
   eng::Object* grid = window->find("Contents/Scroll View/ItemGrid");

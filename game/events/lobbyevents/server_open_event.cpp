@@ -18,7 +18,7 @@
 #include "game/events/events_links.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/lobbyevents/process_button_lobby_events_part.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/server_start_date.h"
@@ -94,8 +94,8 @@ void ProcessButtonLobbyEventsPart::OpenServerOpenEvent() {
   eng::Object* grid = screen->find("TabScroll/Grid");
   side_screens::ClearGrid(grid);
   auto& core = PartOf<ProcessButtonCorePart>(ui);
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
-  const int64_t now = data.RankingEventServerNow();
+  auto& data = PartOf<ProcessButtonLobbyEventsPart>(ui);
+  const int64_t now = runningevents::RankingEventServerNow(ui);
   for (int32_t row = 1; grid != nullptr && !Cell(row, List::index).empty(); ++row) {
     eng::Object* tab = core.GetPrefabsBase("OpenEvent/OpenEventTab", grid, false);
     if (tab == nullptr) break;
@@ -151,7 +151,7 @@ void ProcessButtonLobbyEventsPart::ChangeServerOpenEventInfoTab(int32_t tab) {
   ui::ShowAt(screen, "Tab/TotalRanking/ActiveBack", !ranking);
   ui::ShowAt(screen, "Tab/ServerRanking/DeactiveBack", !ranking);
   ui::ShowAt(screen, "RewardInfoTitle", !ranking);
-  const int32_t current = PartOf<ProcessButtonEventDataPart>(ui).currentEventTab;
+  const int32_t current = PartOf<ProcessButtonLobbyEventsPart>(ui).currentEventTab;
   if (ranking) {
     PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::GetServerOpenEventRankList,
                                                          std::to_string(current), "", false);
@@ -192,13 +192,13 @@ void ProcessButtonLobbyEventsPart::ChangeServerOpenEventInfoTab(int32_t tab) {
 void ProcessButtonLobbyEventsPart::ChangeServerOpenEventTab(int32_t tab) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).ServerOpenEventObj.get();
-  auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  auto& data = PartOf<ProcessButtonLobbyEventsPart>(ui);
   if (screen == nullptr || tab == data.currentEventTab || tab < 1) return;
   eng::Object* grid = screen->find("TabScroll/Grid");
   if (grid == nullptr || grid->child_count() < static_cast<size_t>(tab)) return;
   const std::optional<Window> w = WindowOf(tab);
   if (!w) return;
-  const int64_t now = data.RankingEventServerNow();
+  const int64_t now = runningevents::RankingEventServerNow(ui);
   if (w->open > now) {
     const std::array<std::string, 1> days{std::to_string((w->open - now + kDay - 1) / kDay)};
     Message(ui, Util::FormatText(ui::Text("PB_TEXT_SERVEROPENEVENT_BEFOREEVENT"), days));
@@ -231,14 +231,14 @@ void ProcessButtonLobbyEventsPart::ChangeServerOpenEventTab(int32_t tab) {
 void ProcessButtonLobbyEventsPart::UpdateServerOpenEventTime() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(ui).ServerOpenEventObj.get();
-  const auto& data = PartOf<ProcessButtonEventDataPart>(ui);
+  const auto& data = PartOf<ProcessButtonLobbyEventsPart>(ui);
   const std::optional<Window> w = screen != nullptr && data.currentEventTab >= 0 ? WindowOf(data.currentEventTab)
                                                                                 : std::nullopt;
   if (!w) {
     AsBehaviour(ui).cancel_invoke(kTimer);
     return;
   }
-  const int64_t now = data.RankingEventServerNow();
+  const int64_t now = runningevents::RankingEventServerNow(ui);
   if (w->open > now) {
     Message(ui, ui::Text("PB_TEXT_SERVEROPENEVENT_BEFOREEVENT"));
     AsBehaviour(ui).cancel_invoke(kTimer);
@@ -287,7 +287,7 @@ void ProcessButtonLobbyEventsPart::OpenServerOpenEventTip() {
       UI_STATE::SpecialGirlEvent, UI_STATE::none,    UI_STATE::PackageStore,  UI_STATE::searching,
       UI_STATE::ChaosCube, UI_STATE::mysteryDungeon, UI_STATE::GrowthPowerPackage, UI_STATE::DirtyFight,
       UI_STATE::diapackage, UI_STATE::store};
-  const int32_t current = PartOf<ProcessButtonEventDataPart>(ui).currentEventTab;
+  const int32_t current = PartOf<ProcessButtonLobbyEventsPart>(ui).currentEventTab;
   for (std::string_view id : net::SplitView(Cell(current, List::tipList), '#')) {
     if (id.empty() || id == "5" || grid == nullptr) continue;
     eng::Object* item = core.GetPrefabsBase("OpenEvent/OpenEventTip_Item", grid, false);

@@ -17,7 +17,8 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/missions/mission_rows.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/process_button_daily_mission_part.h"
 #include "game/net/game_manager_access.h"
@@ -133,13 +134,13 @@ bool ServerCounted(int32_t conditiontype) { return conditiontype <= 200 && condi
 
 }  // namespace missions
 
-bool ProcessButtonTutorialPart::checkmissiondetail(Int slot, bool secondGoalMet, int32_t need, int64_t& count) const {
+bool ProcessButtonGuideMissionsPart::checkmissiondetail(Int slot, bool secondGoalMet, int32_t need, int64_t& count) const {
   const playerinfo* player = Player();
   count = player != nullptr ? player->Data_int[slot] : 0;
   return secondGoalMet && count >= need;
 }
 
-bool ProcessButtonTutorialPart::checkmission(int32_t conditiontype, bool secondGoalMet, int32_t need,
+bool ProcessButtonGuideMissionsPart::checkmission(int32_t conditiontype, bool secondGoalMet, int32_t need,
                                              int32_t curcount, int32_t conditionvalue, int64_t& count) const {
   for (const CounterRow& row : kCounterRows) {
     if (row.type == conditiontype) return checkmissiondetail(row.slot, secondGoalMet, need, count);
@@ -158,12 +159,12 @@ bool ProcessButtonTutorialPart::checkmission(int32_t conditiontype, bool secondG
   return serverReached;
 }
 
-void ProcessButtonTutorialPart::updatemission(bool isLobby) {
+void ProcessButtonGuideMissionsPart::updatemission(bool isLobby) {
   eng::log_debug("ProcessButton::updatemission({})", isLobby);
   updatemission_new(isLobby);
 }
 
-void ProcessButtonTutorialPart::updatemission_new(bool isLobby) {
+void ProcessButtonGuideMissionsPart::updatemission_new(bool isLobby) {
   eng::log_debug("ProcessButton::updatemission_new({})", isLobby);
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
@@ -208,7 +209,7 @@ void ProcessButtonTutorialPart::updatemission_new(bool isLobby) {
   }
 }
 
-void ProcessButtonTutorialPart::updatetriggermission_new() {
+void ProcessButtonGuideMissionsPart::updatetriggermission_new() {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   if (player == nullptr) return;
@@ -242,4 +243,8 @@ void ProcessButtonTutorialPart::updatetriggermission_new() {
       tween->play_forward();
     }
   }
+}
+
+void tutorialcalls::updatemission(ProcessButton& ui, bool isLobby) {
+  PartOf<ProcessButtonGuideMissionsPart>(ui).updatemission(isLobby);
 }

@@ -10,7 +10,9 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/missions/process_button_mission_pointers_part.h"
+#include "game/events/tutorial/process_button_guide_speech_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -90,7 +92,6 @@ void DateMarks(const Screens& s, bool dateMission) {
 
 void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
   ProcessButton& self = s.self;
-  auto& part = PartOf<ProcessButtonTutorialPart>(self);
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& menu = PartOf<ProcessButtonLobbyMenuPart>(self);
   const bool lobby = state == UI::lobby;
@@ -102,13 +103,13 @@ void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
       break;
     case 5: {
       if (girls) {
-        if (Pending(s.player, Tutorial::girlslot)) part.StartTutorial(Tutorial::girlslot, false);
+        if (Pending(s.player, Tutorial::girlslot)) tutorialcalls::StartTutorial(self, Tutorial::girlslot, false);
         const size_t items = Count(s.girlList);
         const auto speak = [&](int32_t record, const char* key, bool later) {
           const std::optional<int32_t> girl = OwnedGirl(s.player, record);
           if (!girl) return;
-          if (later) part.guidesetting_delay(*girl, ui::Text(key), kFirstSpeechDelay);
-          else part.guidesetting(*girl, ui::Text(key));
+          if (later) PartOf<ProcessButtonGuideSpeechPart>(self).guidesetting_delay(*girl, ui::Text(key), kFirstSpeechDelay);
+          else PartOf<ProcessButtonGuideSpeechPart>(self).guidesetting(*girl, ui::Text(key));
         };
         if (progress == 0 && !Pending(s.player, Tutorial::girlslot)) {
           speak(1, "PB_TEXT_OPPAHANDSOME", true);
@@ -131,7 +132,7 @@ void PlaceOpen(const Screens& s, int64_t id, int32_t progress, UI state) {
     }
     case 6: {
       if (girls) {
-        if (Pending(s.player, Tutorial::girlfriendship)) part.StartTutorial(Tutorial::girlfriendship, false);
+        if (Pending(s.player, Tutorial::girlfriendship)) tutorialcalls::StartTutorial(self, Tutorial::girlfriendship, false);
         if (Count(s.girlList) > 1) {
           Mark(Child(s.girlList, 0), "Info2/tutorialeffect", true);
           for (size_t i = 0; i < Count(s.girlList); ++i) Mark(Child(s.girlList, i), "tolobby/TutorialEffect", false);
@@ -232,7 +233,7 @@ void PlaceReached(const Screens& s, int64_t id, UI state) {
 
 }  // namespace
 
-void ProcessButtonTutorialPart::UpdateTutorialEffect_new(UI state) {
+void ProcessButtonMissionPointersPart::UpdateTutorialEffect_new(UI state) {
   eng::log_debug("ProcessButton::UpdateTutorialEffect_new({})", Idx(state));
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
@@ -282,12 +283,21 @@ void ProcessButtonTutorialPart::UpdateTutorialEffect_new(UI state) {
   }
 }
 
-void ProcessButtonTutorialPart::delayUpdateTutorialEffect(UI state, float time) {
+void ProcessButtonMissionPointersPart::delayUpdateTutorialEffect(UI state, float time) {
   eng::log_debug("ProcessButton::delayUpdateTutorialEffect({}, {})", Idx(state), time);
   AsBehaviour(ControllerOf(*this)).start_routine(delayUpdateTutorialEffectRoutine(state, time));
 }
 
-eng::Routine ProcessButtonTutorialPart::delayUpdateTutorialEffectRoutine(UI state, float time) {
+eng::Routine ProcessButtonMissionPointersPart::delayUpdateTutorialEffectRoutine(UI state, float time) {
   co_await eng::seconds(time);
   UpdateTutorialEffect_new(state);
 }
+
+namespace tutorialcalls {
+void UpdateTutorialEffect_new(ProcessButton& ui, ProcessButtonCorePart::UI_STATE state) {
+  PartOf<ProcessButtonMissionPointersPart>(ui).UpdateTutorialEffect_new(state);
+}
+void delayUpdateTutorialEffect(ProcessButton& ui, ProcessButtonCorePart::UI_STATE state, float time) {
+  PartOf<ProcessButtonMissionPointersPart>(ui).delayUpdateTutorialEffect(state, time);
+}
+}  // namespace tutorialcalls

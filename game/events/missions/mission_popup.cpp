@@ -19,7 +19,8 @@
 #include "game/data/text_fields.h"
 #include "game/events/events_links.h"
 #include "game/events/missions/mission_rows.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_lobby_menu_part.h"
@@ -97,7 +98,7 @@ void ShowTriggerGirl(eng::Object& window, const missions::MissionRow& row) {
 
 }  // namespace
 
-void ProcessButtonTutorialPart::ClickMission(eng::ui::ObjectRef /*obj*/, bool istriggermission, bool checkNotDestroy,
+void ProcessButtonGuideMissionsPart::ClickMission(eng::ui::ObjectRef /*obj*/, bool istriggermission, bool checkNotDestroy,
                                              float delaytime) {
   eng::log_debug("ProcessButton::ClickMission({}, {}, {})", istriggermission, checkNotDestroy, delaytime);
   ProcessButton& self = ControllerOf(*this);
@@ -107,7 +108,7 @@ void ProcessButtonTutorialPart::ClickMission(eng::ui::ObjectRef /*obj*/, bool is
   AsBehaviour(self).start_routine(delayClickMission_new(delaytime, istriggermission, checkNotDestroy));
 }
 
-eng::Routine ProcessButtonTutorialPart::delayClickMission_new(float time, bool istriggermission, bool checkNotDestroy) {
+eng::Routine ProcessButtonGuideMissionsPart::delayClickMission_new(float time, bool istriggermission, bool checkNotDestroy) {
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
   if (player == nullptr) co_return;
@@ -169,7 +170,7 @@ eng::Routine ProcessButtonTutorialPart::delayClickMission_new(float time, bool i
   click.AddOnClickEvent(popup->find("Back"), "deletepopup_updateLobbyEffect", int32_t{1});
 }
 
-void ProcessButtonTutorialPart::missionmove(eng::ui::ObjectRef /*obj*/, int32_t movetype) {
+void ProcessButtonGuideMissionsPart::missionmove(eng::ui::ObjectRef /*obj*/, int32_t movetype) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   auto& sw = PartOf<ProcessButtonSwitchPart>(self);
@@ -218,7 +219,7 @@ void ProcessButtonTutorialPart::missionmove(eng::ui::ObjectRef /*obj*/, int32_t 
   }
 }
 
-void ProcessButtonTutorialPart::ClickMission_daily(int32_t dailyindex, int32_t dailymissiontableindex) {
+void ProcessButtonGuideMissionsPart::ClickMission_daily(int32_t dailyindex, int32_t dailymissiontableindex) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   const playerinfo* player = Player();
@@ -235,4 +236,9 @@ void ProcessButtonTutorialPart::ClickMission_daily(int32_t dailyindex, int32_t d
   }
   if (eng::Object* list = DailyMissionIconsOf(self).Menu_DailyMissionList.get()) list->set_active(false);
   missionmove({}, net::Int32Or(GDM::dailymissionTemplate(dailymissiontableindex, D::linkui)));
+}
+
+void tutorialcalls::ClickMission(ProcessButton& ui, eng::ui::ObjectRef obj, bool istriggermission, bool checkNotDestroy,
+                                 float delaytime) {
+  PartOf<ProcessButtonGuideMissionsPart>(ui).ClickMission(obj, istriggermission, checkNotDestroy, delaytime);
 }

@@ -16,8 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial/process_button_tutorial_sound_part.h"
+#include "game/events/tutorial/process_button_guide_speech_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -36,12 +37,12 @@ constexpr float kSlideFromX = 622, kSlideToX = 98;
 
 void ShowSpeech(ProcessButton& self, int32_t girlid, const std::string& desc, SoundType stopFirst, Closer closer,
                 bool slideIn) {
-  auto& part = PartOf<ProcessButtonTutorialPart>(self);
+  auto& part = PartOf<ProcessButtonTypewriterPart>(self);
   SoundManager& sound = SoundManager::Instance();
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  PartOf<ProcessButtonTutorialSoundPart>(self).soundOverCount = 0;
   sound.StopSE(stopFirst);
-  part.playingSESound_tutorial = SoundType::ScriptEffect01;
-  sound.Play(part.playingSESound_tutorial);
+  PartOf<ProcessButtonTutorialSoundPart>(self).playingSESound_tutorial = SoundType::ScriptEffect01;
+  sound.Play(PartOf<ProcessButtonTutorialSoundPart>(self).playingSESound_tutorial);
 
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   // The reference moves to the new object: the old one would stay on screen with no way to close it.
@@ -93,28 +94,29 @@ void ShowSpeech(ProcessButton& self, int32_t girlid, const std::string& desc, So
 
 }  // namespace
 
-void ProcessButtonTutorialPart::guidesetting(int32_t girlid, std::string desc, bool isAdventure) {
+void ProcessButtonGuideSpeechPart::guidesetting(int32_t girlid, std::string desc, bool isAdventure) {
   ShowSpeech(ControllerOf(*this), girlid, desc, SoundType::ScriptEffect01, Closer::adventure, isAdventure);
 }
 
-void ProcessButtonTutorialPart::guidesetting(int32_t girlid, std::string desc) {
-  ShowSpeech(ControllerOf(*this), girlid, desc, playingSESound_tutorial, Closer::popup, false);
+void ProcessButtonGuideSpeechPart::guidesetting(int32_t girlid, std::string desc) {
+  ShowSpeech(ControllerOf(*this), girlid, desc, PartOf<ProcessButtonTutorialSoundPart>(*this).playingSESound_tutorial,
+             Closer::popup, false);
 }
 
-void ProcessButtonTutorialPart::guidesetting_delay(int32_t girlid, std::string desc, float delay) {
+void ProcessButtonGuideSpeechPart::guidesetting_delay(int32_t girlid, std::string desc, float delay) {
   AsBehaviour(ControllerOf(*this)).start_routine([](ProcessButton& self, int32_t girl, std::string line,
                                                     float wait) -> eng::Routine {
     co_await eng::seconds(wait);
-    auto& part = PartOf<ProcessButtonTutorialPart>(self);
+    auto& part = PartOf<ProcessButtonTutorialSoundPart>(self);
     ShowSpeech(self, girl, line, part.playingSESound_tutorial, Closer::popup, false);
   }(ControllerOf(*this), girlid, std::move(desc), delay));
 }
 
-void ProcessButtonTutorialPart::DeleteAdventurePopup(eng::ui::ObjectRef obj) {
+void ProcessButtonGuideSpeechPart::DeleteAdventurePopup(eng::ui::ObjectRef obj) {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
+  PartOf<ProcessButtonTutorialSoundPart>(self).soundOverCount = 0;
   SoundManager& sound = SoundManager::Instance();
-  sound.StopSE(playingSESound_tutorial);
+  sound.StopSE(PartOf<ProcessButtonTutorialSoundPart>(*this).playingSESound_tutorial);
   sound.Play(SoundType::SE_ButtonClick);
   LinksAboveEvents().StopEnemyGuide(self);
   // Closed with or without a battle: a speech that stayed would hold the next tap for good.

@@ -13,7 +13,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/events/game_manager_events_header_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial/process_button_start_choice_part.h"
+#include "game/events/missions/process_button_guide_missions_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
@@ -47,7 +48,7 @@ const char* TypeIcon(std::string_view type) {
 
 }  // namespace
 
-void ProcessButtonTutorialPart::updategamestartchoicegirl() {
+void ProcessButtonStartChoicePart::updategamestartchoicegirl() {
   eng::log_debug("ProcessButton::updategamestartchoicegirl()");
   ProcessButton& self = ControllerOf(*this);
   const playerinfo* player = Player();
@@ -59,7 +60,7 @@ void ProcessButtonTutorialPart::updategamestartchoicegirl() {
   const int64_t step = player->Data_int[Int::guidemission_curid];
   if (step > 3) {
     if (eng::Object* window = gamestartchoicegirl.get()) window->destroy();
-    updatemission(false);
+    PartOf<ProcessButtonGuideMissionsPart>(*this).updatemission(false);
     PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(ProcessButtonCorePart::UI_STATE::lobby);
     return;
   }
@@ -93,7 +94,7 @@ void ProcessButtonTutorialPart::updategamestartchoicegirl() {
   if (auto* layout = grid->get<eng::ui::Grid>()) layout->reposition();
 }
 
-void ProcessButtonTutorialPart::choicegirl(std::string girlid) {
+void ProcessButtonStartChoicePart::choicegirl(std::string girlid) {
   SoundManager::Instance().Play(SoundType::Button12);
   choicegirlid = girlid == choicegirlid ? std::string() : girlid;
   updategamestartchoicegirl();
@@ -102,7 +103,7 @@ void ProcessButtonTutorialPart::choicegirl(std::string girlid) {
 void GameManagerEventsHeaderPart::Header_startchoicegirl(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
-  auto& part = PartOf<ProcessButtonTutorialPart>(*ui);
+  auto& part = PartOf<ProcessButtonStartChoicePart>(*ui);
   part.choicegirlid.clear();
   part.updategamestartchoicegirl();
 }

@@ -20,8 +20,11 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/events/events_links.h"
-#include "game/events/process_button_event_data_part.h"
 #include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/tutorial_calls.h"
+#include "game/events/process_button_image_tutorial_part.h"
+#include "game/events/tutorial/process_button_tutorial_sound_part.h"
 #include "game/events/tutorial/tutorial_widgets.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -139,11 +142,11 @@ void ProcessButtonTutorialPart::DelayStartTutorial(Tutorial type, float delaytim
 void ProcessButtonTutorialPart::ProcessTutorial(int32_t value, bool intutorial) {
   eng::log_debug("ProcessButton::ProcessTutorial({}, {})", value, intutorial);
   ProcessButton& self = ControllerOf(*this);
-  auto& data = PartOf<ProcessButtonEventDataPart>(self);
+  auto& data = PartOf<ProcessButtonTutorialSoundPart>(self);
   SoundManager& sound = SoundManager::Instance();
   if (!intutorial) {
     data.soundOverCount = 0;
-    sound.StopSE(playingSESound_tutorial);
+    sound.StopSE(PartOf<ProcessButtonTutorialSoundPart>(*this).playingSESound_tutorial);
   }
   if (curtutorialtype == Tutorial::none) return;
   eng::Object* guide = PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get();
@@ -185,7 +188,7 @@ void ProcessButtonTutorialPart::ProcessTutorial(int32_t value, bool intutorial) 
   }
 
   data.soundOverCount = 0;
-  sound.StopSE(playingSESound_tutorial);
+  sound.StopSE(PartOf<ProcessButtonTutorialSoundPart>(*this).playingSESound_tutorial);
   const std::string_view duration = Cell(id, Col::duration);
   const std::optional<int64_t> ms = net::ReadInt64(duration);
   if (!duration.empty() && (!ms || *ms < 0 || *ms > kLongestGateMs)) {
@@ -277,9 +280,10 @@ void ProcessButtonTutorialPart::ProcessTutorial(int32_t value, bool intutorial) 
   eng::Object* contents = guide->find("Contents");
   ui::SetActive(contents, !desc.empty());
   if (!desc.empty()) {
-    tutorialtextindex = 0;
-    tutorialtext.clear();
-    tutorialtextfull = desc;
+    auto& typewriter = PartOf<ProcessButtonTypewriterPart>(*this);
+    typewriter.tutorialtextindex = 0;
+    typewriter.tutorialtext.clear();
+    typewriter.tutorialtextfull = desc;
   }
 
   const std::string_view stepName = Cell(id, Col::prefab);
@@ -328,8 +332,9 @@ void ProcessButtonTutorialPart::ProcessTutorial(int32_t value, bool intutorial) 
   if (!desc.empty()) {
     const bool playerSpeaks = name1.empty() && name2 == "nickname";
     if (!name1.empty() || !name2.empty()) {
-      playingSESound_tutorial = playerSpeaks ? SoundType::ScriptEffect02 : SoundType::ScriptEffect01;
-      sound.Play(playingSESound_tutorial);
+      auto& speech = PartOf<ProcessButtonTutorialSoundPart>(*this);
+      speech.playingSESound_tutorial = playerSpeaks ? SoundType::ScriptEffect02 : SoundType::ScriptEffect01;
+      sound.Play(speech.playingSESound_tutorial);
     }
   }
   ++tutorialsubindex;
@@ -379,15 +384,15 @@ void BindGuideButtons(ProcessButton& self, eng::Object& guide) {
 
 void EndTutorial(ProcessButton& self) {
   auto& part = PartOf<ProcessButtonTutorialPart>(self);
-  PartOf<ProcessButtonEventDataPart>(self).soundOverCount = 0;
-  SoundManager::Instance().StopSE(part.playingSESound_tutorial);
+  PartOf<ProcessButtonTutorialSoundPart>(self).soundOverCount = 0;
+  SoundManager::Instance().StopSE(PartOf<ProcessButtonTutorialSoundPart>(self).playingSESound_tutorial);
   NetworkManager& net = NetworkManager::instance();
   net.SendPacket(PACKETTYPE::PT_processtutorial, std::to_string(Idx(part.curtutorialtype)),
                  std::to_string(part.lasttutorialid));
   LinksAboveEvents().finishTutorialAdventure(self);
   part.curtutorialtype = Tutorial::none;
   part.lasttutorialid = 0;
-  if (eng::Object* picture = part.imagetutorial.get()) picture->destroy();
+  if (eng::Object* picture = PartOf<ProcessButtonImageTutorialPart>(self).imagetutorial.get()) picture->destroy();
   if (eng::Object* guide = PartOf<ProcessButtonScreensPart>(self).Tutorialobj.get()) guide->destroy();
   // Not 0: the lobby's first-visit work runs only before the first tutorial of a run ends.
   part.tutorialsubindex = 1;
@@ -404,3 +409,18 @@ void StepTemplateTimeUp(ProcessButton& self) {
 }
 
 }  // namespace tutorialwidgets
+
+TutorialState& TutorialStateOf(ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui); }
+const TutorialState& TutorialStateOf(const ProcessButton& ui) { return PartOf<ProcessButtonTutorialPart>(ui); }
+
+namespace tutorialcalls {
+void StartTutorial(ProcessButton& ui, GameDataManager::TutorialType_ type, bool istest) {
+  PartOf<ProcessButtonTutorialPart>(ui).StartTutorial(type, istest);
+}
+void ProcessTutorial(ProcessButton& ui, int32_t value, bool intutorial) {
+  PartOf<ProcessButtonTutorialPart>(ui).ProcessTutorial(value, intutorial);
+}
+void DelayStartTutorial(ProcessButton& ui, GameDataManager::TutorialType_ type, float delaytime, bool istest) {
+  PartOf<ProcessButtonTutorialPart>(ui).DelayStartTutorial(type, delaytime, istest);
+}
+}  // namespace tutorialcalls

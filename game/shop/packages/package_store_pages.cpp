@@ -19,7 +19,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_store_settings_part.h"
@@ -142,7 +142,7 @@ void DrawSpecials(ProcessButton& ui, eng::Object& store, int32_t index) {
   side_screens::ClearGrid(grid);
   const GameManagerStoreSettingsPart* settings = LivePart<GameManagerStoreSettingsPart>();
   if (settings == nullptr || settings->admin_packageStoreSpecialPackage.empty() || grid == nullptr) return;
-  const int64_t now = PartOf<ProcessButtonEventDataPart>(ui).RankingEventServerNow();
+  const int64_t now = runningevents::RankingEventServerNow(ui);
   const std::map<int64_t, int32_t> kept =
       packageoffers::SpecialEntries(settings->admin_packageStoreSpecialPackage,
                                     GDM::packageStoreTemplate(index, Store::ConditionType), now,

@@ -18,7 +18,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_event_data_part.h"
+#include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/packages/process_button_package_offers_part.h"
@@ -288,7 +288,7 @@ void ProcessButtonPackagePagesPart::OpenSubEventRotationPackage(std::string orig
   ui::TrySetLabelAt(page, "PackageName", GDM::GetBillingTemplateTextData(first, static_cast<int32_t>(Bill::Title)));
   ui::TryShowAt(page, "Warning1", false);
   ui::TryShowAt(page, "Date", true);
-  const std::string& scheduleRow = PartOf<ProcessButtonEventDataPart>(self).rankingeventschduleindex2;
+  const std::string& scheduleRow = RunningEventsOf(self).rankingeventschduleindex2;
   const std::optional<int64_t> end =
       devicetime::Parse(GDM::rankingeventschedule2.Cell(net::Int32Or(scheduleRow, -1), 2));
   const std::string date = end ? devicetime::DateText(*end) : std::string();

@@ -21,7 +21,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
@@ -301,7 +301,7 @@ void ProcessButtonSummonPart::entergacha10(eng::ui::ObjectRef /*obj*/) {
   summon::Reposition(grid);
   ShowGirlPriceMode(GachaPriceShow::enter);
   ui::ShowAt(store, "GachaWindow2", true);
-  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::vipstore, 0);
+  tutorialcalls::delayUpdateTutorialEffect(self, UI::vipstore, 0);
   ShowGirlEventPanel();
   RefreshGachaMileage();
   BuildGachaMileageRewards();
@@ -370,7 +370,7 @@ void ProcessButtonSummonPart::CloseGacha(eng::ui::ObjectRef obj, std::string gac
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket3(Totalpacket_type::ResetGachaSale, "", "", "", false);
   eng::Object* store = PartOf<ProcessButtonScreensPart>(self).vipstoreobj.get();
   BackKeyManager::SetBackKeyAction(ui::FindAt(store, "Container/Close"));
-  PartOf<ProcessButtonTutorialPart>(self).delayUpdateTutorialEffect(UI::vipstore, 0);
+  tutorialcalls::delayUpdateTutorialEffect(self, UI::vipstore, 0);
   ShowGirlPriceMode(GachaPriceShow::close);
   if (store != nullptr) ui::ShowAt(store, "AccessoryItem/On", Slot(Int::AccessoryGacha) >= 1);
   PartOf<ProcessButtonAccessoryPart>(self).gotoLast_Accessory = false;

@@ -8,7 +8,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/tutorial_calls.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_content_part.h"
@@ -92,7 +92,7 @@ void ProcessButtonMysteryDungeonPart::OpenMysteryDungeonMain() {
   const playerinfo* p = Player();
   using Tutorial = GDM::TutorialType_;
   if (p != nullptr && p->CheckTutorial(Idx(Tutorial::mysteryDungeonContentTutorial))) {
-    PartOf<ProcessButtonTutorialPart>(self).StartTutorial(Tutorial::mysteryDungeonContentTutorial, false);
+    tutorialcalls::StartTutorial(self, Tutorial::mysteryDungeonContentTutorial, false);
   }
   SoundManager::Instance().PlayBGM(SoundType::BGM_MysteryDungeonLobby);
   NewMainPage(self);

@@ -1,8 +1,8 @@
 #include "support/harness/countdown_scene.h"
 #include "engine/ui/grid.h"
 
-#include "game/events/process_button_event_data_part.h"
-#include "game/events/process_button_tutorial_part.h"
+#include "game/events/process_button_typewriter_part.h"
+#include "game/events/running_events.h"
 #include "game/girls/girls_state.h"
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_daily_mission_boxes_part.h"
@@ -55,9 +55,9 @@ void OpenCountdownScene(ProcessButton& ui, GameManager& game, SceneTables& table
   PartOf<GameManagerBonusSettingsPart>(game).admin_RankingeventBuff =
       "1#" + DateTimeText(now - 60) + "#" + later + "#10#1,9";
 
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex = "1";
-  PartOf<ProcessButtonEventDataPart>(ui).rankingeventschduleindex = "1";
-  PartOf<ProcessButtonEventDataPart>(ui).periodeventindex = "1";
+  RunningEventsOf(ui).rankingeventindex = "1";
+  RunningEventsOf(ui).rankingeventschduleindex = "1";
+  RunningEventsOf(ui).periodeventindex = "1";
   PartOf<ProcessButtonCorePart>(ui).isMainEvent = true;
   PvpStateOf(ui).pvptime = 3000;
   PartOf<ProcessButtonCorePart>(ui).curUIState = ProcessButtonCorePart::UI_STATE::lobby;
@@ -189,9 +189,9 @@ void RestartCountdownGauges(ProcessButton& ui) {
   PartOf<ProcessButtonVipStorePart>(ui).vipmileageLastvalue = 0;
   PartOf<ProcessButtonVipStorePart>(ui).vipmileageMax = 1000;
   PartOf<ProcessButtonVipStorePart>(ui).vipTime = 0;
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextfull = "The first lesson starts now.";
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtext.clear();
-  PartOf<ProcessButtonTutorialPart>(ui).tutorialtextindex = 0;
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtextfull = "The first lesson starts now.";
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtext.clear();
+  PartOf<ProcessButtonTypewriterPart>(ui).tutorialtextindex = 0;
   for (size_t i = 0; i < GirlsStateOf(ui).searchchoiceItem.size(); ++i) {
     GirlsStateOf(ui).searchitempricevalue_from[i] = 1000;
     GirlsStateOf(ui).searchitempricevalue_to[i] = 500;

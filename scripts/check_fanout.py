@@ -9,7 +9,8 @@ usage: check_fanout.py SOURCE_ROOT BUILD_DIR [--deps FILE] [--print]
 Exits 77 when the build has recorded no dependencies yet (not built, or not by ninja).
 
 Ceilings: the forward headers 80; each part header of a feature (`process_button_*_part.h`,
-`game_manager_*_part.h` outside game/ui/ and game/net/) and game_manager_settings_part.h 25.
+`game_manager_*_part.h` outside game/ui/ and game/net/) and each settings part (the parts that
+game/net/game_manager_settings_parts.h gathers, game_manager_settings_part.h among them) 25.
 scripts/fanout_ceilings.txt lowers or raises one header's ceiling (`CEILING PATH`); a raised
 one is debt, and a figure that has come down below it says so, so the line can follow it."""
 import collections, os, re, subprocess, sys
@@ -17,6 +18,8 @@ import collections, os, re, subprocess, sys
 GOAL_FWD, GOAL_PART = 80, 25
 FWD = ("game/net/game_manager_fwd.h", "game/ui/process_button_fwd.h")
 FEATURE_PART = re.compile(r"^game/(?!ui/|net/).*/(process_button|game_manager)_\w+_part\.h$")
+SETTINGS_PARTS = "game/net/game_manager_settings_parts.h"
+INCLUDE = re.compile(r'^\s*#\s*include\s+"(game/net/game_manager_\w+_part\.h)"', re.M)
 
 
 def readers(deps_text, build, src):
@@ -59,6 +62,11 @@ def main(argv):
         for name in files:
             path = os.path.relpath(os.path.join(root, name), src)
             if FEATURE_PART.match(path) or path == "game/net/game_manager_settings_part.h":
+                checked[path] = GOAL_PART
+    settings = os.path.join(src, SETTINGS_PARTS)
+    if os.path.exists(settings):
+        with open(settings) as f:
+            for path in INCLUDE.findall(f.read()):
                 checked[path] = GOAL_PART
     for path in FWD:
         checked[path] = GOAL_FWD

@@ -38,4 +38,12 @@ echo "30 $part" >"$plant/src/scripts/fanout_ceilings.txt"
 run >/dev/null || { echo "a raised ceiling was not taken"; exit 1; }
 echo "30 game/lobby/no_such_part.h" >"$plant/src/scripts/fanout_ceilings.txt"
 run >/dev/null && { echo "a ceiling for no checked header passed"; exit 1; }
+rm "$plant/src/scripts/fanout_ceilings.txt"
+settings=game/net/game_manager_planted_settings_part.h
+touch "$plant/src/$settings"
+deps 26 "$settings"
+run >/dev/null || { echo "a game/net part outside the settings was held to the feature ceiling"; exit 1; }
+echo "#include \"$settings\"" >"$plant/src/game/net/game_manager_settings_parts.h"
+out=$(run) && { echo "a settings part read by 26 sources passed"; exit 1; }
+grep -q "^$settings: 26 sources" <<<"$out" || { echo "the grown settings part is not named: $out"; exit 1; }
 echo ok

@@ -14,6 +14,7 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -76,7 +77,7 @@ bool Evolvable(int32_t id) {
 void ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll() {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* old = screens.AccessoryEnchantObj.get()) old->destroy();
-  PartOf<ProcessButtonItemsPart>(*this).listAccessoryEnchant.clear();
+  PartOf<ProcessButtonAccessoryEnhancePart>(*this).listAccessoryEnchant.clear();
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Accessory/AccessoryEvolution");
   screens.AccessoryEnchantObj = popup;
   if (popup == nullptr) return;

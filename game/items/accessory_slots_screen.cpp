@@ -24,6 +24,7 @@
 #include "game/items/accessory_common.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -120,6 +121,7 @@ void ProcessButtonAccessoryPart::DrawAccessoryEntry(eng::Object* entry, const pl
 
 void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool /*bUpdate*/) {
   auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& looks = PartOf<ProcessButtonInventoryLooksPart>(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* old = screens.girlAccessoryMainObj.get()) old->destroy();
   iSelectAccessory = 0;
@@ -132,8 +134,8 @@ void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool 
   eng::Object* screen = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Accessory/AccessorySlot");
   screens.girlAccessoryMainObj = screen;
   if (screen == nullptr) return;
-  if (auto* tween = screen->get<eng::ui::TweenPosition>()) tween->set_enabled(items.accessoryTween);
-  items.accessoryTween = false;
+  if (auto* tween = screen->get<eng::ui::TweenPosition>()) tween->set_enabled(looks.accessoryTween);
+  looks.accessoryTween = false;
 
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(FindAt(screen, "Close"), "CloseAccessorySlot");

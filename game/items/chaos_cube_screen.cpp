@@ -20,7 +20,6 @@
 #include "game/items/chaos_cube_view.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -265,7 +264,7 @@ std::string ProcessButtonChaosCubePart::IsAdminCubeDiscount(std::string cubeType
   return found ? found->entry : "";
 }
 
-int32_t ProcessButtonItemsPart::FindChaosChaosCube(int32_t kind, int32_t link) const {
+int32_t ProcessButtonChaosCubePart::FindChaosChaosCube(int32_t kind, int32_t link) const {
   if (link == 0) return 0;
   using Col = GDM::ChaosGroup_;
   const auto& table = GDM::ChaosGroupTemplate;
@@ -283,7 +282,7 @@ void ProcessButtonChaosCubePart::UpdateCubeDiscount(std::string data) {
   ProcessButton& ui = ControllerOf(*this);
   const int32_t type = net::Int32Or(net::FieldAt(data, 2, '_'), 0);
   const int32_t row =
-      PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
+      PartOf<ProcessButtonChaosCubePart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
   if (row == 0) return;
   auto& cube = PartOf<ProcessButtonChaosCubePart>(ui);
   cube.adminCubeDiscountData = data;

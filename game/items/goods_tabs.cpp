@@ -22,6 +22,7 @@
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -172,10 +173,11 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
+  auto& goods = PartOf<ProcessButtonItemsPart>(*ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(*ui);
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const std::string window = kTreasure;
-  int32_t& selected = items.invengoodsclickgoodtype;
+  int32_t& selected = goods.invengoodsclickgoodtype;
   if (selected != 0 && std::none_of(lists.TreasureData.begin(),
                                     lists.TreasureData.end(),
                                     [&](const auto& p) { return Num(p.first) == selected; })) {
@@ -355,7 +357,7 @@ void GameManagerInventoryPart::BuildTitleTab() {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(*ui);
   const std::string window = kTitle;
   ShowAt(*root, window + "/TitleScrollview", true);
   items.invenItemFilterType = 0;

@@ -13,6 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -65,14 +66,14 @@ void ProcessButtonInventoryPart::ShowInvenMemoryFilter() {
 void ProcessButtonInventoryPart::SwitchItemFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (filterType >= 0 && filterType <= 7)
-    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenItemFilterType = filterType;
+    PartOf<ProcessButtonItemFiltersPart>(ControllerOf(*this)).invenItemFilterType = filterType;
   Rebuild(1);
 }
 
 void ProcessButtonInventoryPart::SwitchMemoryFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (filterType >= 0 && filterType <= 5)
-    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
+    PartOf<ProcessButtonItemFiltersPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
   Rebuild(2);
 }
 

@@ -17,8 +17,9 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -115,9 +116,10 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
   // Without a controller (a stage still starting) the lists are rebuilt all the same; only
   // the window is left alone.
   ProcessButton* ui = LiveProcessButton();
-  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  ProcessButtonItemsPart* goods = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  ProcessButtonItemFiltersPart* items = ui != nullptr ? &PartOf<ProcessButtonItemFiltersPart>(*ui) : nullptr;
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
-  if (items != nullptr && type != 3 && type != 4) items->invengoodsclickgoodtype = 0;
+  if (goods != nullptr && type != 3 && type != 4) goods->invengoodsclickgoodtype = 0;
   if (type != 3) lists.IncludeGoodsId.clear();
   ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
   if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);
@@ -142,7 +144,7 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
 
 void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI) {
   GameManager& self = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(ui);
   auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const playerinfo& player = Player(self);

@@ -19,8 +19,8 @@
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -95,7 +95,7 @@ void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
 
 void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj;
   const playerinfo* player = Player();
   if (player == nullptr) return;
@@ -157,7 +157,7 @@ void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) 
 
 void ProcessButtonItemGrowthPart::RedrawDisassembly() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj.get();
   const playerinfo* player = Player();
   if (window == nullptr || player == nullptr) return;
@@ -192,7 +192,7 @@ void ProcessButtonItemGrowthPart::RedrawDisassembly() {
 
 void ProcessButtonItemGrowthPart::OnclickItemDisassembleChangeType(int32_t iType) {
   if (iType < 1 || iType > 3) return;
-  PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).iDissassembleType = iType;
+  PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).iDissassembleType = iType;
   BuildDisassembly(false, false);
 }
 
@@ -203,7 +203,7 @@ void ProcessButtonItemGrowthPart::OnclickItemDisassembleRule(bool visible) {
 }
 
 void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index) {
-  auto& items = PartOf<ProcessButtonItemsPart>(ControllerOf(*this));
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (!obj.alive() || player == nullptr || Index < 0 || static_cast<size_t>(Index) >= items.ItemDissassembleList.size()) {
     return;
@@ -223,7 +223,7 @@ void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj,
 }
 
 void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
-  auto& items = PartOf<ProcessButtonItemsPart>(ControllerOf(*this));
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (player == nullptr) return;
   Play12();
@@ -241,7 +241,7 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
 
 void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqueitem*/, std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   Play12();
   // "All" of an empty tab would send an empty request.
   const auto& list = choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList;
@@ -258,7 +258,7 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqu
 
 void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj;
   GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   if (game == nullptr) return;
@@ -295,7 +295,7 @@ void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
 
 void ProcessButtonItemGrowthPart::SendDisassembly(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   const auto& list = choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList;
   if (!list.empty()) {
     PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list),

@@ -6,7 +6,8 @@
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_evolution_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/data/text_fields.h"
@@ -33,11 +34,11 @@ void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
     Click();
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_ITEMDISASSEMBLE", refusal, "main");
   }
-  if (PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve) return;
+  if (PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve) return;
   PartOf<ProcessButtonConfirmPart>(ui).askpopup({}, Ask::ItemDissolve, uniqueIndex, true, 0.f);
 }
 
-eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
+eng::Routine ProcessButtonItemDissolvePart::delaySendingDissolveFlagChange() {
   co_await eng::seconds(0.5f);
   sendingItemDissolve = false;
 }
@@ -47,7 +48,7 @@ void ProcessButtonInventoryPart::SendItemEvolution(std::string uniqueIndex) {
   NetworkManager::Instance().SendPacket(PACKETTYPE::PT_evolution, "1", uniqueIndex);
 }
 
-void ProcessButtonItemsPart::SendItemEvolutionAll() {
+void ProcessButtonItemEvolutionPart::SendItemEvolutionAll() {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::string list = player != nullptr ? item_growth::EvolveAllList(*player) : "";
@@ -58,7 +59,7 @@ void ProcessButtonItemsPart::SendItemEvolutionAll() {
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::ItemEvolutionAll, list, "", true);
 }
 
-void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
+void ProcessButtonItemEvolutionPart::SendItemUpgradeEvolutionAll() {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(TP::ItemUpgradeEvolutionAll, "", "", true);
 }
 

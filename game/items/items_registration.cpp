@@ -16,7 +16,7 @@ void RegisterItems(FeatureRegistry& registry) {
     Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
   });
   registry.calls.FindChaosChaosCube = [](const ProcessButton& p, int32_t kind, int32_t link) {
-    return PartOf<ProcessButtonItemsPart>(p).FindChaosChaosCube(kind, link);
+    return PartOf<ProcessButtonChaosCubePart>(p).FindChaosChaosCube(kind, link);
   };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
     ProcessButtonItemsPart::BindHandlers(table);
@@ -29,7 +29,7 @@ void RegisterItems(FeatureRegistry& registry) {
     ProcessButtonDressRoomPart::BindHandlers(table);
   });
   registry.popups.resetItemUpgrade = [](ProcessButton& p) {
-    PartOf<ProcessButtonItemsPart>(p).ItemUpgradeVictimList.clear();
-    PartOf<ProcessButtonItemsPart>(p).itemupgradeOrgItemIndex = 0;
+    PartOf<ProcessButtonItemUpgradeChoicePart>(p).ItemUpgradeVictimList.clear();
+    PartOf<ProcessButtonItemUpgradeBasePart>(p).itemupgradeOrgItemIndex = 0;
   };
 }

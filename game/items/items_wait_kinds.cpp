@@ -5,6 +5,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
+#include "game/items/process_button_accessory_compose_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/loop_support.h"
@@ -37,9 +38,10 @@ std::string ItemUpgradeText(const std::string& uniqueIndex) {
 
 // 20: the accessories found for the composition, joined by '#'.
 void ComposeEnd(ProcessButton& ui, const std::string& /*param*/) {
-  const ProcessButtonItemsPart& items = PartOf<ProcessButtonItemsPart>(ui);
+  const auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  const auto& compose = PartOf<ProcessButtonAccessoryComposePart>(ui);
   std::string chosen;
-  for (const auto& [key, accessory] : items.mapFindEvolution)
+  for (const auto& [key, accessory] : compose.mapFindEvolution)
     chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen,
                                                         std::to_string(items.g_iSelectGirlIndex), "", true);

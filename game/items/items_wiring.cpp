@@ -12,7 +12,8 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_links.h"
@@ -31,7 +32,9 @@ void WireItemsLinks() {
   girls.UpdateLiveInvenGirl = [](int32_t index) {
     if (GameManagerInventoryPart* game = LivePart<GameManagerInventoryPart>()) game->UpdateInvenGirl(index);
   };
-  girls.invenGirlFilterType = [](const ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType; };
+  girls.invenGirlFilterType = [](const ProcessButton& ui) {
+    return PartOf<ProcessButtonInventoryLooksPart>(ui).invenGirlFilterType;
+  };
   girls.ShowsGirlStateButton = [](ProcessButton& ui, int32_t pictureGirlId) {
     return PartOf<ProcessButtonPrivateItemPart>(ui).ShowsGirlStateButton(pictureGirlId);
   };
@@ -54,7 +57,7 @@ void WireItemsLinks() {
     PartOf<ProcessButtonChaosCubePart>(ui).ChaosCubeMaterialDotCheck(isWorldMapCall);
   };
   LinksAboveEvents().sendingItemDissolve = [](ProcessButton& ui) -> bool& {
-    return PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve;
+    return PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve;
   };
   map.chaosCubeDotOn = [](ProcessButton& ui) { return !PartOf<ProcessButtonChaosCubePart>(ui).CubeDotDict.empty(); };
 }

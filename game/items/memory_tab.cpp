@@ -24,7 +24,7 @@
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -66,7 +66,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
   playerinfo& player = Player(self);
   ProcessButton* ui = LiveProcessButton();
-  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  ProcessButtonItemFiltersPart* items = ui != nullptr ? &PartOf<ProcessButtonItemFiltersPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
   inventory::MemoryList list =
       inventory::BuildMemoryList(player, filter, lists.CheckNewGirl, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);

@@ -25,6 +25,9 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
 // "chaoscube_clicked_List2" followed by the server label and the user id.
 class ProcessButtonChaosCubePart {
  public:
+  // The first chaos-cube recipe row that makes `link` of `kind` (1 item, 2 girl, 3 goods,
+  // 4 title emblem); 0 when none or for link 0.
+  int32_t FindChaosChaosCube(int32_t kind, int32_t link) const;
   // Recipe id -> "2" (can be made now) or "1" (partly owned, not yet viewed).
   std::map<std::string, std::string> CubeDotDict;
   int32_t LastBigType = 1, LastiType = 1;

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "game/items/process_button_accessory_compose_part.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_chaos_cube_back_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_evolution_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 
@@ -19,7 +30,18 @@ class ProcessButtonItemsParts
       public ProcessButtonItemGrowthPart,
       public ProcessButtonChaosCubePart,
       public ProcessButtonPrivateItemPart,
-      public ProcessButtonDressRoomPart {};
+      public ProcessButtonDressRoomPart,
+      public ProcessButtonItemDissolvePart,
+      public ProcessButtonItemEvolutionPart,
+      public ProcessButtonItemDisassemblyPart,
+      public ProcessButtonItemUpgradeChoicePart,
+      public ProcessButtonItemUpgradeBasePart,
+      public ProcessButtonInventoryLooksPart,
+      public ProcessButtonItemFiltersPart,
+      public ProcessButtonChaosCubeBackPart,
+      public ProcessButtonAccessoryComposePart,
+      public ProcessButtonAccessoryDisassemblePart,
+      public ProcessButtonAccessoryEnhancePart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -30,4 +52,15 @@ class ProcessButtonItemsParts
   X(ProcessButtonItemGrowthPart) \
   X(ProcessButtonChaosCubePart) \
   X(ProcessButtonPrivateItemPart) \
-  X(ProcessButtonDressRoomPart)
+  X(ProcessButtonDressRoomPart) \
+  X(ProcessButtonItemDissolvePart) \
+  X(ProcessButtonItemEvolutionPart) \
+  X(ProcessButtonItemDisassemblyPart) \
+  X(ProcessButtonItemUpgradeChoicePart) \
+  X(ProcessButtonItemUpgradeBasePart) \
+  X(ProcessButtonInventoryLooksPart) \
+  X(ProcessButtonItemFiltersPart) \
+  X(ProcessButtonChaosCubeBackPart) \
+  X(ProcessButtonAccessoryComposePart) \
+  X(ProcessButtonAccessoryDisassemblePart) \
+  X(ProcessButtonAccessoryEnhancePart)

@@ -19,7 +19,9 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_girl_list_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_platform.h"
@@ -56,7 +58,7 @@ int64_t PlayerInt(Int slot) {
 void ProcessButtonNavigationPart::ChangeUIClick(UI_STATE state) {
   ProcessButton& self = ControllerOf(*this);
   Play(state == UI_STATE::lobby ? SoundType::SE_ButtonClick : SoundType::Button12);
-  PartOf<ProcessButtonItemsPart>(self).sendingItemDissolve = false;
+  PartOf<ProcessButtonItemDissolvePart>(self).sendingItemDissolve = false;
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(state, "");
 }
 
@@ -145,7 +147,7 @@ void ProcessButtonNavigationPart::cloaseSweetstoreMessage() {
 
 void ProcessButtonNavigationPart::CloseAccessorySlot() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).accessoryTween = true;
+  PartOf<ProcessButtonInventoryLooksPart>(self).accessoryTween = true;
   if (eng::Object* slots = PartOf<ProcessButtonScreensPart>(self).girlAccessoryMainObj.get()) slots->destroy();
   if (eng::Object* girlstate = PartOf<ProcessButtonScreensPart>(self).girlstateobj.get()) BackKeyManager::SetBackKeyAction(girlstate->find("Close"));
 }
@@ -287,7 +289,7 @@ void ProcessButtonNavigationPart::BT_Lobby() { ChangeUIWithSound(UI_STATE::lobby
 
 void ProcessButtonNavigationPart::BT_relation() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = "1";
+  PartOf<ProcessButtonInventoryLooksPart>(self).invenGirlFilterType = "1";
   SwitchInvenGirlFilter(1);
   ChangeUIWithSound(UI_STATE::relation, SoundType::SE_ButtonClick);
 }
@@ -295,12 +297,13 @@ void ProcessButtonNavigationPart::BT_relation() {
 void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
   ProcessButton& self = ControllerOf(*this);
   Play(SoundType::Button12);
-  if (filterType == 1 || (filterType >= 4 && filterType <= 7)) PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType = std::to_string(filterType);
+  if (filterType == 1 || (filterType >= 4 && filterType <= 7))
+    PartOf<ProcessButtonInventoryLooksPart>(self).invenGirlFilterType = std::to_string(filterType);
   if (eng::Object* relation = PartOf<ProcessButtonCorePart>(self).MainUIObj[static_cast<std::size_t>(ProcessButtonCorePart::eMainUI::relation)].get()) {
     if (eng::Object* list = relation->find("ListPanel/Filter/List")) list->set_active(false);
   }
   if (GameManager* game = LiveGameManager()) {
-    codec::ParseInt32(PartOf<ProcessButtonItemsPart>(self).invenGirlFilterType,
+    codec::ParseInt32(PartOf<ProcessButtonInventoryLooksPart>(self).invenGirlFilterType,
                       PartOf<GameManagerGirlListPart>(*game).filterType);
     PartOf<GameManagerInventoryPart>(*game).UpdateInvenGirl(0);
   }
@@ -308,8 +311,8 @@ void ProcessButtonNavigationPart::SwitchInvenGirlFilter(int32_t filterType) {
 
 void ProcessButtonNavigationPart::BT_item() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonItemsPart>(self).invenItemFilterType = 0;
-  PartOf<ProcessButtonItemsPart>(self).invenMemoryFilterType = 0;
+  PartOf<ProcessButtonItemFiltersPart>(self).invenItemFilterType = 0;
+  PartOf<ProcessButtonItemFiltersPart>(self).invenMemoryFilterType = 0;
   ChangeUIWithSound(PlayerInt(Int::guidemission_curid) == 6 ? UI_STATE::memorypieces : UI_STATE::item,
                     SoundType::SE_ButtonClick);
 }

@@ -21,7 +21,7 @@
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/process_button_girls_part.h"
 #include "game/items/game_manager_girl_list_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_access.h"
@@ -284,7 +284,7 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     c.setup();
     PartOf<GameManagerGirlListPart>(game()).filterType = c.filter;
     PartOf<GameManagerGirlListPart>(game()).filterTypegirlcount = 1;
-    PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
+    PartOf<ProcessButtonInventoryLooksPart>(ui()).invenGirlFilterType = c.invenFilter;
     if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
     const size_t from = RequestCount();

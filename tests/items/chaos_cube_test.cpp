@@ -12,6 +12,7 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"

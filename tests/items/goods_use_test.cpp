@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/data/guild/guild_manager.h"
+#include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"

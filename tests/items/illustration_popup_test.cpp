@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"

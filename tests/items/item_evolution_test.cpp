@@ -6,6 +6,8 @@
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_evolution_part.h"
+#include "game/items/process_button_item_growth_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -121,7 +123,7 @@ TEST_F(ItemEvolution, EvolveOneAndAll) {
   PartOf<ProcessButtonInventoryPart>(ui()).SendItemEvolution("41");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_evolution), from), std::vector<std::string>{"1,41"});
 
-  items().SendItemEvolutionAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemEvolutionAll();
   step(2);
   EXPECT_EQ(BoxText(), "PB_TEXT_NOITEMTOEVOLVE");
   CloseBoxes();
@@ -131,7 +133,7 @@ TEST_F(ItemEvolution, EvolveOneAndAll) {
   Add(97, 8, 5);         // grade 6
   SettleRequests();
   const size_t all = RequestCount();
-  items().SendItemEvolutionAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemEvolutionAll();
   EXPECT_EQ(SentTotalpackets(all),
             std::vector<std::string>{"137,101#102#103#104#105#106#107#108#109#110#,,"});
 }

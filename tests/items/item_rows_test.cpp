@@ -12,6 +12,7 @@
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -215,7 +216,7 @@ TEST_F(ItemsTab, TheTabListsCountsAndBindsItsBulkButtons) {
   EXPECT_EQ(wrapper->DataSize(), 3);
 
   // A filter that leaves nothing shows an empty list, not the no-item message.
-  PartOf<ProcessButtonItemsPart>(ui()).invenItemFilterType = 6;
+  PartOf<ProcessButtonItemFiltersPart>(ui()).invenItemFilterType = 6;
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(wrapper->DataSize(), 0);
   EXPECT_FALSE(Shown(root, select + "NoItemMessage"));

@@ -8,6 +8,9 @@
 #include "game/client/util.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -61,12 +64,14 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   player().Data_int[Int::cash] = 2999;
   PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
   ASSERT_NE(Window(), nullptr);
-  EXPECT_EQ(items().upgradeItemGridList, (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList,
+            (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
   EXPECT_EQ(Label("Price/PriceValue"), "1,000");
   ChooseKey(5130);
   ChooseKey(5131);
   ChooseKey(100000036);
-  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 5131, 100000036}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
+            (std::vector<int64_t>{5130, 5131, 100000036}));
   EXPECT_EQ(Label("UpgradeItem/Value/Value"), "3000");
   // The level after the upgrade has a blank after the plus; the current one has none.
   const std::string upgradeText = TextManager::Instance().GetString("PB_TEXT_UPGRADE");
@@ -83,14 +88,15 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
             std::vector<std::string>{"5123,3,5130,5131,100000036"});
   // The local server's reply ends the choice; the window stays for the next upgrade.
   SettleRequests();
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   ASSERT_NE(Window(), nullptr);
   ChooseKey(5130);
   ChooseKey(5131);
   ChooseKey(100000036);
   // A second tap takes a choice back.
   ChooseKey(5131);
-  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 100000036}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
+            (std::vector<int64_t>{5130, 100000036}));
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
   ChooseKey(5131);
   player().Data_int[Int::cash] = 3000;
@@ -106,8 +112,8 @@ TEST_F(ItemUpgrade, NothingChosenOrAtTheCapSendsNothing) {
   Tap(Window(), "UpgradeItem");
   step(2);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
-  items().ItemUpgradeVictimList = {100000036};
-  items().ItemUpgradeSelect();
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList = {100000036};
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeSelect();
   step(2);
   EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_upgradeitem), from).empty());
 }
@@ -132,9 +138,9 @@ TEST_F(ItemUpgrade, ChoiceLimits) {
     PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(100);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->name(), c.baseId == 8 ? "SpecialItemUpgrade" : "ItemUpgrade");
-    const std::vector<int64_t> offered = items().upgradeItemGridList;
+    const std::vector<int64_t> offered = PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList;
     for (const int64_t key : offered) ChooseKey(key);
-    EXPECT_EQ(items().ItemUpgradeVictimList.size(), c.chosen);
+    EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.size(), c.chosen);
   }
   EXPECT_EQ(Label("UpgradeItem/Value/Value"), "700");
 }
@@ -146,13 +152,13 @@ TEST_F(ItemUpgrade, ChooseAll) {
   Add(3, 9, 1);
   player().Data_int[Int::AwakenStone] = 30;
   PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
-  EXPECT_EQ(items().upgradeItemGridList.size(), 32u);
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList.size(), 32u);
   Tap(Window(), "AllAdd");
-  EXPECT_EQ(items().ItemUpgradeVictimList,
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
             (std::vector<int64_t>{2, 3, 100000036, 100000037, 100000038, 100000039, 100000040, 100000041, 100000042}));
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_UNSELECT");
   Tap(Window(), "AllAdd");
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
 }
 
@@ -164,15 +170,15 @@ TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   ChooseKey(2);
   player().inventory_item.erase(2);
   player().inventory_item[1][playerinfo::ST_Inventory_items::level] = 3;
-  items().afterupgradeitem();
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  PartOf<ProcessButtonItemUpgradeBasePart>(ui()).afterupgradeitem();
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   EXPECT_EQ(Label("BaseItem/level"), "+3");
-  EXPECT_TRUE(items().upgradeItemGridList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList.empty());
   player().inventory_item.erase(1);
   growth().UpdateUpgradeItem();
   step(1);
   EXPECT_EQ(Window(), nullptr);
-  EXPECT_EQ(items().itemupgradeOrgItemIndex, 0);
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex, 0);
   PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
   step(1);
   EXPECT_EQ(Window(), nullptr) << "no window for an item the inventory lacks";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"

@@ -15,6 +15,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -403,7 +404,7 @@ TEST_F(ConfirmBuilder, TheDisassemblyAnswerSendsOnceWhileTheGuardHolds) {
     EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing()) << "its answers carry no click";
   }
   EXPECT_EQ(Sent(), (std::vector<std::string>{"58,700,,"}));
-  EXPECT_TRUE(PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve);
+  EXPECT_TRUE(PartOf<ProcessButtonItemDissolvePart>(ui()).sendingItemDissolve);
 }
 
 TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {

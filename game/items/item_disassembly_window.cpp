@@ -20,7 +20,6 @@
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
-#include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -90,10 +89,10 @@ void SizeRows(ProcessButton& ui, eng::Object& grid, size_t count) {
 }  // namespace
 
 void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
-  PartOf<ProcessButtonItemGrowthPart>(ControllerOf(*this)).BuildDisassembly(fromInventory, false);
+  PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).BuildDisassembly(fromInventory, false);
 }
 
-void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) {
+void ProcessButtonItemDisassemblyPart::BuildDisassembly(bool bFirstUi, bool destroy) {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj;
@@ -155,7 +154,7 @@ void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) 
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::RedrawDisassembly() {
+void ProcessButtonItemDisassemblyPart::RedrawDisassembly() {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj.get();
@@ -190,19 +189,19 @@ void ProcessButtonItemGrowthPart::RedrawDisassembly() {
   SetKeyAt(window, "BtnSelectAll/Label", all ? "PB_TEXT_UNSELECT" : "PB_TEXT_SELECTALL");
 }
 
-void ProcessButtonItemGrowthPart::OnclickItemDisassembleChangeType(int32_t iType) {
+void ProcessButtonItemDisassemblyPart::OnclickItemDisassembleChangeType(int32_t iType) {
   if (iType < 1 || iType > 3) return;
   PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).iDissassembleType = iType;
   BuildDisassembly(false, false);
 }
 
-void ProcessButtonItemGrowthPart::OnclickItemDisassembleRule(bool visible) {
+void ProcessButtonItemDisassemblyPart::OnclickItemDisassembleRule(bool visible) {
   Play12();
   ui::ShowAt(PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).itemdisassembleobj.get(), "ItemdisassembleRule",
              visible);
 }
 
-void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index) {
+void ProcessButtonItemDisassemblyPart::OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index) {
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (!obj.alive() || player == nullptr || Index < 0 || static_cast<size_t>(Index) >= items.ItemDissassembleList.size()) {
@@ -222,7 +221,7 @@ void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj,
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
+void ProcessButtonItemDisassemblyPart::OnclickBtnDisassembleSelectAll() {
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (player == nullptr) return;
@@ -239,7 +238,7 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqueitem*/, std::string choice) {
+void ProcessButtonItemDisassemblyPart::OnclickBtnDisassembleAll(bool /*isContainUniqueitem*/, std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   Play12();
@@ -256,7 +255,7 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqu
   itemDisassembleYesOrNo(choice);
 }
 
-void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
+void ProcessButtonItemDisassemblyPart::itemDisassembleYesOrNo(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj;
@@ -293,7 +292,7 @@ void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
   click.AddOnClickEvent(popup->find("BtnDisassembleYES"), "SendDisassembly", choice);
 }
 
-void ProcessButtonItemGrowthPart::SendDisassembly(std::string choice) {
+void ProcessButtonItemDisassemblyPart::SendDisassembly(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   const auto& list = choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList;
@@ -304,8 +303,8 @@ void ProcessButtonItemGrowthPart::SendDisassembly(std::string choice) {
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) popup->destroy();
 }
 
-void ProcessButtonItemGrowthPart::itemDisassembleAllResult(std::string /*itemCount*/, std::string exAwakenCount,
-                                                           std::string AwakenCount, std::string exAwaken2Count) {
+void ProcessButtonItemDisassemblyPart::itemDisassembleAllResult(std::string /*itemCount*/, std::string exAwakenCount,
+                                                                std::string AwakenCount, std::string exAwaken2Count) {
   // Every non-zero count gets its line, so no goods gained goes unmentioned.
   const std::pair<std::string, const char*> gained[] = {
       {AwakenCount, "AwakenStone"}, {exAwakenCount, "exAwakenPiece"}, {exAwaken2Count, "exAwakenPiece2"}};
@@ -324,7 +323,7 @@ void ProcessButtonItemGrowthPart::itemDisassembleAllResult(std::string /*itemCou
 
 void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* growth = LivePart<ProcessButtonItemGrowthPart>()) {
+  if (auto* growth = LivePart<ProcessButtonItemDisassemblyPart>()) {
     growth->itemDisassembleAllResult(header.field(3), header.field(4), header.field(5), header.field(6));
   }
 }

@@ -5,7 +5,6 @@
 #include "game/data/playerinfo.h"
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_item_evolution_part.h"
 #include "game/net/game_manager_access.h"
@@ -63,7 +62,7 @@ void ProcessButtonItemEvolutionPart::SendItemUpgradeEvolutionAll() {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(TP::ItemUpgradeEvolutionAll, "", "", true);
 }
 
-void ProcessButtonItemGrowthPart::SendItemUpgradeAll() {
+void ProcessButtonItemEvolutionPart::SendItemUpgradeAll() {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::string groups = player != nullptr ? item_growth::UpgradeAllGroups(*player) : "";

@@ -12,4 +12,6 @@ class ProcessButtonItemEvolutionPart {
  public:
   void SendItemEvolutionAll();
   void SendItemUpgradeEvolutionAll();
+  // The grouped upgrade of many items in one request; a message when no group forms.
+  void SendItemUpgradeAll();
 };

@@ -7,7 +7,6 @@
 #include "game/items/item_growth_rules.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_evolution_part.h"
-#include "game/items/process_button_item_growth_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -167,13 +166,13 @@ TEST_F(ItemEvolution, UpgradeAllGroups) {
   }
   CloseBoxes();
   const size_t from = RequestCount();
-  growth().SendItemUpgradeAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemUpgradeAll();
   step(2);
   EXPECT_TRUE(SentTotalpackets(from).empty());
   EXPECT_EQ(BoxText(), "PB_TEXT_NOITEMTOUPGRADE");
   player().inventory_item.clear();
   for (const Item& i : cases[0].items) Add(i.unique, i.id, i.level, i.slot, i.lock);
-  growth().SendItemUpgradeAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemUpgradeAll();
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"138,5123$5132*5131*#,,"});
 }
 

@@ -21,6 +21,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -281,12 +282,12 @@ void ProcessButtonChaosCubePart::OnClickChaosCubePreview(std::string type, std::
       net::Int32Or(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::ID), id), 0, UI_STATE::ChaosCube, "", "");
 }
 
-void ProcessButtonChaosCubePart::SendChaosCubeRateList(std::string rateBox) {
+void ProcessButtonChaosCubeResultsPart::SendChaosCubeRateList(std::string rateBox) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(Totalpacket_type::GetRateBoxList, rateBox, "", "", true);
 }
 
-void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
+void ProcessButtonChaosCubeResultsPart::ChaosCubeMake(int32_t itemindex) {
   ProcessButton& ui = ControllerOf(*this);
   auto& growth = PartOf<ProcessButtonItemGrowthPart>(ui);
   if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get()) open->destroy();

@@ -9,7 +9,7 @@
 #include "game/girls/girls_links.h"
 #include "game/guild/guild_links.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
@@ -54,10 +54,12 @@ void WireItemsLinks() {
   WorldmapLinks& map = LinksAboveWorldmap();
   map.OpenDressRoomShopPopup = [](ProcessButton& ui) { PartOf<ProcessButtonDressRoomPart>(ui).OpenDressRoomShopPopup(); };
   map.ChaosCubeMaterialDotCheck = [](ProcessButton& ui, bool isWorldMapCall) {
-    PartOf<ProcessButtonChaosCubePart>(ui).ChaosCubeMaterialDotCheck(isWorldMapCall);
+    PartOf<ProcessButtonChaosCubeDotsPart>(ui).ChaosCubeMaterialDotCheck(isWorldMapCall);
   };
   LinksAboveEvents().sendingItemDissolve = [](ProcessButton& ui) -> bool& {
     return PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve;
   };
-  map.chaosCubeDotOn = [](ProcessButton& ui) { return !PartOf<ProcessButtonChaosCubePart>(ui).CubeDotDict.empty(); };
+  map.chaosCubeDotOn = [](ProcessButton& ui) {
+    return !PartOf<ProcessButtonChaosCubeDotsPart>(ui).CubeDotDict.empty();
+  };
 }

@@ -5,7 +5,10 @@
 #include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_chaos_cube_back_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
+#include "game/items/process_button_chaos_cube_fixes_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
@@ -41,7 +44,10 @@ class ProcessButtonItemsParts
       public ProcessButtonChaosCubeBackPart,
       public ProcessButtonAccessoryComposePart,
       public ProcessButtonAccessoryDisassemblePart,
-      public ProcessButtonAccessoryEnhancePart {};
+      public ProcessButtonAccessoryEnhancePart,
+      public ProcessButtonChaosCubeDotsPart,
+      public ProcessButtonChaosCubeFixesPart,
+      public ProcessButtonChaosCubeResultsPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -63,4 +69,7 @@ class ProcessButtonItemsParts
   X(ProcessButtonChaosCubeBackPart) \
   X(ProcessButtonAccessoryComposePart) \
   X(ProcessButtonAccessoryDisassemblePart) \
-  X(ProcessButtonAccessoryEnhancePart)
+  X(ProcessButtonAccessoryEnhancePart) \
+  X(ProcessButtonChaosCubeDotsPart) \
+  X(ProcessButtonChaosCubeFixesPart) \
+  X(ProcessButtonChaosCubeResultsPart)

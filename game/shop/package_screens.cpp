@@ -24,7 +24,6 @@
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_chaos_cube_back_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -331,7 +330,7 @@ eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string actionvalue) 
 }
 
 eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) {
-  PartOf<ProcessButtonChaosCubePart>(*this).UpdateCubeDiscount(std::move(actionvalue));
+  PartOf<ProcessButtonChaosCubeBackPart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 

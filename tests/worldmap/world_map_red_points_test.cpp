@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/process_button_guild_part.h"
-#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/lobby/process_button_minigame_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -71,7 +71,7 @@ class WorldMapRedPoints : public GameStageFixture {
   }
   playerinfo& player() { return Player(game()); }
   ProcessButtonRedPointPart& dots() { return PartOf<ProcessButtonRedPointPart>(ui()); }
-  ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
+  ProcessButtonChaosCubeDotsPart& cube() { return PartOf<ProcessButtonChaosCubeDotsPart>(ui()); }
   void Refresh() { PartOf<ProcessButtonWorldmapPart>(ui()).updateWorldMapRedPoint(); }
   eng::Object* Map() { return PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get(); }
   bool MapShows(const char* path) {

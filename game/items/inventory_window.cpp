@@ -18,11 +18,12 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
 #include "game/items/process_button_items_part.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -145,7 +146,7 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
 void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI) {
   GameManager& self = ControllerOf(*this);
   auto& items = PartOf<ProcessButtonItemFiltersPart>(ui);
-  auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui);
+  auto& inventoryUi = PartOf<ProcessButtonFilterListsPart>(ui);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const playerinfo& player = Player(self);
 

@@ -18,7 +18,6 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -88,7 +87,7 @@ void SizeRows(ProcessButton& ui, eng::Object& grid, size_t count) {
 
 }  // namespace
 
-void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
+void ProcessButtonItemDisassemblyPart::ShowDisassembleAll(bool fromInventory) {
   PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).BuildDisassembly(fromInventory, false);
 }
 

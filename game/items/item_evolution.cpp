@@ -4,7 +4,6 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_item_evolution_part.h"
 #include "game/net/game_manager_access.h"
@@ -23,7 +22,7 @@ void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
 
 }  // namespace
 
-void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
+void ProcessButtonItemEvolutionPart::SendItemDissolve(std::string uniqueIndex) {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::optional<int32_t> unique = net::ReadInt32(uniqueIndex);
@@ -42,7 +41,7 @@ eng::Routine ProcessButtonItemDissolvePart::delaySendingDissolveFlagChange() {
   sendingItemDissolve = false;
 }
 
-void ProcessButtonInventoryPart::SendItemEvolution(std::string uniqueIndex) {
+void ProcessButtonItemEvolutionPart::SendItemEvolution(std::string uniqueIndex) {
   Click();
   NetworkManager::Instance().SendPacket(PACKETTYPE::PT_evolution, "1", uniqueIndex);
 }

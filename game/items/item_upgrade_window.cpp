@@ -18,7 +18,6 @@
 #include "game/data/playerinfo.h"
 #include "game/items/inventory_items.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/items/process_button_item_upgrade_choice_part.h"
@@ -95,7 +94,7 @@ Base LiveBase(ProcessButton& ui) {
 
 }  // namespace
 
-void ProcessButtonInventoryPart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
+void ProcessButtonItemUpgradeChoicePart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
   PartOf<ProcessButtonItemUpgradeBasePart>(ui).itemupgradeOrgItemIndex = uniqueIndex;

@@ -17,6 +17,8 @@ class ProcessButtonItemDisassemblyPart {
  public:
   std::vector<int32_t> ItemDissassembleList, ItemDissassembleChoiceList;
   int32_t iDissassembleType = 1;
+  // Opens the window (bound by name from the items tab).
+  void ShowDisassembleAll(bool fromInventory);
 
   // The bulk disassembly window (`itemdisassembleobj`) on tab `iDissassembleType` with the
   // listed and chosen items above; `swapCount` counts the automatic tab changes since the

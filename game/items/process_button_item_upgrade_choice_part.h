@@ -14,6 +14,8 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonItemUpgradeChoicePart> =
 class ProcessButtonItemUpgradeChoicePart {
  public:
   std::vector<int64_t> ItemUpgradeVictimList, upgradeItemGridList;
+  // Opens the upgrade window for the item (bound by name from the item rows).
+  void OpenItemUpgradeWindow(int32_t uniqueIndex);
   // The upgrade's last check: a grade-7 base at its cap is refused with a message; otherwise
   // the request goes (the upgrade window's part).
   void ItemUpgradeSelect();

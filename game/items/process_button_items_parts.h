@@ -10,6 +10,7 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_inventory_part.h"
@@ -18,9 +19,11 @@
 #include "game/items/process_button_item_evolution_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_transcendence_part.h"
 #include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_memory_tab_part.h"
 #include "game/items/process_button_private_item_part.h"
 
 // The item screens' parts of the UI controller in one base, from which the complete class
@@ -47,7 +50,10 @@ class ProcessButtonItemsParts
       public ProcessButtonAccessoryEnhancePart,
       public ProcessButtonChaosCubeDotsPart,
       public ProcessButtonChaosCubeFixesPart,
-      public ProcessButtonChaosCubeResultsPart {};
+      public ProcessButtonChaosCubeResultsPart,
+      public ProcessButtonFilterListsPart,
+      public ProcessButtonMemoryTabPart,
+      public ProcessButtonItemTranscendencePart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -72,4 +78,7 @@ class ProcessButtonItemsParts
   X(ProcessButtonAccessoryEnhancePart) \
   X(ProcessButtonChaosCubeDotsPart) \
   X(ProcessButtonChaosCubeFixesPart) \
-  X(ProcessButtonChaosCubeResultsPart)
+  X(ProcessButtonChaosCubeResultsPart) \
+  X(ProcessButtonFilterListsPart) \
+  X(ProcessButtonMemoryTabPart) \
+  X(ProcessButtonItemTranscendencePart)

@@ -14,7 +14,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -154,7 +154,7 @@ TEST_F(FoundGirlList, SameGradeHoldsWhenEveryFoundGirlHasTheGrade) {
     SCOPED_TRACE(testing::PrintToString(c.ids) + " grade " + std::to_string(c.grade));
     Player(game()).inventory_girl.clear();
     for (size_t n = 0; n < c.ids.size(); ++n) Found(static_cast<int32_t>(n + 1), c.ids[n]);
-    EXPECT_EQ(PartOf<ProcessButtonInventoryPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
+    EXPECT_EQ(PartOf<ProcessButtonFilterListsPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -114,7 +113,7 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   Add(41, 1, 3);
   Add(42, 1, 2);
   Add(43, 2, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
   EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 1);
   EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleList, (std::vector<int32_t>{41, 42}));
@@ -159,7 +158,7 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
 }
 
 TEST_F(ItemDisassembly, AllOfAnEmptyTabIsRefused) {
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
   EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 1) << "no items anywhere: tab 1";
   EXPECT_EQ(Text("Price/BtnDisassemble1/ItemNumb"), "0");
@@ -185,7 +184,7 @@ TEST_F(ItemDisassembly, ResultMessages) {
       {"a failed reply", "40,False,187,2,3,5,1", ""},
   };
   Add(41, 2, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
   EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,7 +7,6 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/items/process_button_item_upgrade_choice_part.h"
@@ -62,7 +61,7 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   Add(5140, 9, 1, 0, 1);  // locked
   player().Data_int[Int::AwakenStone] = 2;
   player().Data_int[Int::cash] = 2999;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(5123);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList,
             (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
@@ -107,7 +106,7 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
 TEST_F(ItemUpgrade, NothingChosenOrAtTheCapSendsNothing) {
   Add(5123, 9, 10);
   player().Data_int[Int::AwakenStone] = 1;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(5123);
   const size_t from = RequestCount();
   Tap(Window(), "UpgradeItem");
   step(2);
@@ -135,7 +134,7 @@ TEST_F(ItemUpgrade, ChoiceLimits) {
     player().inventory_item.clear();
     Add(100, c.baseId, c.baseLevel);
     for (int32_t t = 0; t < c.twins; ++t) Add(200 + t, c.baseId, c.baseId == 8 ? 5 : 1);
-    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(100);
+    PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(100);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->name(), c.baseId == 8 ? "SpecialItemUpgrade" : "ItemUpgrade");
     const std::vector<int64_t> offered = PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList;
@@ -151,7 +150,7 @@ TEST_F(ItemUpgrade, ChooseAll) {
   Add(2, 9, 1);
   Add(3, 9, 1);
   player().Data_int[Int::AwakenStone] = 30;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
   EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList.size(), 32u);
   Tap(Window(), "AllAdd");
   EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
@@ -166,7 +165,7 @@ TEST_F(ItemUpgrade, ChooseAll) {
 TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   Add(1, 1, 2);
   Add(2, 1, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
   ChooseKey(2);
   player().inventory_item.erase(2);
   player().inventory_item[1][playerinfo::ST_Inventory_items::level] = 3;
@@ -179,7 +178,7 @@ TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   step(1);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex, 0);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
   step(1);
   EXPECT_EQ(Window(), nullptr) << "no window for an item the inventory lacks";
 }

@@ -12,6 +12,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
+#include "game/items/process_button_event_count_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -58,7 +59,7 @@ std::string Joined(const std::array<std::string, 4>& values) {
 
 }  // namespace
 
-void ProcessButtonGoodsUsePart::ClickEventCountAll() {
+void ProcessButtonEventCountPart::ClickEventCountAll() {
   ProcessButton& ui = ControllerOf(*this);
   auto& slot = PartOf<ProcessButtonPvpPart>(ui).UseCountCheck;
   if (eng::Object* open = slot.get()) open->destroy();
@@ -68,14 +69,14 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   const int64_t max = first ? net::Int64Or(counts[*first], 0) : 0;
   const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
   const int32_t column = first ? kIconColumns[*first] : kThemeColumn;
-  eng::Object* popup = CreateUseCount();
+  eng::Object* popup = PartOf<ProcessButtonGoodsUsePart>(*this).CreateUseCount();
   if (popup == nullptr) return;
   ui::ShowAt(popup, "treasureslot_items", false);
   ui::ShowAt(popup, "treasureslot_items/needlevel", false);
   ui::ShowAt(popup, "EventItem", true);
   ui::SetSpriteAt(popup, "EventItem/EventItem1", GDM::GetRankEventData(event, column));
   // With nothing to use there is no count to offer: the popup closes at once.
-  if (!SetUseCountRange(max)) return;
+  if (!PartOf<ProcessButtonGoodsUsePart>(*this).SetUseCountRange(max)) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* back = popup->find("Back");
   click.AddOnClickEvent(back, "CloseEventCount");
@@ -84,11 +85,11 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   click.AddOnClickEvent(popup->find("BtnUse"), "EventCountUse");
 }
 
-void ProcessButtonGoodsUsePart::CloseEventCount() {
+void ProcessButtonEventCountPart::CloseEventCount() {
   if (eng::Object* open = PartOf<ProcessButtonPvpPart>(ControllerOf(*this)).UseCountCheck.get()) open->destroy();
 }
 
-void ProcessButtonGoodsUsePart::EventCountUseAll() {
+void ProcessButtonEventCountPart::EventCountUseAll() {
   ProcessButton& ui = ControllerOf(*this);
   auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();
@@ -100,13 +101,13 @@ void ProcessButtonGoodsUsePart::EventCountUseAll() {
   Click();
 }
 
-void ProcessButtonGoodsUsePart::EventCountUse() {
+void ProcessButtonEventCountPart::EventCountUse() {
   ProcessButton& ui = ControllerOf(*this);
   auto& events = PartOf<ProcessButtonEventDataPart>(ui);
   std::array<std::string, 4> values = Counts();
   std::string shot = kShots[0];
   if (const std::optional<size_t> first = FirstOwned(values)) {
-    const std::string n = GetUseCountAll();
+    const std::string n = PartOf<ProcessButtonGoodsUsePart>(*this).GetUseCountAll();
     values = {"0", "0", "0", "0"};
     values[*first] = n;
     shot = kShots[*first];

@@ -15,6 +15,7 @@
 #include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_private_item_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_links.h"
 #include "game/ui/process_button_access.h"
@@ -22,9 +23,9 @@
 
 void WireItemsLinks() {
   LinksAboveBattle().ClickCountDimentionCrackPowerUp =
-      [](ProcessButton& ui, std::string stdGoodsId, std::string stdMaxCount, std::string girlindex, std::string isUseAll,
-         std::string materialCount, std::string PowerUpMaterialType, bool isOnePunch) {
-        PartOf<ProcessButtonGoodsUsePart>(ui).ClickCountDimentionCrackPowerUp(
+      [](ProcessButton& ui, std::string stdGoodsId, std::string stdMaxCount, std::string girlindex,
+         std::string isUseAll, std::string materialCount, std::string PowerUpMaterialType, bool isOnePunch) {
+        PartOf<ProcessButtonSteppedCountsPart>(ui).ClickCountDimentionCrackPowerUp(
             std::move(stdGoodsId), std::move(stdMaxCount), std::move(girlindex), std::move(isUseAll),
             std::move(materialCount), std::move(PowerUpMaterialType), isOnePunch);
       };
@@ -40,10 +41,10 @@ void WireItemsLinks() {
   };
   GuildLinks& guild = LinksAboveGuild();
   guild.UpdateLiveUseCountAllforGuildScout = [](std::string Min) {
-    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAllforGuildScout(std::move(Min));
+    if (auto* live = LivePart<ProcessButtonSteppedCountsPart>()) live->UpdateUseCountAllforGuildScout(std::move(Min));
   };
   guild.GetUseCountAllforGuildScout = [](ProcessButton& ui, std::string Min) {
-    return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAllforGuildScout(std::move(Min));
+    return PartOf<ProcessButtonSteppedCountsPart>(ui).GetUseCountAllforGuildScout(std::move(Min));
   };
   PvpLinks& pvp = LinksAbovePvp();
   pvp.UpdateLiveUseCountAll = [] {

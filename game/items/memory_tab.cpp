@@ -23,7 +23,7 @@
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_filter_lists_part.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_girl_registration_part.h"
 #include "game/items/process_button_memory_tab_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
@@ -92,7 +92,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
     view->set_active(any);
     if (any) {
       // A button disabled while its request was out comes back with the rebuild.
-      auto& goods = PartOf<ProcessButtonGoodsUsePart>(*ui);
+      auto& goods = PartOf<ProcessButtonGirlRegistrationPart>(*ui);
       Enable(goods.clickedTransform.get(), true);
       goods.clickedTransform = {};
       auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);

@@ -10,8 +10,11 @@
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_event_count_part.h"
 #include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_girl_registration_part.h"
 #include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_illustration_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
@@ -25,6 +28,9 @@
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_memory_tab_part.h"
 #include "game/items/process_button_private_item_part.h"
+#include "game/items/process_button_select_boxes_part.h"
+#include "game/items/process_button_server_girl_box_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
 
 // The item screens' parts of the UI controller in one base, from which the complete class
 // (game/stage/) derives: a new part of the item screens edits this folder only.
@@ -53,7 +59,13 @@ class ProcessButtonItemsParts
       public ProcessButtonChaosCubeResultsPart,
       public ProcessButtonFilterListsPart,
       public ProcessButtonMemoryTabPart,
-      public ProcessButtonItemTranscendencePart {};
+      public ProcessButtonItemTranscendencePart,
+      public ProcessButtonSelectBoxesPart,
+      public ProcessButtonGirlRegistrationPart,
+      public ProcessButtonSteppedCountsPart,
+      public ProcessButtonIllustrationPart,
+      public ProcessButtonServerGirlBoxPart,
+      public ProcessButtonEventCountPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -81,4 +93,10 @@ class ProcessButtonItemsParts
   X(ProcessButtonChaosCubeResultsPart) \
   X(ProcessButtonFilterListsPart) \
   X(ProcessButtonMemoryTabPart) \
-  X(ProcessButtonItemTranscendencePart)
+  X(ProcessButtonItemTranscendencePart) \
+  X(ProcessButtonSelectBoxesPart) \
+  X(ProcessButtonGirlRegistrationPart) \
+  X(ProcessButtonSteppedCountsPart) \
+  X(ProcessButtonIllustrationPart) \
+  X(ProcessButtonServerGirlBoxPart) \
+  X(ProcessButtonEventCountPart)

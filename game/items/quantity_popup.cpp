@@ -18,6 +18,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_select_boxes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -217,13 +218,14 @@ void ProcessButtonGoodsUsePart::ShopCountUse(std::string index, std::string tab)
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAll(int32_t Val1, int32_t Val2, int32_t Val3,
                                                            int32_t iSelectGoodsType) {
   const int32_t values[] = {Val1, Val2, Val3};
-  const int32_t chosen = selectitem_selectindex >= 1 && selectitem_selectindex <= 3 ? values[selectitem_selectindex - 1] : 0;
+  const int32_t index = PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex;
+  const int32_t chosen = index >= 1 && index <= 3 ? values[index - 1] : 0;
   OpenChoiceCount(chosen, iSelectGoodsType, false);
 }
 
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList(std::string goodsValues, std::string selectGoodsType) {
   const std::vector<std::string_view> kinds = net::SplitView(goodsValues, '#');
-  const int32_t n = selectitem_selectindex;
+  const int32_t n = PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex;
   const int32_t chosen = n >= 1 && static_cast<size_t>(n) <= kinds.size() ? net::Int32Or(kinds[static_cast<size_t>(n - 1)], 0) : 0;
   OpenChoiceCount(chosen, net::Int32Or(selectGoodsType, 0), true);
 }
@@ -231,7 +233,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList(std::string good
 void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKind, bool list) {
   ProcessButton& ui = ControllerOf(*this);
   // Nothing chosen, or a restored number past the box's entries, keeps the box open.
-  if (!ChoiceInRange() || chosen == 0) {
+  if (!PartOf<ProcessButtonSelectBoxesPart>(*this).ChoiceInRange() || chosen == 0) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "SVR_TEXT_0056", "main");
   }
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
@@ -241,7 +243,7 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(choiceGoodsId);
   if (owned == 0) return;
   if (!list && GDM::goodstype(GDM::getgoodstypeindex(choiceGoodsId), Goods::isuse) != "3") return;
-  const std::string entry = std::to_string(selectitem_selectindex);
+  const std::string entry = std::to_string(PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex);
   if (list && owned == 1) {
     return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::usegoods, choiceGoodsId, entry, "1",
                                                                 false);
@@ -263,8 +265,9 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
 
 void ProcessButtonGoodsUsePart::UseCountSelectUse() {
   ProcessButton& ui = ControllerOf(*this);
-  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::usegoods, choiceGoodsId,
-                                                       std::to_string(selectitem_selectindex), GetUseCountAll(), false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(
+      Totalpacket_type::usegoods, choiceGoodsId,
+      std::to_string(PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex), GetUseCountAll(), false);
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
   Click();
 }

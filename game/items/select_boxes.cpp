@@ -18,6 +18,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_select_boxes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -53,7 +54,7 @@ void SetCaption(eng::Object* entry, std::string text) { ui::SetLabelAt(entry, "N
 
 }  // namespace
 
-bool ProcessButtonGoodsUsePart::checkgirlslot(int32_t girlId) const {
+bool ProcessButtonSelectBoxesPart::checkgirlslot(int32_t girlId) const {
   const playerinfo* player = Player();
   if (player == nullptr) return false;
   for (const Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) {
@@ -65,7 +66,7 @@ bool ProcessButtonGoodsUsePart::checkgirlslot(int32_t girlId) const {
   return false;
 }
 
-bool ProcessButtonGoodsUsePart::checkgirlslotByIndex(int32_t cardIndex) const {
+bool ProcessButtonSelectBoxesPart::checkgirlslotByIndex(int32_t cardIndex) const {
   const playerinfo* player = Player();
   if (player == nullptr) return false;
   for (const Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) {
@@ -74,7 +75,7 @@ bool ProcessButtonGoodsUsePart::checkgirlslotByIndex(int32_t cardIndex) const {
   return false;
 }
 
-std::string ProcessButtonGoodsUsePart::GirlRefusal(int32_t girlId) const {
+std::string ProcessButtonSelectBoxesPart::GirlRefusal(int32_t girlId) const {
   const playerinfo* player = Player();
   if (player == nullptr) return "";
   const int32_t main = MainGirlId(*player);
@@ -85,7 +86,7 @@ std::string ProcessButtonGoodsUsePart::GirlRefusal(int32_t girlId) const {
   return "";
 }
 
-bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries) {
+bool ProcessButtonSelectBoxesPart::OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries) {
   ProcessButton& ui = ControllerOf(*this);
   auto& slot = PartOf<ProcessButtonItemsPart>(ui).select_item_dark;
   if (eng::Object* open = slot.get()) open->destroy();
@@ -161,15 +162,15 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
   return true;
 }
 
-void ProcessButtonGoodsUsePart::RestoreSavedChoice() {
+void ProcessButtonSelectBoxesPart::RestoreSavedChoice() {
   const int32_t saved = PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex;
   if (std::find(boxNumbers.begin(), boxNumbers.end(), saved) == boxNumbers.end()) return;
   selectitem_selectindex = saved;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int32_t value2, int32_t value3,
-                                             int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::OpenThreeBox(EntryKind kind, int32_t value1, int32_t value2, int32_t value3,
+                                                int32_t goodsID) {
   ProcessButton& ui = ControllerOf(*this);
   const std::string_view type = GDM::goodstype(goodsID, Goods::type);
   const bool people = kind == EntryKind::girl || kind == EntryKind::heroine;
@@ -195,27 +196,28 @@ void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int
                                  kind == EntryKind::item ? int32_t{21} : int32_t{0});
   }
   // Opened from the quantity popup's Use, the box carries the count chosen there.
-  click.AddOnClickEvent(button, "sendselectitemusegoods", id, GetUseCountAll());
+  click.AddOnClickEvent(button, "sendselectitemusegoods", id,
+                        PartOf<ProcessButtonGoodsUsePart>(*this).GetUseCountAll());
 }
 
-void ProcessButtonGoodsUsePart::selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID) {
   OpenThreeBox(EntryKind::item, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3,
-                                                         int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3,
+                                                            int32_t goodsID) {
   OpenThreeBox(EntryKind::goods, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_somegirl(int32_t value1, int32_t value2, int32_t value3,
-                                                            int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_somegirl(int32_t value1, int32_t value2, int32_t value3,
+                                                               int32_t goodsID) {
   OpenThreeBox(EntryKind::girl, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_somegirl2(int32_t value1, int32_t value2, int32_t value3,
-                                                             int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_somegirl2(int32_t value1, int32_t value2, int32_t value3,
+                                                                int32_t goodsID) {
   OpenThreeBox(EntryKind::girl, value1, value2, value3, goodsID);
 }
 
-void ProcessButtonGoodsUsePart::selectitem_3select_tavirel(int32_t value1, int32_t value2, int32_t value3,
-                                                           int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_tavirel(int32_t value1, int32_t value2, int32_t value3,
+                                                              int32_t goodsID) {
   // Each check runs over all three girls before the next one, so the message names the
   // first rule broken.
   const int32_t values[] = {value1, value2, value3};
@@ -241,7 +243,7 @@ void ProcessButtonGoodsUsePart::selectitem_3select_tavirel(int32_t value1, int32
   OpenThreeBox(EntryKind::heroine, value1, value2, value3, goodsID);
 }
 
-void ProcessButtonGoodsUsePart::OpenSelectBox(std::string GoodsID, std::string Val) {
+void ProcessButtonSelectBoxesPart::OpenSelectBox(std::string GoodsID, std::string Val) {
   ProcessButton& ui = ControllerOf(*this);
   std::vector<BoxEntry> entries;
   bool lastIsGirl = false, anyAccessory = false;
@@ -274,7 +276,7 @@ void ProcessButtonGoodsUsePart::OpenSelectBox(std::string GoodsID, std::string V
   (void)GoodsID;
 }
 
-std::vector<int32_t> ProcessButtonGoodsUsePart::GetSelectItemGoods(std::string /*GoodsID*/, std::string Val) {
+std::vector<int32_t> ProcessButtonSelectBoxesPart::GetSelectItemGoods(std::string /*GoodsID*/, std::string Val) {
   std::vector<int32_t> kinds;
   const int32_t rows = GDM::SelectItem.Rows();
   for (int32_t row = 1; row < rows; ++row) {
@@ -287,7 +289,7 @@ std::vector<int32_t> ProcessButtonGoodsUsePart::GetSelectItemGoods(std::string /
   return kinds;
 }
 
-void ProcessButtonGoodsUsePart::selectitem_3select_goods_list(std::vector<int32_t> goodsList) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_goods_list(std::vector<int32_t> goodsList) {
   ProcessButton& ui = ControllerOf(*this);
   std::vector<BoxEntry> entries;
   std::string joined;
@@ -302,18 +304,18 @@ void ProcessButtonGoodsUsePart::selectitem_3select_goods_list(std::vector<int32_
                                                      std::string("0"));
 }
 
-void ProcessButtonGoodsUsePart::select_selectitem(int32_t n) {
+void ProcessButtonSelectBoxesPart::select_selectitem(int32_t n) {
   selectitem_selectindex = n;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_selectitemGoodsSave(int32_t n) {
+void ProcessButtonSelectBoxesPart::select_selectitemGoodsSave(int32_t n) {
   selectitem_selectindex = n;
   PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex = n;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_selectitemTotalSave(int32_t n, int32_t iSelectID) {
+void ProcessButtonSelectBoxesPart::select_selectitemTotalSave(int32_t n, int32_t iSelectID) {
   SoundManager::Instance().Play(SoundType::Button12);
   selectitem_selectindex = n;
   PartOf<ProcessButtonWorldmapPart>(ControllerOf(*this)).saveIndex = n;
@@ -321,13 +323,13 @@ void ProcessButtonGoodsUsePart::select_selectitemTotalSave(int32_t n, int32_t iS
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_changetavirel(int32_t n, int32_t girlId) {
+void ProcessButtonSelectBoxesPart::select_changetavirel(int32_t n, int32_t girlId) {
   selectitem_selectindex = n;
   selectitem_selectid = girlId;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::updateselectitemstate() {
+void ProcessButtonSelectBoxesPart::updateselectitemstate() {
   eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
   eng::Object* grid = box != nullptr ? box->try_find(kGrid) : nullptr;
   if (grid == nullptr) return;
@@ -338,24 +340,24 @@ void ProcessButtonGoodsUsePart::updateselectitemstate() {
   }
 }
 
-bool ProcessButtonGoodsUsePart::ChoiceInRange() const {
+bool ProcessButtonSelectBoxesPart::ChoiceInRange() const {
   return std::find(boxNumbers.begin(), boxNumbers.end(), selectitem_selectindex) != boxNumbers.end() &&
          PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.alive();
 }
 
-void ProcessButtonGoodsUsePart::sendselectitemusegoods(std::string goodsId, std::string count) {
+void ProcessButtonSelectBoxesPart::sendselectitemusegoods(std::string goodsId, std::string count) {
   if (!ChoiceInRange()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(TP::usegoods, goodsId, std::to_string(selectitem_selectindex), count, false);
 }
 
-void ProcessButtonGoodsUsePart::sendselectTotalgoods(std::string goodsId, std::string selecttype) {
+void ProcessButtonSelectBoxesPart::sendselectTotalgoods(std::string goodsId, std::string selecttype) {
   if (!ChoiceInRange()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(TP::usegoods, goodsId, std::to_string(selectitem_selectid), selecttype, false);
 }
 
-void ProcessButtonGoodsUsePart::sendselecttavirel(std::string goodsId) {
+void ProcessButtonSelectBoxesPart::sendselecttavirel(std::string goodsId) {
   if (!ChoiceInRange()) return;
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::changeTavirel, goodsId, std::to_string(selectitem_selectid),
@@ -363,7 +365,7 @@ void ProcessButtonGoodsUsePart::sendselecttavirel(std::string goodsId) {
   if (eng::Object* box = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()) box->destroy();
 }
 
-void ProcessButtonGoodsUsePart::Closeselectitem() {
+void ProcessButtonSelectBoxesPart::Closeselectitem() {
   eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
   if (box == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);

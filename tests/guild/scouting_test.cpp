@@ -7,7 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/data/guild/guild_manager.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "guild/guild_fixture.h"
@@ -50,7 +50,8 @@ class Scouting : public GuildStage {
     guild().ScoutGuildMemberList("m1#Ann#1001#5000#x#x#0#0*");
   }
   std::string Chosen() {
-    return PartOf<ProcessButtonGoodsUsePart>(ui()).GetUseCountAllforGuildScout(std::to_string(guild().scoutLowest));
+    return PartOf<ProcessButtonSteppedCountsPart>(ui()).GetUseCountAllforGuildScout(
+        std::to_string(guild().scoutLowest));
   }
 };
 

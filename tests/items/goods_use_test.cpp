@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/guild/guild_manager.h"
+#include "game/items/process_button_girl_registration_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_items_part.h"
@@ -243,13 +244,14 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
   eng::Object& button = world().create("RegistButton");
   button.add<eng::ui::Button>();
   const size_t from = RequestCount();
-  use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).RegistGirl(eng::ui::ObjectRef(&button),
+                                                             ProcessButtonConfirmPart::eAskType::none, "2,31");
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
-  EXPECT_EQ(use().clickedTransform.get(), &button);
+  EXPECT_EQ(PartOf<ProcessButtonGirlRegistrationPart>(ui()).clickedTransform.get(), &button);
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registgirlslot), from), std::vector<std::string>{"2,31"});
   PartOf<ProcessButtonInventoryPart>(ui()).RegistItem({}, ProcessButtonConfirmPart::eAskType::registitem, "1,7");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registitemslot), from), std::vector<std::string>{"1,7"});
-  use().LockGirl(31);
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).LockGirl(31);
   PartOf<ProcessButtonInventoryPart>(ui()).LockItem(7);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"329,31,,", "330,7,,"}));
 }
@@ -258,12 +260,13 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
 TEST_F(GoodsUse, ARefusedRegistrationEnablesItsButtonAgain) {
   eng::Object& button = world().create("RegistButton");
   button.add<eng::ui::Button>();
-  use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).RegistGirl(eng::ui::ObjectRef(&button),
+                                                             ProcessButtonConfirmPart::eAskType::none, "2,31");
   test_support::ReceiveDataHeader(game(), "33,True");
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
   test_support::ReceiveDataHeader(game(), "33,False,SVR_TEXT_FAIL");
   EXPECT_TRUE(button.get<eng::ui::Button>()->enabled());
-  EXPECT_EQ(use().clickedTransform.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonGirlRegistrationPart>(ui()).clickedTransform.get(), nullptr);
 }
 
 }  // namespace

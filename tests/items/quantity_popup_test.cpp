@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/events/process_button_event_data_part.h"
+#include "game/items/process_button_event_count_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -228,7 +229,7 @@ TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
     record[Event::item4count] = "0";
     SettleRequests();
     const size_t from = RequestCount();
-    use().ClickEventCountAll();
+    PartOf<ProcessButtonEventCountPart>(ui()).ClickEventCountAll();
     ASSERT_NE(CountPopup(), nullptr);
     EXPECT_TRUE(Shown(CountPopup(), "EventItem"));
     EXPECT_FALSE(Shown(CountPopup(), "treasureslot_items"));
@@ -242,7 +243,7 @@ TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
     EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
   }
   for (Event e : {Event::item1count, Event::item2count, Event::item3count, Event::item4count}) record[e] = "0";
-  use().ClickEventCountAll();
+  PartOf<ProcessButtonEventCountPart>(ui()).ClickEventCountAll();
   step(1);
   EXPECT_EQ(CountPopup(), nullptr);
 }

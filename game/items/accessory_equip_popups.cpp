@@ -16,6 +16,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/items/accessory_common.h"
+#include "game/items/process_button_accessory_locks_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
@@ -121,7 +122,10 @@ void ProcessButtonAccessoryPart::LockAccessory(int32_t accindex) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(TP::LockAccessory, std::to_string(accindex), "", "", false);
 }
 
-void ProcessButtonAccessoryPart::RedrawAccessoryLocks() {
+void ProcessButtonAccessoryLocksPart::RedrawAccessoryLocks() {
+  const auto& accessories = PartOf<ProcessButtonAccessoryPart>(*this);
+  const auto& accessoryRowIndexes = accessories.accessoryRowIndexes;
+  const int32_t iSelectAccessory = accessories.iSelectAccessory;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
   eng::Object* grid = screen != nullptr ? screen->try_find("InventoryScrollView/Grid") : nullptr;
   if (grid == nullptr) return;

@@ -25,6 +25,7 @@
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -409,12 +410,12 @@ void ProcessButtonItemsPart::GoToAccessory() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::ResetGachaSale, "", "", "", false);
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButtonCorePart::UI_STATE::memorypieces, "");
   int32_t girl = g_iSelectGirlIndex;
-  if (girl == 0 || !accessories.gotoLast_Accessory) {
+  if (girl == 0 || !PartOf<ProcessButtonStoreBackPart>(*this).gotoLast_Accessory) {
     // With no owned girl there is nobody to show.
     const auto& order = LivePart<GameManagerOwnedGirlsPart>()->MemoryData;
     girl = order.empty() ? 0 : net::Int32Or(order.front().second);
   }
-  accessories.gotoLast_Accessory = false;
+  PartOf<ProcessButtonStoreBackPart>(*this).gotoLast_Accessory = false;
   if (girl == 0) return;
   PartOf<ProcessButtonGirlStatePart>(*this).opengirlstate(girl, false);
   accessories.OpenGirlAccessoryInven(girl, false);

@@ -19,7 +19,7 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/item_screen_kit.h"
-#include "game/items/process_button_chaos_cube_back_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/lobby/lobby_windows.h"
@@ -281,7 +281,7 @@ int32_t ProcessButtonChaosCubePart::FindChaosChaosCube(int32_t kind, int32_t lin
   return 0;
 }
 
-void ProcessButtonChaosCubeBackPart::UpdateCubeDiscount(std::string data) {
+void ProcessButtonStoreBackPart::UpdateCubeDiscount(std::string data) {
   if (data.empty()) return;
   ProcessButton& ui = ControllerOf(*this);
   const int32_t type = net::Int32Or(net::FieldAt(data, 2, '_'), 0);

@@ -63,8 +63,6 @@ class ProcessButtonAccessoryPart {
   // The two tabs of the lower list.
   void UpdateAccessoryInventory(int32_t girlIndex);
   void UpdateElementInventory();
-  // Redraws the lock marks of the accessory list and of the selection from the records.
-  void RedrawAccessoryLocks();
 
   void OnClickOpenAccessoryEquip(int32_t girlIndex, int32_t iSelectIndex, int32_t iSelectChild);
   void OnClickOpenAccessoryLock(int32_t accIndex, int32_t iSelectIndex, int32_t iSelectChild);
@@ -92,8 +90,6 @@ class ProcessButtonAccessoryPart {
                                bool bEvolution);
   // The close of the enhancement, evolution, composition and disassembly popups.
   void DestroydisassembleAccessory();
-  // Set by the slot screen's shop button, so the summon store leads back to that girl.
-  bool gotoLast_Accessory = false;
   // What the chosen accessories give when disassembled.
   int64_t AccessoryDisassembleTotalValue = 0;
 

@@ -3,8 +3,8 @@
 #include "game/items/process_button_accessory_compose_part.h"
 #include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/items/process_button_accessory_enhance_part.h"
+#include "game/items/process_button_accessory_locks_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_chaos_cube_back_part.h"
 #include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/items/process_button_chaos_cube_fixes_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
@@ -31,6 +31,7 @@
 #include "game/items/process_button_select_boxes_part.h"
 #include "game/items/process_button_server_girl_box_part.h"
 #include "game/items/process_button_stepped_counts_part.h"
+#include "game/items/process_button_store_back_part.h"
 
 // The item screens' parts of the UI controller in one base, from which the complete class
 // (game/stage/) derives: a new part of the item screens edits this folder only.
@@ -50,7 +51,7 @@ class ProcessButtonItemsParts
       public ProcessButtonItemUpgradeBasePart,
       public ProcessButtonInventoryLooksPart,
       public ProcessButtonItemFiltersPart,
-      public ProcessButtonChaosCubeBackPart,
+      public ProcessButtonStoreBackPart,
       public ProcessButtonAccessoryComposePart,
       public ProcessButtonAccessoryDisassemblePart,
       public ProcessButtonAccessoryEnhancePart,
@@ -65,7 +66,8 @@ class ProcessButtonItemsParts
       public ProcessButtonSteppedCountsPart,
       public ProcessButtonIllustrationPart,
       public ProcessButtonServerGirlBoxPart,
-      public ProcessButtonEventCountPart {};
+      public ProcessButtonEventCountPart,
+      public ProcessButtonAccessoryLocksPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -84,7 +86,7 @@ class ProcessButtonItemsParts
   X(ProcessButtonItemUpgradeBasePart) \
   X(ProcessButtonInventoryLooksPart) \
   X(ProcessButtonItemFiltersPart) \
-  X(ProcessButtonChaosCubeBackPart) \
+  X(ProcessButtonStoreBackPart) \
   X(ProcessButtonAccessoryComposePart) \
   X(ProcessButtonAccessoryDisassemblePart) \
   X(ProcessButtonAccessoryEnhancePart) \
@@ -99,4 +101,5 @@ class ProcessButtonItemsParts
   X(ProcessButtonSteppedCountsPart) \
   X(ProcessButtonIllustrationPart) \
   X(ProcessButtonServerGirlBoxPart) \
-  X(ProcessButtonEventCountPart)
+  X(ProcessButtonEventCountPart) \
+  X(ProcessButtonAccessoryLocksPart)

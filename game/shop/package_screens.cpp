@@ -24,7 +24,7 @@
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 #include "game/events/process_button_event_data_part.h"
-#include "game/items/process_button_chaos_cube_back_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_settings_part.h"
@@ -296,8 +296,8 @@ eng::Object* ProcessButtonShopPart::Build_diapackage(std::string actionvalue) {
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Day"), "switchdiapackage", std::string("1"));
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Over"), "switchdiapackage", std::string("2"));
   eng::Object* close = screen->find("MainNameTab/Close");
-  if (PartOf<ProcessButtonChaosCubeBackPart>(self).setBackKeyChoasCube) {
-    PartOf<ProcessButtonChaosCubeBackPart>(self).setBackKeyChoasCube = false;
+  if (PartOf<ProcessButtonStoreBackPart>(self).setBackKeyChoasCube) {
+    PartOf<ProcessButtonStoreBackPart>(self).setBackKeyChoasCube = false;
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::ChaosCube);
     BackKeyManager::SetBackKeyAction(close);
   } else {
@@ -330,7 +330,7 @@ eng::Object* ProcessButtonShopPart::Build_AdminPackage(std::string actionvalue) 
 }
 
 eng::Object* ProcessButtonShopPart::Build_CubeDiscount(std::string actionvalue) {
-  PartOf<ProcessButtonChaosCubeBackPart>(*this).UpdateCubeDiscount(std::move(actionvalue));
+  PartOf<ProcessButtonStoreBackPart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/combat/list_text.h"
-#include "game/items/process_button_chaos_cube_back_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/shop/process_button_shop_part.h"
 #include "game/ui/confirm_kind_rules.h"
 #include "game/ui/process_button_core_part.h"
@@ -294,7 +294,7 @@ constexpr KindRule kKinds[] = {
      .args = [](Ask& a) -> Args { return {a.GoodsName(a.ParamNumber())}; },
      .yes =
          [](AskCall& a) {
-           PartOf<ProcessButtonChaosCubeBackPart>(a.ui()).setBackKeyChoasCube = true;
+           PartOf<ProcessButtonStoreBackPart>(a.ui()).setBackKeyChoasCube = true;
            SoundManager::Instance().Play(SoundType::BGM_Lobby);
            ChangeUI(a, UI::diapackage);
          }},

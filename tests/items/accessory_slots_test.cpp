@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -336,12 +337,12 @@ TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shown) + (c.last ? " from the shop button" : ""));
     PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = c.shown;
-    part().gotoLast_Accessory = c.last;
+    PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory = c.last;
     const size_t from = RequestCount();
     PartOf<ProcessButtonItemsPart>(ui()).GoToAccessory();
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex, c.opened);
-    EXPECT_FALSE(part().gotoLast_Accessory);
+    EXPECT_FALSE(PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory);
     EXPECT_EQ(SentTotalpackets(from).front(), "327,,,");
     Screen()->destroy();
     step(2);

@@ -5,14 +5,16 @@
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
 
-class ProcessButtonChaosCubeBackPart;
+class ProcessButtonStoreBackPart;
 template <>
-inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubeBackPart> = true;
+inline constexpr bool kIsProcessButtonPart<ProcessButtonStoreBackPart> = true;
 
-// The store's ways into the chaos cube: its discount offers, and the diamond store's close
-// when the chaos cube opened it.
-class ProcessButtonChaosCubeBackPart {
+// The stores' ways into the item screens: the cube discount offers, and the store closes that
+// lead back to the chaos cube or to a girl's accessories.
+class ProcessButtonStoreBackPart {
  public:
+  // Set by the accessory slot screen's shop button, so the summon store leads back to that girl.
+  bool gotoLast_Accessory = false;
   // Set when the diamond store was opened from the chaos cube; its close goes back there.
   bool setBackKeyChoasCube = false;
   // The cube discount the server names (`_`-separated, the recipe kind and link at 2 and 3):

@@ -10,10 +10,10 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_accessory_compose_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -108,8 +108,7 @@ void ProcessButtonAccessoryPart::UpdateComposeAcceesory() {
         PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
     DrawAccessoryEntry(entry, e.record);
-    ShowAt(entry, "Equip",
-           FieldInt(e.record, Acc::girlindex) == PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex);
+    ShowAt(entry, "Equip", FieldInt(e.record, Acc::girlindex) == item_choices::g_iSelectGirlIndex(ControllerOf(*this)));
     click.AddOnClickEvent(entry, "OnClickComposeAcceesory", index, true);
     ++listed;
   }

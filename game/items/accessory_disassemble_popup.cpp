@@ -16,9 +16,9 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -114,7 +114,7 @@ void ProcessButtonAccessoryPart::disassembleAccessory(std::string gradeTab, bool
 
 std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessorySortDict(
     const std::string& grade) const {
-  const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   // The shown girl's first, then grade, level (from 2), subgrade and index, largest first;
   // a tuple, so no field spills into the next one's weight.
   using Key = std::tuple<bool, int32_t, int32_t, int32_t, int32_t>;
@@ -171,8 +171,8 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessory(eng::ui::ObjectRef O
     const int32_t index = FieldInt(a, Acc::index);
     DrawEntry(entry, a);
     ShowAt(entry, "Select", std::find(picked.begin(), picked.end(), index) != picked.end());
-    if (FieldInt(a, Acc::girlindex) == PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex &&
-        PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex > 0) {
+    if (FieldInt(a, Acc::girlindex) == item_choices::g_iSelectGirlIndex(ControllerOf(*this)) &&
+        item_choices::g_iSelectGirlIndex(ControllerOf(*this)) > 0) {
       ShowAt(entry, "Equip", true);
     } else {
       items.ShowingDisassembleAccessory.push_back(index);
@@ -239,7 +239,7 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::strin
   auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryDisassembleObj.get();
   if (popup == nullptr) return;
-  const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   // Only accessories that could be listed count: not worn, or worn by the shown girl.
   const auto find = [girl](const std::string& index) -> const playerinfo::AccessoryRecord* {
     const std::optional<int32_t> key = net::ReadInt32(index);

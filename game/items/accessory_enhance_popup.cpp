@@ -15,10 +15,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/items/process_button_accessory_enhance_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -217,7 +217,7 @@ void ProcessButtonAccessoryPart::DestroydisassembleAccessory() {
   }
   if (eng::Object* slots = screens.girlAccessoryMainObj.get()) {
     BackKeyManager::SetBackKeyAction(FindAt(slots, "Close"));
-    OpenGirlAccessoryInven(PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex, false);
+    OpenGirlAccessoryInven(item_choices::g_iSelectGirlIndex(ControllerOf(*this)), false);
   }
   enhance.LastGradeType = "0";
   items.AccessoryDisassembleTotalPrice = 0;

@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/items/process_button_event_count_part.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
@@ -69,14 +69,14 @@ void ProcessButtonEventCountPart::ClickEventCountAll() {
   const int64_t max = first ? net::Int64Or(counts[*first], 0) : 0;
   const int32_t event = net::Int32Or(PartOf<ProcessButtonEventDataPart>(ui).rankingeventindex, 0);
   const int32_t column = first ? kIconColumns[*first] : kThemeColumn;
-  eng::Object* popup = PartOf<ProcessButtonGoodsUsePart>(*this).CreateUseCount();
+  eng::Object* popup = use_count::CreateUseCount(ControllerOf(*this));
   if (popup == nullptr) return;
   ui::ShowAt(popup, "treasureslot_items", false);
   ui::ShowAt(popup, "treasureslot_items/needlevel", false);
   ui::ShowAt(popup, "EventItem", true);
   ui::SetSpriteAt(popup, "EventItem/EventItem1", GDM::GetRankEventData(event, column));
   // With nothing to use there is no count to offer: the popup closes at once.
-  if (!PartOf<ProcessButtonGoodsUsePart>(*this).SetUseCountRange(max)) return;
+  if (!use_count::SetUseCountRange(ControllerOf(*this), max)) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* back = popup->find("Back");
   click.AddOnClickEvent(back, "CloseEventCount");
@@ -107,7 +107,7 @@ void ProcessButtonEventCountPart::EventCountUse() {
   std::array<std::string, 4> values = Counts();
   std::string shot = kShots[0];
   if (const std::optional<size_t> first = FirstOwned(values)) {
-    const std::string n = PartOf<ProcessButtonGoodsUsePart>(*this).GetUseCountAll();
+    const std::string n = use_count::GetUseCountAll(ControllerOf(*this));
     values = {"0", "0", "0", "0"};
     values[*first] = n;
     shot = kShots[*first];

@@ -18,10 +18,10 @@
 #include "game/data/text_fields.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_girl_registration_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_select_boxes_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -131,7 +131,7 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
   Click();
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int32_t kind = GDM::getgoodstypeindex(id);
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id);
   if (owned == 0 && kind != static_cast<int32_t>(G::EmblemGoods)) return;
@@ -182,7 +182,7 @@ void ProcessButtonGoodsUsePart::ClickUseTenInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
   if (GameManagerItemsPart* game = LivePart<GameManagerItemsPart>()) game->resetScroll = false;
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int32_t kind = GDM::getgoodstypeindex(id);
   if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id) == 0) return;
   if (GDM::goodstype(kind, Goods::isalluse) != "1") return;

@@ -14,8 +14,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_illustration_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -65,7 +65,7 @@ void ProcessButtonIllustrationPart::ClickUseInvenIlustration(eng::ui::ObjectRef 
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   const auto* list = List();
-  const int32_t at = PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype;
+  const int32_t at = item_choices::invengoodsclickgoodtype(ui);
   if (list == nullptr || at < 0 || static_cast<size_t>(at) >= list->size()) return;
   if ((*list)[static_cast<size_t>(at)].first == kPieces) {
     return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::usegoods, kPieces, "2", false);
@@ -85,7 +85,7 @@ void ProcessButtonIllustrationPart::UpdatePopUpIllustration() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).IllustrationObj.get();
   const auto* list = List();
-  const int32_t at = PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype;
+  const int32_t at = item_choices::invengoodsclickgoodtype(ui);
   if (popup == nullptr || list == nullptr) return;
   // A position past the list (the list shrank under the popup) has no card to show.
   if (at < 0 || static_cast<size_t>(at) >= list->size()) return popup->destroy();
@@ -126,6 +126,6 @@ void ProcessButtonIllustrationPart::ChangeIlustration(int32_t iSelectIndex) {
   } else if (iSelectIndex < count) {
     next = iSelectIndex;
   }
-  PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invengoodsclickgoodtype = next;
+  item_choices::invengoodsclickgoodtype(ControllerOf(*this)) = next;
   OpenIllustration();
 }

@@ -17,7 +17,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
@@ -117,10 +117,9 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
   // Without a controller (a stage still starting) the lists are rebuilt all the same; only
   // the window is left alone.
   ProcessButton* ui = LiveProcessButton();
-  ProcessButtonItemsPart* goods = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
   ProcessButtonItemFiltersPart* items = ui != nullptr ? &PartOf<ProcessButtonItemFiltersPart>(*ui) : nullptr;
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
-  if (goods != nullptr && type != 3 && type != 4) goods->invengoodsclickgoodtype = 0;
+  if (ui != nullptr && type != 3 && type != 4) item_choices::invengoodsclickgoodtype(*ui) = 0;
   if (type != 3) lists.IncludeGoodsId.clear();
   ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
   if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);

@@ -15,9 +15,9 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_compose_part.h"
 #include "game/items/process_button_accessory_disassemble_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
 #include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_item_evolution_part.h"
@@ -129,8 +129,9 @@ void EquipAccessory(Ask& a) {
   const playerinfo::AccessoryRecord* chosen = a.NeedAccessory(a.Field(1));
   const std::string chosenName = chosen != nullptr ? a.AccessoryName(NumberOr0((*chosen)[AccessoryField::id])) : "";
   const std::string_view wornList = girl != nullptr ? std::string_view((*girl)[MemoryField::Accessory]) : "";
-  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1, 0)));
-  if (PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
+  const std::string_view worn =
+      Piece(wornList, '*', static_cast<size_t>(std::max(item_choices::iSelectSlotAccessory(a.ui()) - 1, 0)));
+  if (item_choices::iSelectSlotAccessory(a.ui()) >= 1 && !combat_text::IsEmptyOrZero(worn)) {
     const playerinfo::AccessoryRecord* old = a.NeedAccessory(worn);
     const std::string oldName = old != nullptr ? a.AccessoryName(NumberOr0((*old)[AccessoryField::id])) : "";
     return a.Body("PB_TEXT_ACCESSORY_EQUIP_CHANGE", {name, oldName, chosenName});
@@ -353,7 +354,7 @@ void AccessoryDecompose(AskCall& a) {
   Requests(a).sendtotalpacket(
       Totalpacket_type::AccessoryDecomposition,
       HashList(PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui()).SeletedDisassembleAccessory),
-      std::to_string(PartOf<ProcessButtonItemsPart>(a.ui()).g_iSelectGirlIndex), false);
+      std::to_string(item_choices::g_iSelectGirlIndex(a.ui())), false);
 }
 
 // 122: a high grade or an enchanted accessory among the chosen ones warns first.
@@ -523,9 +524,8 @@ constexpr KindRule kKinds[] = {
     {.kind = Kind::Callofbeast,
      .yes =
          [](AskCall& a) {
-           Requests(a).sendtotalpacketString(
-               Totalpacket_type::usegoods,
-               std::to_string(PartOf<ProcessButtonItemsPart>(a.ui()).invengoodsclickgoodtype), "2", "");
+           Requests(a).sendtotalpacketString(Totalpacket_type::usegoods,
+                                             std::to_string(item_choices::invengoodsclickgoodtype(a.ui())), "2", "");
          }},
     {.kind = Kind::OpenAccessoryEquip,
      .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE",
@@ -533,9 +533,8 @@ constexpr KindRule kKinds[] = {
      .check = OpensAtOnce,
      .yes =
          [](AskCall& a) {
-           Requests(a).sendtotalpacketString(
-               Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1),
-               std::to_string(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1));
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1),
+                                             std::to_string(item_choices::iSelectSlotAccessory(a.ui()) - 1));
          }},
     {.kind = Kind::OpenAccessorySlot,
      .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
@@ -573,8 +572,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryEvolution, a.Field(0), a.Field(1),
-                                        std::to_string(PartOf<ProcessButtonItemsPart>(a.ui()).g_iSelectGirlIndex),
-                                        true);
+                                        std::to_string(item_choices::g_iSelectGirlIndex(a.ui())), true);
          }},
     {.kind = Kind::AccessoryEvolutionElement,
      .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE",
@@ -600,9 +598,8 @@ constexpr KindRule kKinds[] = {
      .check = OpensAtOnce,
      .yes =
          [](AskCall& a) {
-           Requests(a).sendtotalpacketString(
-               Totalpacket_type::AccessoryUnEquip, a.Field(0),
-               std::to_string(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1), "");
+           Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryUnEquip, a.Field(0),
+                                             std::to_string(item_choices::iSelectSlotAccessory(a.ui()) - 1), "");
          }},
     {.kind = Kind::goToAccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
@@ -612,7 +609,7 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_ACCESSORY_MOVE",
      .body = "PB_TEXT_GOTOACCESSORY",
      .sound = true,
-     .yes = [](AskCall& a) { PartOf<ProcessButtonItemsPart>(a.ui()).GoToAccessory(); },
+     .yes = [](AskCall& a) { item_choices::GoToAccessory(a.ui()); },
      .noAsk = 28},
     {.kind = Kind::AccessoryEquipEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",

@@ -11,10 +11,10 @@
 #include "game/girls/game_manager_girl_list_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_chaos_cube_part.h"
 #include "game/items/process_button_dress_room_part.h"
 #include "game/items/process_button_item_upgrade_base_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
@@ -160,6 +160,6 @@ RecordResult GameManagerItemsPart::Record_updateCubereddot(const DataRecord& rec
 RecordResult GameManagerItemsPart::Record_update_closeselectwindow(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  if (eng::Object* box = PartOf<ProcessButtonItemsPart>(*ui).select_item_dark.get()) box->world().destroy(*box);
+  if (eng::Object* box = item_choices::select_item_dark(*ui).get()) box->world().destroy(*box);
   return {};
 }

@@ -11,11 +11,11 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/items/process_button_dress_room_part.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_item_dissolve_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/items/process_button_stepped_counts_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_links.h"
 #include "game/ui/process_button_access.h"
@@ -48,9 +48,9 @@ void WireItemsLinks() {
   };
   PvpLinks& pvp = LinksAbovePvp();
   pvp.UpdateLiveUseCountAll = [] {
-    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAll();
+    if (ProcessButton* live = LiveProcessButton()) use_count::UpdateUseCountAll(*live);
   };
-  pvp.GetUseCountAll = [](ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAll(); };
+  pvp.GetUseCountAll = [](ProcessButton& ui) { return use_count::GetUseCountAll(ui); };
   pvp.checkpropertydot = [](GameManager& game) { PartOf<GameManagerInventoryPart>(game).checkpropertydot(); };
   WorldmapLinks& map = LinksAboveWorldmap();
   map.OpenDressRoomShopPopup = [](ProcessButton& ui) { PartOf<ProcessButtonDressRoomPart>(ui).OpenDressRoomShopPopup(); };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,9 +17,10 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_select_boxes_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -144,7 +146,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
   Click();
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id);
   if (owned == 0 || GDM::goodstype(GDM::getgoodstypeindex(id), Goods::isuse) == "0") return;
   if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
@@ -238,8 +240,8 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
   }
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
   Click();
-  Destroy(PartOf<ProcessButtonItemsPart>(ui).select_item_dark);
-  choiceGoodsId = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  Destroy(item_choices::select_item_dark(ui));
+  choiceGoodsId = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(choiceGoodsId);
   if (owned == 0) return;
   if (!list && GDM::goodstype(GDM::getgoodstypeindex(choiceGoodsId), Goods::isuse) != "3") return;
@@ -271,3 +273,20 @@ void ProcessButtonGoodsUsePart::UseCountSelectUse() {
   Destroy(PartOf<ProcessButtonPvpPart>(ui).UseCountCheck);
   Click();
 }
+
+namespace use_count {
+
+eng::Object* CreateUseCount(ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).CreateUseCount(); }
+bool SetUseCountRange(ProcessButton& ui, int64_t max) {
+  return PartOf<ProcessButtonGoodsUsePart>(ui).SetUseCountRange(max);
+}
+void UpdateInit(ProcessButton& ui, std::string goodsId, std::string maxCount) {
+  PartOf<ProcessButtonGoodsUsePart>(ui).UpdateInit(std::move(goodsId), std::move(maxCount));
+}
+std::string GetUseCountAll(ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAll(); }
+void UpdateUseCountAll(ProcessButton& ui) { PartOf<ProcessButtonGoodsUsePart>(ui).UpdateUseCountAll(); }
+void ClickCountAll(ProcessButton& ui, std::string goodsId, std::string maxCount) {
+  PartOf<ProcessButtonGoodsUsePart>(ui).ClickCountAll(std::move(goodsId), std::move(maxCount));
+}
+
+}  // namespace use_count

@@ -16,9 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_select_boxes_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -88,7 +88,7 @@ std::string ProcessButtonSelectBoxesPart::GirlRefusal(int32_t girlId) const {
 
 bool ProcessButtonSelectBoxesPart::OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonItemsPart>(ui).select_item_dark;
+  auto& slot = item_choices::select_item_dark(ui);
   if (eng::Object* open = slot.get()) open->destroy();
   selectitem_selectindex = 0;
   selectitem_haveid = 0;
@@ -185,9 +185,9 @@ void ProcessButtonSelectBoxesPart::OpenThreeBox(EntryKind kind, int32_t value1, 
   }
   if (!OpenBox(layout, entries)) return;
   if (kind == EntryKind::goods) RestoreSavedChoice();
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   if (kind == EntryKind::heroine) return click.AddOnClickEvent(button, "sendselecttavirel", id);
   const bool counted = kind == EntryKind::item || kind == EntryKind::goods;
   if (counted && GDM::goodstype(goodsID, Goods::isuse) == "3" &&
@@ -196,8 +196,7 @@ void ProcessButtonSelectBoxesPart::OpenThreeBox(EntryKind kind, int32_t value1, 
                                  kind == EntryKind::item ? int32_t{21} : int32_t{0});
   }
   // Opened from the quantity popup's Use, the box carries the count chosen there.
-  click.AddOnClickEvent(button, "sendselectitemusegoods", id,
-                        PartOf<ProcessButtonGoodsUsePart>(*this).GetUseCountAll());
+  click.AddOnClickEvent(button, "sendselectitemusegoods", id, use_count::GetUseCountAll(ControllerOf(*this)));
 }
 
 void ProcessButtonSelectBoxesPart::selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID) {
@@ -268,8 +267,8 @@ void ProcessButtonSelectBoxesPart::OpenSelectBox(std::string GoodsID, std::strin
   std::string layout = "SelectPopUp/SelectItem";
   if (entries.size() < 4) layout = anyAccessory ? "SelectPopUp/SelectItem1" : "SelectPopUp/GirlabilitySelectItem";
   if (!OpenBox(layout, entries)) return;
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   if (lastIsGirl) return click.AddOnClickEvent(button, "sendselecttavirel", id);
   click.AddOnClickEvent(button, "sendselectTotalgoods", id, Val);
@@ -299,7 +298,7 @@ void ProcessButtonSelectBoxesPart::selectitem_3select_goods_list(std::vector<int
   }
   if (!OpenBox(goodsList.size() > 3 ? "SelectPopUp/SelectItem" : "SelectPopUp/SelectItem1", entries)) return;
   RestoreSavedChoice();
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "ClickUseGoodsSelectCountAllList", joined,
                                                      std::string("0"));
 }
@@ -330,7 +329,7 @@ void ProcessButtonSelectBoxesPart::select_changetavirel(int32_t n, int32_t girlI
 }
 
 void ProcessButtonSelectBoxesPart::updateselectitemstate() {
-  eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
+  eng::Object* box = item_choices::select_item_dark(ControllerOf(*this)).get();
   eng::Object* grid = box != nullptr ? box->try_find(kGrid) : nullptr;
   if (grid == nullptr) return;
   const std::string chosen = std::to_string(selectitem_selectindex);
@@ -342,7 +341,7 @@ void ProcessButtonSelectBoxesPart::updateselectitemstate() {
 
 bool ProcessButtonSelectBoxesPart::ChoiceInRange() const {
   return std::find(boxNumbers.begin(), boxNumbers.end(), selectitem_selectindex) != boxNumbers.end() &&
-         PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.alive();
+         item_choices::select_item_dark(ControllerOf(*this)).alive();
 }
 
 void ProcessButtonSelectBoxesPart::sendselectitemusegoods(std::string goodsId, std::string count) {
@@ -362,11 +361,11 @@ void ProcessButtonSelectBoxesPart::sendselecttavirel(std::string goodsId) {
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::changeTavirel, goodsId, std::to_string(selectitem_selectid),
                                                        std::to_string(selectitem_haveid), false);
-  if (eng::Object* box = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()) box->destroy();
+  if (eng::Object* box = item_choices::select_item_dark(ui).get()) box->destroy();
 }
 
 void ProcessButtonSelectBoxesPart::Closeselectitem() {
-  eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
+  eng::Object* box = item_choices::select_item_dark(ControllerOf(*this)).get();
   if (box == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   box->destroy();

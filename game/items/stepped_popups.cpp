@@ -10,9 +10,9 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
-#include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_stepped_counts_part.h"
 #include "game/data/text_fields.h"
+#include "game/items/use_count.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -70,7 +70,7 @@ void ProcessButtonSteppedCountsPart::ClickCountDimentionCrackPowerUp(std::string
                                                                      std::string materialCount,
                                                                      std::string PowerUpMaterialType, bool isOnePunch) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonGoodsUsePart>(*this).CreateUseCount();
+  eng::Object* popup = use_count::CreateUseCount(ControllerOf(*this));
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (popup == nullptr) return;
   ui::SetLabelAt(popup, "TitleText", TextManager::Instance().GetString("PB_TEXT_DIMENTIONCRACKPOWERUP"));
@@ -100,7 +100,7 @@ bool ProcessButtonSteppedCountsPart::UpdateInitforPowerUP(std::string stdgoodtyp
     if (eng::Object* open = slot.get()) open->destroy();
     return false;
   }
-  PartOf<ProcessButtonGoodsUsePart>(*this).UpdateInit(std::move(stdgoodtypeid), stdMaxCount);
+  use_count::UpdateInit(ControllerOf(*this), std::move(stdgoodtypeid), stdMaxCount);
   eng::Object* popup = slot.get();
   eng::ui::ProgressBar* bar = Slider(ui);
   if (popup == nullptr || bar == nullptr) return false;

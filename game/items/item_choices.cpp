@@ -1,0 +1,30 @@
+#include "game/items/item_choices.h"
+
+#include <utility>
+
+#include "game/items/process_button_items_part.h"
+
+namespace item_choices {
+
+int32_t& invengoodsclickgoodtype(ProcessButton& ui) {
+  return PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype;
+}
+eng::Handle<eng::Object>& select_item_dark(ProcessButton& ui) {
+  return PartOf<ProcessButtonItemsPart>(ui).select_item_dark;
+}
+const eng::Handle<eng::Object>& select_item_dark(const ProcessButton& ui) {
+  return PartOf<ProcessButtonItemsPart>(ui).select_item_dark;
+}
+int32_t& g_iSelectGirlIndex(ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).g_iSelectGirlIndex; }
+int32_t g_iSelectGirlIndex(const ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).g_iSelectGirlIndex; }
+int32_t& iSelectSlotAccessory(ProcessButton& ui) { return PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory; }
+int32_t iSelectSlotAccessory(const ProcessButton& ui) {
+  return PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory;
+}
+
+void OpenAccessoryDetailPopup(ProcessButton& ui, std::string accessoryID, int32_t level) {
+  PartOf<ProcessButtonItemsPart>(ui).OpenAccessoryDetailPopup(std::move(accessoryID), level);
+}
+void GoToAccessory(ProcessButton& ui) { PartOf<ProcessButtonItemsPart>(ui).GoToAccessory(); }
+
+}  // namespace item_choices

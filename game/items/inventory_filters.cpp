@@ -14,7 +14,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_item_filters_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -77,7 +77,7 @@ void ProcessButtonFilterListsPart::SwitchMemoryFilter(int32_t filterType) {
   Rebuild(2);
 }
 
-void ProcessButtonItemsPart::ShowInvenGirlFilter() {
+void ProcessButtonItemScreensPart::ShowInvenGirlFilter() {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   // The found-girl list's filter opens on every press; a choice closes it.

@@ -7,7 +7,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/events/process_button_tutorial_part.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
@@ -35,7 +35,7 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
 
 }  // namespace
 
-eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_relation(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   menus::ShowBottomBarOnly(self);
   PartOf<ProcessButtonTutorialPart>(self).ProcessTutorial(0, false);
@@ -61,7 +61,7 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   return relation;
 }
 
-eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_item(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 1, 1);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::item);
@@ -75,11 +75,11 @@ eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
   return property;
 }
 
-eng::Object* ProcessButtonItemsPart::Build_item2(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_item2(std::string /*actionvalue*/) {
   return ShowInventory(ControllerOf(*this), 3, 0);
 }
 
-eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_memorypieces(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 2, 0);
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));

@@ -7,13 +7,13 @@ void RegisterItems(FeatureRegistry& registry) {
   using namespace ui::state_rows;
   // The states whose screens this feature builds.
   registry.uiStates.insert(registry.uiStates.end(), {
-    Case(S::relation, &Run<&ProcessButtonItemsPart::Build_relation>),
-    Case(S::item, &Run<&ProcessButtonItemsPart::Build_item>),
-    Case(S::item2, &Run<&ProcessButtonItemsPart::Build_item2>),
-    Case(S::memorypieces, &Run<&ProcessButtonItemsPart::Build_memorypieces>),
-    Case(S::illustration, &Run<&ProcessButtonItemsPart::Build_illustration>),
+    Case(S::relation, &Run<&ProcessButtonItemScreensPart::Build_relation>),
+    Case(S::item, &Run<&ProcessButtonItemScreensPart::Build_item>),
+    Case(S::item2, &Run<&ProcessButtonItemScreensPart::Build_item2>),
+    Case(S::memorypieces, &Run<&ProcessButtonItemScreensPart::Build_memorypieces>),
+    Case(S::illustration, &Run<&ProcessButtonItemScreensPart::Build_illustration>),
     Case(S::ChaosCube, &Run<&ProcessButtonChaosCubePart::Build_ChaosCube>),
-    Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
+    Case(S::Title, &Run<&ProcessButtonItemScreensPart::Build_Title>),
   });
   registry.calls.FindChaosChaosCube = [](const ProcessButton& p, int32_t kind, int32_t link) {
     return PartOf<ProcessButtonChaosCubePart>(p).FindChaosChaosCube(kind, link);

@@ -16,8 +16,8 @@ class ProcessButtonItemsPart;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 
-// The inventory screens' builds and the item choices that many screens share: the goods
-// clicked, the choose-one box, and the girl and slot whose accessories are shown.
+// The item choices that many screens share: the goods clicked, the choose-one box, and the
+// girl and slot whose accessories are shown (game/items/item_choices.h forwards to them).
 class ProcessButtonItemsPart {
  public:
   // The goods kind of the inventory goods last clicked.
@@ -33,18 +33,6 @@ class ProcessButtonItemsPart {
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
   void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   void GoToAccessory();
-
-  // The builds of the inventory screens (the screen switch calls them by state).
-  eng::Object* Build_relation(std::string actionvalue);
-  eng::Object* Build_item(std::string actionvalue);
-  eng::Object* Build_item2(std::string actionvalue);
-  eng::Object* Build_memorypieces(std::string actionvalue);
-  // The builds of the illustration and title screens.
-  eng::Object* Build_illustration(std::string actionvalue);
-  eng::Object* Build_Title(std::string actionvalue);
-
-  // Seam: opens the girl list's star filter.
-  void ShowInvenGirlFilter();
 
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -22,6 +22,7 @@
 #include "game/items/process_button_item_evolution_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/items/process_button_item_transcendence_part.h"
 #include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/items/process_button_item_upgrade_choice_part.h"
@@ -67,7 +68,8 @@ class ProcessButtonItemsParts
       public ProcessButtonIllustrationPart,
       public ProcessButtonServerGirlBoxPart,
       public ProcessButtonEventCountPart,
-      public ProcessButtonAccessoryLocksPart {};
+      public ProcessButtonAccessoryLocksPart,
+      public ProcessButtonItemScreensPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -102,4 +104,5 @@ class ProcessButtonItemsParts
   X(ProcessButtonIllustrationPart) \
   X(ProcessButtonServerGirlBoxPart) \
   X(ProcessButtonEventCountPart) \
-  X(ProcessButtonAccessoryLocksPart)
+  X(ProcessButtonAccessoryLocksPart) \
+  X(ProcessButtonItemScreensPart)

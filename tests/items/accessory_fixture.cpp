@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/items/game_manager_owned_girls_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/net/game_manager_access.h"
 
 namespace accessory_test {
@@ -12,6 +12,6 @@ void AccessoryStage::ListTheGirls() {
   PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"2", std::to_string(kGirl)}, {"1", std::to_string(kOtherGirl)}};
 }
 
-void AccessoryStage::ChooseNoGirl() { PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 0; }
+void AccessoryStage::ChooseNoGirl() { item_choices::g_iSelectGirlIndex(ui()) = 0; }
 
 }  // namespace accessory_test

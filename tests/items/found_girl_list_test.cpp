@@ -15,7 +15,7 @@
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/process_button_filter_lists_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -90,8 +90,8 @@ TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
   EXPECT_EQ(Label("NoItemMessage"), "none of 6");
   EXPECT_TRUE(Relation()->find("NoItemMessage")->active_self());
   EXPECT_FALSE(Relation()->find("NoItemMessage/Search")->active_self());
-  PartOf<ProcessButtonItemsPart>(ui()).ShowInvenGirlFilter();
-  PartOf<ProcessButtonItemsPart>(ui()).ShowInvenGirlFilter();  // opens on every press
+  PartOf<ProcessButtonItemScreensPart>(ui()).ShowInvenGirlFilter();
+  PartOf<ProcessButtonItemScreensPart>(ui()).ShowInvenGirlFilter();  // opens on every press
   EXPECT_TRUE(Relation()->find("ListPanel/Filter/List")->active_self());
   EXPECT_EQ(ClickBindings(Relation()->find("ListPanel/Filter/List/5star")), "SwitchInvenGirlFilter(int32 5)");
 }

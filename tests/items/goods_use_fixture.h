@@ -16,6 +16,7 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
+#include "game/items/item_choices.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -26,7 +27,6 @@
 #include "support/ui_recorder.h"
 
 class ProcessButtonGoodsUsePart;
-class ProcessButtonItemsPart;
 class ProcessButtonPvpPart;
 
 namespace goods_use_test {
@@ -80,34 +80,28 @@ class GoodsUseStage : public NoScreenStage {
     return PartOf<Part>(ui());
   }
   // Selects goods kind k, owned `owned` times.
-  template <class Part = ProcessButtonItemsPart>
   void Select(int32_t kind, int64_t owned) {
-    PartOf<Part>(ui()).invengoodsclickgoodtype = kind;
+    item_choices::invengoodsclickgoodtype(ui()) = kind;
     player().Data_int[CountSlot(kind)] = owned;
   }
-  template <class Part = ProcessButtonItemsPart>
-  eng::Object* Box() {
-    return PartOf<Part>(ui()).select_item_dark.get();
-  }
+  eng::Object* Box() { return item_choices::select_item_dark(ui()).get(); }
   template <class Part = ProcessButtonPvpPart>
   eng::Object* CountPopup() {
     return PartOf<Part>(ui()).UseCountCheck.get();
   }
   // The click bindings of the box's entries, in order.
-  template <class Part = ProcessButtonItemsPart>
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
-    eng::Object* grid = Box<Part>() != nullptr ? Box<Part>()->try_find("Message/Scroll/grid") : nullptr;
+    eng::Object* grid = Box() != nullptr ? Box()->try_find("Message/Scroll/grid") : nullptr;
     for (size_t i = 0; grid != nullptr && i < grid->child_count(); ++i) {
       out.push_back(test_support::ClickBindings(grid->child(i)));
     }
     return out;
   }
   // The numbers of the entries whose marker shows.
-  template <class Part = ProcessButtonItemsPart>
   std::vector<int32_t> Marked() {
     std::vector<int32_t> out;
-    eng::Object* grid = Box<Part>() != nullptr ? Box<Part>()->try_find("Message/Scroll/grid") : nullptr;
+    eng::Object* grid = Box() != nullptr ? Box()->try_find("Message/Scroll/grid") : nullptr;
     for (size_t i = 0; grid != nullptr && i < grid->child_count(); ++i) {
       if (Shown(grid->child(i), "Select")) out.push_back(std::stoi(grid->child(i)->name()));
     }

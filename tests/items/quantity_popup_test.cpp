@@ -6,7 +6,6 @@
 #include "game/events/process_button_event_data_part.h"
 #include "game/items/process_button_event_count_part.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_select_boxes_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"

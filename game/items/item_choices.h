@@ -10,8 +10,9 @@ namespace eng {
 class Object;
 }
 
-// The item choices that many item screens share, which the items part holds: the goods
-// clicked, the choose-one box, and the girl and slot whose accessories are shown. Each is
+// The item choices that many item screens share, which the goods choice and items parts
+// hold: the goods clicked, the choose-one box, and the girl and slot whose accessories are
+// shown. Each is
 // named after its field. A source that needs no more of the items part reaches them here, so
 // a change to the part's layout does not rebuild it.
 namespace item_choices {

@@ -4,26 +4,17 @@
 #include <map>
 #include <string>
 
-#include "engine/core/handle.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
-
-namespace eng {
-class Object;
-}
 
 class ProcessButtonItemsPart;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonItemsPart> = true;
 
-// The item choices that many screens share: the goods clicked, the choose-one box, and the
-// girl and slot whose accessories are shown (game/items/item_choices.h forwards to them).
+// The accessory choices that many screens share: the girl and slot whose accessories are shown
+// (game/items/item_choices.h forwards to them).
 class ProcessButtonItemsPart {
  public:
-  // The goods kind of the inventory goods last clicked.
-  int32_t invengoodsclickgoodtype = 0;
-  // The choose-one box, empty when closed.
-  eng::Handle<eng::Object> select_item_dark;
   // The accessory slot chosen (from 1) and the girl whose accessories are shown.
   int32_t iSelectSlotAccessory = 1;
   // The girl whose accessories are composed.

@@ -13,6 +13,7 @@
 #include "game/items/process_button_event_count_part.h"
 #include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_girl_registration_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_illustration_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
@@ -69,7 +70,8 @@ class ProcessButtonItemsParts
       public ProcessButtonServerGirlBoxPart,
       public ProcessButtonEventCountPart,
       public ProcessButtonAccessoryLocksPart,
-      public ProcessButtonItemScreensPart {};
+      public ProcessButtonItemScreensPart,
+      public ProcessButtonGoodsChoicePart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_PROCESS_BUTTON_PARTS(X) \
@@ -105,4 +107,5 @@ class ProcessButtonItemsParts
   X(ProcessButtonServerGirlBoxPart) \
   X(ProcessButtonEventCountPart) \
   X(ProcessButtonAccessoryLocksPart) \
-  X(ProcessButtonItemScreensPart)
+  X(ProcessButtonItemScreensPart) \
+  X(ProcessButtonGoodsChoicePart)

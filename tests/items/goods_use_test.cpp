@@ -5,9 +5,9 @@
 
 #include "game/data/guild/guild_manager.h"
 #include "game/items/process_button_girl_registration_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/process_button_pvp_part.h"
@@ -25,7 +25,7 @@ class GoodsUse : public GoodsUseStage {
  protected:
   // Closes what a case may have opened.
   void CloseAll() {
-    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck,
+    for (auto* slot : {&PartOf<ProcessButtonGoodsChoicePart>(ui()).select_item_dark, &PartOf<ProcessButtonPvpPart>(ui()).UseCountCheck,
                        &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj, &PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }

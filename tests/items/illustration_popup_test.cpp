@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_illustration_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -37,9 +37,9 @@ class IllustrationPopup : public GoodsUseStage {
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).IllustrationObj.get(); }
   void Show(const GameManagerItemsPart::KeyValueList& list, int32_t at) {
     PartOf<GameManagerItemsPart>(game()).illustrationData = list;
-    PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;
+    PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = at;
   }
-  int32_t At() { return PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype; }
+  int32_t At() { return PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype; }
 };
 
 TEST_F(IllustrationPopup, BonusText) {

@@ -11,7 +11,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -249,14 +249,14 @@ TEST_F(ItemsTab, OnlyAChangedFilledSlotPlaysItsEffect) {
 }
 
 TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
-  PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 5;
+  PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = 5;
   PartOf<GameManagerItemsPart>(game()).IncludeGoodsId = {1, 2};
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
   // The illustration tab's first build starts without a selection of its own.
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_TRUE(PartOf<GameManagerItemsPart>(game()).IncludeGoodsId.empty());
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(0, 0);
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_FALSE(Shown(Property(), "Explain"));
   EXPECT_FALSE(Shown(Property(), "Punish/On"));
 }

@@ -20,6 +20,7 @@
 #include "game/girls/process_button_girls_part.h"
 #include "game/guild/process_button_guild_part.h"
 #include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/items/process_button_inventory_looks_part.h"
 #include "game/items/process_button_item_disassembly_part.h"
@@ -223,7 +224,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,MysteryDungeonMain"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,"},
        [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj = Popup("Floor"); }},
-      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316; }},
+      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = 316; }},
       {Kind::OpenAccessoryEquip, "4,5", {"send 283,4,5,1"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory = 2; }},
       {Kind::OpenAccessorySlot, "4,5", {"send 292,4,5,"}},
       {Kind::AccessoryDisassembleEnchant, "0", {"send 285,3#4#,7,"},

@@ -1,7 +1,5 @@
 #include "game/items/item_choices.h"
 
-#include <utility>
-
 #include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_items_part.h"
 
@@ -23,9 +21,6 @@ int32_t iSelectSlotAccessory(const ProcessButton& ui) {
   return PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory;
 }
 
-void OpenAccessoryDetailPopup(ProcessButton& ui, std::string accessoryID, int32_t level) {
-  PartOf<ProcessButtonItemsPart>(ui).OpenAccessoryDetailPopup(std::move(accessoryID), level);
-}
 void GoToAccessory(ProcessButton& ui) { PartOf<ProcessButtonItemsPart>(ui).GoToAccessory(); }
 
 }  // namespace item_choices

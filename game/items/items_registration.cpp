@@ -19,7 +19,7 @@ void RegisterItems(FeatureRegistry& registry) {
     return PartOf<ProcessButtonChaosCubePart>(p).FindChaosChaosCube(kind, link);
   };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
-    ProcessButtonItemsPart::BindHandlers(table);
+    ProcessButtonItemScreensPart::BindHandlers(table);
     ProcessButtonAccessoryPart::BindHandlers(table);
     ProcessButtonInventoryPart::BindHandlers(table);
     ProcessButtonGoodsUsePart::BindHandlers(table);

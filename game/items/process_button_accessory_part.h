@@ -42,6 +42,9 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 
 class ProcessButtonAccessoryPart {
  public:
+  // Seam.
+  // The accessory's detail popup (a level below 1 shows level 1); bound by name.
+  void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   // The accessory selected in the list; 0 = none. The slot screen's build resets it.
   int32_t iSelectAccessory = 0;
   // The girl index the accessory list was last drawn for.

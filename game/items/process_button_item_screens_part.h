@@ -27,4 +27,6 @@ class ProcessButtonItemScreensPart {
 
   // Seam: opens the girl list's star filter.
   void ShowInvenGirlFilter();
+
+  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

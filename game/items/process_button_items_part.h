@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
@@ -20,10 +19,5 @@ class ProcessButtonItemsPart {
   // The girl whose accessories are composed.
   int32_t g_iSelectGirlIndex = 0;
   std::map<int32_t, int32_t> mapEvolutionGoodsID;
-  // Seam.
-  // The accessory's detail popup (a level below 1 shows level 1); bound by name.
-  void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
   void GoToAccessory();
-
-  static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 };

@@ -21,6 +21,4 @@ int32_t iSelectSlotAccessory(const ProcessButton& ui) {
   return PartOf<ProcessButtonItemsPart>(ui).iSelectSlotAccessory;
 }
 
-void GoToAccessory(ProcessButton& ui) { PartOf<ProcessButtonItemsPart>(ui).GoToAccessory(); }
-
 }  // namespace item_choices

@@ -24,8 +24,7 @@ int32_t& g_iSelectGirlIndex(ProcessButton& ui);
 int32_t g_iSelectGirlIndex(const ProcessButton& ui);
 int32_t& iSelectSlotAccessory(ProcessButton& ui);
 int32_t iSelectSlotAccessory(const ProcessButton& ui);
-// The parts' functions of the same names (the accessory part's detail popup, defined beside
-// it, and the items part's way to the accessories).
+// The accessory part's functions of the same names, defined beside them.
 void OpenAccessoryDetailPopup(ProcessButton& ui, std::string accessoryID, int32_t level);
 void GoToAccessory(ProcessButton& ui);
 

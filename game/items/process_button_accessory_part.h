@@ -45,6 +45,8 @@ class ProcessButtonAccessoryPart {
   // Seam.
   // The accessory's detail popup (a level below 1 shows level 1); bound by name.
   void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
+  void GoToAccessory();
+  std::map<int32_t, int32_t> mapEvolutionGoodsID;
   // The accessory selected in the list; 0 = none. The slot screen's build resets it.
   int32_t iSelectAccessory = 0;
   // The girl index the accessory list was last drawn for.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
@@ -18,6 +17,4 @@ class ProcessButtonItemsPart {
   int32_t iSelectSlotAccessory = 1;
   // The girl whose accessories are composed.
   int32_t g_iSelectGirlIndex = 0;
-  std::map<int32_t, int32_t> mapEvolutionGoodsID;
-  void GoToAccessory();
 };

@@ -339,7 +339,7 @@ TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
     PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = c.shown;
     PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory = c.last;
     const size_t from = RequestCount();
-    PartOf<ProcessButtonItemsPart>(ui()).GoToAccessory();
+    PartOf<ProcessButtonAccessoryPart>(ui()).GoToAccessory();
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex, c.opened);
     EXPECT_FALSE(PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory);

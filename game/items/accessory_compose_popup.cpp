@@ -10,8 +10,10 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_compose_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -35,10 +37,11 @@ void HideSlot(eng::Object* popup, int32_t slot) {
 
 void ProcessButtonAccessoryPart::OpenAccessoryCompose(bool bUpdate) {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryComposePart>(*this);
+  auto& enhance = PartOf<ProcessButtonAccessoryEnhancePart>(*this);
   if (!bUpdate) {
     if (eng::Object* old = screens.AccessoryEnchantObj.get()) old->destroy();
-    items.listAccessoryEnchant.clear();
+    enhance.listAccessoryEnchant.clear();
   }
   items.mapFindEvolution.clear();
   for (int32_t slot = 1; slot <= kSlots; ++slot) items.mapFindEvolution[slot] = 0;
@@ -61,7 +64,7 @@ void ProcessButtonAccessoryPart::OpenAccessoryCompose(bool bUpdate) {
 }
 
 void ProcessButtonAccessoryPart::ChangeAccessoryFilter(int32_t iFilter) {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryComposePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryEnchantObj.get();
   if (iFilter == items.iGradFilter || popup == nullptr) return;
   for (int32_t slot = 1; slot <= kSlots; ++slot) {
@@ -76,7 +79,7 @@ void ProcessButtonAccessoryPart::ChangeAccessoryFilter(int32_t iFilter) {
 }
 
 void ProcessButtonAccessoryPart::UpdateComposeAcceesory() {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryComposePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryEnchantObj.get();
   if (popup == nullptr) return;
   eng::Object* grid = FindAt(popup, "InventoryScrollView/Grid");
@@ -105,7 +108,7 @@ void ProcessButtonAccessoryPart::UpdateComposeAcceesory() {
         PartOf<ProcessButtonCorePart>(*this).GetPrefabsBase("Accessory/AccessoryMaterial_Item", grid, false);
     if (entry == nullptr) break;
     DrawAccessoryEntry(entry, e.record);
-    ShowAt(entry, "Equip", FieldInt(e.record, Acc::girlindex) == items.g_iSelectGirlIndex);
+    ShowAt(entry, "Equip", FieldInt(e.record, Acc::girlindex) == item_choices::g_iSelectGirlIndex(ControllerOf(*this)));
     click.AddOnClickEvent(entry, "OnClickComposeAcceesory", index, true);
     ++listed;
   }
@@ -120,7 +123,7 @@ void ProcessButtonAccessoryPart::UpdateComposeAcceesory() {
 }
 
 void ProcessButtonAccessoryPart::OnClickComposeAcceesory(int32_t iSelectIndex, bool bInset) {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryComposePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryEnchantObj.get();
   if (popup == nullptr) return;
   const int32_t wanted = bInset ? 0 : iSelectIndex;
@@ -149,7 +152,7 @@ void ProcessButtonAccessoryPart::OnClickComposeAcceesory(int32_t iSelectIndex, b
 }
 
 void ProcessButtonAccessoryPart::OnClickSendComposeAccessory() {
-  const auto& slots = PartOf<ProcessButtonItemsPart>(*this).mapFindEvolution;
+  const auto& slots = PartOf<ProcessButtonAccessoryComposePart>(*this).mapFindEvolution;
   bool full = slots.size() == kSlots;
   for (const auto& [slot, index] : slots) full = full && index != 0;
   PartOf<ProcessButtonConfirmPart>(*this).askpopup(nullptr, full ? Ask::AccessoryCompose : Ask::goToGachaStore, "",

@@ -16,8 +16,10 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/util.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -71,9 +73,9 @@ std::string Grouped(int64_t value) { return Util::FormatN0(static_cast<double>(v
 
 }  // namespace
 
-void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
+void ProcessButtonAccessoryDisassemblePart::GoToAccessoryDisassemble() {
   if (eng::Object* o = PartOf<ProcessButtonScreensPart>(*this).AccessoryEnchantObj.get()) {
-    listAccessoryEnchant.clear();
+    PartOf<ProcessButtonAccessoryEnhancePart>(*this).listAccessoryEnchant.clear();
     o->destroy();
   }
   PartOf<ProcessButtonAccessoryPart>(*this).disassembleAccessory("0", false);
@@ -81,7 +83,7 @@ void ProcessButtonItemsPart::GoToAccessoryDisassemble() {
 
 void ProcessButtonAccessoryPart::disassembleAccessory(std::string gradeTab, bool clear) {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   if (eng::Object* old = screens.AccessoryDisassembleObj.get()) old->destroy();
   if (screens.girlAccessoryMainObj.get() != nullptr) UpdateAccessoryInventory(accessoryGirlIndex);
   items.SeletedDisassembleAccessory.clear();
@@ -112,7 +114,7 @@ void ProcessButtonAccessoryPart::disassembleAccessory(std::string gradeTab, bool
 
 std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessorySortDict(
     const std::string& grade) const {
-  const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   // The shown girl's first, then grade, level (from 2), subgrade and index, largest first;
   // a tuple, so no field spills into the next one's weight.
   using Key = std::tuple<bool, int32_t, int32_t, int32_t, int32_t>;
@@ -135,16 +137,16 @@ std::vector<playerinfo::AccessoryRecord> ProcessButtonAccessoryPart::GetAccessor
 }
 
 void ProcessButtonAccessoryPart::UpdateDisassembleAccessory(eng::ui::ObjectRef Obj, std::string GradeType, bool clear) {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryDisassembleObj.get();
   if (popup == nullptr) return;
   items.ShowingDisassembleAccessory.clear();
-  if (GradeType != items.LastGradeType || clear) {
+  if (GradeType != PartOf<ProcessButtonAccessoryEnhancePart>(*this).LastGradeType || clear) {
     items.SeletedDisassembleAccessory.clear();
     SelectAllFlag = false;
     items.AccessoryDisassembleTotalPrice = 0;
   }
-  items.LastGradeType = GradeType;
+  PartOf<ProcessButtonAccessoryEnhancePart>(*this).LastGradeType = GradeType;
   for (const auto& [path, code] : kTabs) ShowAt(popup, std::string(path) + "/CheckOn", false);
   ShowAt(popup, "SelectScroll/NoItem", false);
   SetLabelAt(popup, "BtnSelectAll/Label", Text("PB_TEXT_SELECTALL"));
@@ -169,7 +171,8 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessory(eng::ui::ObjectRef O
     const int32_t index = FieldInt(a, Acc::index);
     DrawEntry(entry, a);
     ShowAt(entry, "Select", std::find(picked.begin(), picked.end(), index) != picked.end());
-    if (FieldInt(a, Acc::girlindex) == items.g_iSelectGirlIndex && items.g_iSelectGirlIndex > 0) {
+    if (FieldInt(a, Acc::girlindex) == item_choices::g_iSelectGirlIndex(ControllerOf(*this)) &&
+        item_choices::g_iSelectGirlIndex(ControllerOf(*this)) > 0) {
       ShowAt(entry, "Equip", true);
     } else {
       items.ShowingDisassembleAccessory.push_back(index);
@@ -193,7 +196,7 @@ void ProcessButtonAccessoryPart::UpdateDisassembleAccessory(eng::ui::ObjectRef O
 }
 
 void ProcessButtonAccessoryPart::OnClickSelectAccessoryToDisassemble(int32_t AccessoryIndex, int32_t iSelectIndex) {
-  auto& picked = PartOf<ProcessButtonItemsPart>(*this).SeletedDisassembleAccessory;
+  auto& picked = PartOf<ProcessButtonAccessoryDisassemblePart>(*this).SeletedDisassembleAccessory;
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryDisassembleObj.get();
   eng::Object* grid = popup != nullptr ? popup->try_find("SelectScroll/Grid") : nullptr;
   if (grid == nullptr || iSelectIndex < 0 || static_cast<size_t>(iSelectIndex) >= grid->child_count()) return;
@@ -212,7 +215,7 @@ void ProcessButtonAccessoryPart::OnClickSelectAccessoryToDisassemble(int32_t Acc
 }
 
 void ProcessButtonAccessoryPart::SelectAllAccessory() {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryDisassembleObj.get();
   if (popup == nullptr) return;
   SelectAllFlag = !SelectAllFlag;
@@ -233,10 +236,10 @@ void ProcessButtonAccessoryPart::SelectAllAccessory() {
 }
 
 void ProcessButtonAccessoryPart::UpdateDisassembleAccessorySelectList(std::string JustOneIndex, bool removeflag) {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryDisassembleObj.get();
   if (popup == nullptr) return;
-  const int32_t girl = items.g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   // Only accessories that could be listed count: not worn, or worn by the shown girl.
   const auto find = [girl](const std::string& index) -> const playerinfo::AccessoryRecord* {
     const std::optional<int32_t> key = net::ReadInt32(index);
@@ -305,7 +308,7 @@ eng::Vec3 ProcessButtonAccessoryPart::getGridNextPosition(eng::Object* grid) {
 }
 
 void ProcessButtonAccessoryPart::SendSelectAccessoryDisassemble() {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
   if (items.SeletedDisassembleAccessory.empty()) {
     return PartOf<ProcessButtonMessagePart>(*this).MessageBox_TextKey(false, "", "PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE",
                                                                       "PB_TEXT_ACCESSORY_DISASSEMBLE_NOSELETE", "main");

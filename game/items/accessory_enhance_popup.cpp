@@ -15,8 +15,10 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -55,7 +57,7 @@ int32_t ProcessButtonAccessoryPart::AccessoryMaxLevel() {
 void ProcessButtonAccessoryPart::OpenEnchantAccessory(int32_t iGirlID, int32_t iFirstIndex, int32_t iSelectItem,
                                                       bool bUpdate) {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
-  auto& shown = PartOf<ProcessButtonItemsPart>(*this).listAccessoryEnchant;
+  auto& shown = PartOf<ProcessButtonAccessoryEnhancePart>(*this).listAccessoryEnchant;
   const int32_t max = AccessoryMaxLevel();
   if (!bUpdate) {
     if (eng::Object* old = screens.AccessoryEnchantObj.get()) old->destroy();
@@ -206,17 +208,18 @@ void ProcessButtonAccessoryPart::SetAccessoryEnchantInfo(eng::Object* obj, int32
 
 void ProcessButtonAccessoryPart::DestroydisassembleAccessory() {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(*this);
+  auto& enhance = PartOf<ProcessButtonAccessoryEnhancePart>(*this);
   if (eng::Object* o = screens.AccessoryDisassembleObj.get()) o->destroy();
   if (eng::Object* o = screens.AccessoryEnchantObj.get()) {
-    items.listAccessoryEnchant.clear();
+    enhance.listAccessoryEnchant.clear();
     o->destroy();
   }
   if (eng::Object* slots = screens.girlAccessoryMainObj.get()) {
     BackKeyManager::SetBackKeyAction(FindAt(slots, "Close"));
-    OpenGirlAccessoryInven(items.g_iSelectGirlIndex, false);
+    OpenGirlAccessoryInven(item_choices::g_iSelectGirlIndex(ControllerOf(*this)), false);
   }
-  items.LastGradeType = "0";
+  enhance.LastGradeType = "0";
   items.AccessoryDisassembleTotalPrice = 0;
   AccessoryDisassembleTotalValue = 0;
   items.SeletedDisassembleAccessory.clear();

@@ -16,8 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_locks_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -121,7 +122,10 @@ void ProcessButtonAccessoryPart::LockAccessory(int32_t accindex) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(TP::LockAccessory, std::to_string(accindex), "", "", false);
 }
 
-void ProcessButtonAccessoryPart::RedrawAccessoryLocks() {
+void ProcessButtonAccessoryLocksPart::RedrawAccessoryLocks() {
+  const auto& accessories = PartOf<ProcessButtonAccessoryPart>(*this);
+  const auto& accessoryRowIndexes = accessories.accessoryRowIndexes;
+  const int32_t iSelectAccessory = accessories.iSelectAccessory;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
   eng::Object* grid = screen != nullptr ? screen->try_find("InventoryScrollView/Grid") : nullptr;
   if (grid == nullptr) return;
@@ -157,7 +161,7 @@ void ProcessButtonAccessoryPart::OpenAccessoryEquipPopup(std::string iSelectInde
   }
 }
 
-void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
+void ProcessButtonAccessoryPart::OpenAccessoryDetailPopup(std::string accessoryID, int32_t level) {
   ProcessButton& ui = ControllerOf(*this);
   DestroyDetailPopup(ui);
   if (accessoryID.empty() || accessoryID == "0") return;
@@ -173,7 +177,7 @@ void ProcessButtonItemsPart::OpenAccessoryDetailPopup(std::string accessoryID, i
 void ProcessButtonAccessoryPart::OnClickAccessoryEquip(int32_t girlIndex, int32_t iUnEquip) {
   ProcessButton& ui = ControllerOf(*this);
   DestroyDetailPopup(ui);
-  const int32_t slot = PartOf<ProcessButtonItemsPart>(*this).iSelectSlotAccessory;
+  const int32_t slot = item_choices::iSelectSlotAccessory(ControllerOf(*this));
   if (slot == 0) {
     PartOf<ProcessButtonMessagePart>(*this).MessageBox(false, "", Text("PB_TEXT_ACCESSORY_EQUIP_NOT_SELETE_TITLE"),
                                                        Text("PB_TEXT_ACCESSORY_EQUIP_NOT_SELETE_SLOT"), "");
@@ -212,17 +216,21 @@ void ProcessButtonAccessoryPart::SendAccessoryEquip(int32_t girlIndex) {
   // Both selections are read now: the player may have moved them since the popup opened.
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(
       TP::AccessoryEquip, std::to_string(girlIndex), std::to_string(iSelectAccessory),
-      std::to_string(PartOf<ProcessButtonItemsPart>(*this).iSelectSlotAccessory - 1), false);
+      std::to_string(item_choices::iSelectSlotAccessory(ControllerOf(*this)) - 1), false);
 }
 
 void ProcessButtonAccessoryPart::OnClieckUnequip(int32_t girlIndex) {
   DestroyDetailPopup(ControllerOf(*this));
   // Taking an accessory off may cost crystals, so it is always confirmed (dialog 135) and
   // 294 goes out only on Yes.
-  const int32_t slot = PartOf<ProcessButtonItemsPart>(*this).iSelectSlotAccessory;
+  const int32_t slot = item_choices::iSelectSlotAccessory(ControllerOf(*this));
   const std::vector<std::string> list = GirlAccessoryList(girlIndex);
   const std::string worn =
       slot >= 1 && slot <= static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(slot - 1)] : "0";
   PartOf<ProcessButtonConfirmPart>(*this).askpopupcheck(nullptr, Ask::AccessoryUnEquip,
                                                         std::to_string(girlIndex) + "," + worn + ",1");
+}
+
+void item_choices::OpenAccessoryDetailPopup(ProcessButton& ui, std::string accessoryID, int32_t level) {
+  PartOf<ProcessButtonAccessoryPart>(ui).OpenAccessoryDetailPopup(std::move(accessoryID), level);
 }

@@ -12,8 +12,9 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/process_button_click_part.h"
@@ -76,7 +77,7 @@ bool Evolvable(int32_t id) {
 void ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll() {
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* old = screens.AccessoryEnchantObj.get()) old->destroy();
-  PartOf<ProcessButtonItemsPart>(*this).listAccessoryEnchant.clear();
+  PartOf<ProcessButtonAccessoryEnhancePart>(*this).listAccessoryEnchant.clear();
   eng::Object* popup = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Accessory/AccessoryEvolution");
   screens.AccessoryEnchantObj = popup;
   if (popup == nullptr) return;
@@ -89,7 +90,7 @@ void ProcessButtonAccessoryPart::OpenEvolutionAccessoryAll() {
 void ProcessButtonAccessoryPart::ChangeEvolutionAccessory() {
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).AccessoryEnchantObj.get();
   if (popup == nullptr) return;
-  const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(FindAt(popup, "Close"), "DestroydisassembleAccessory");
   BackKeyManager::SetBackKeyAction(FindAt(popup, "Close"));
@@ -210,7 +211,7 @@ void ProcessButtonAccessoryPart::OnClickAccessoryEvolution(int32_t iAccessoryID,
     return confirm.askpopup(nullptr, Ask::goToGachaStore,
                             std::string(kTitle) + ",SVR_TEXT_ACCESSORY_EVOLUTION_NOT_ELEMENT", true, 0.2f);
   }
-  const int32_t girl = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   const auto& indexes = evolutionIndexes[iAccessoryID];
   const bool worn = std::any_of(indexes.begin(), indexes.end(), [girl](int32_t index) {
     const playerinfo::AccessoryRecord* a = FindAccessory(index);

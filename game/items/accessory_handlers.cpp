@@ -5,6 +5,8 @@
 #include "game/ui/process_button_popup_part.h"
 
 void ProcessButtonAccessoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
+  // Seams that reward icons bind by name.
+  t.add<&ProcessButtonAccessoryPart::OpenAccessoryDetailPopup>("OpenAccessoryDetailPopup");
   t.add<&ProcessButtonAccessoryPart::OpenGirlAccessoryInven>("OpenGirlAccessoryInven");
   t.add<&ProcessButtonAccessoryPart::OnClickOpenAccessorySlot>("OnClickOpenAccessorySlot");
   t.add<&ProcessButtonAccessoryPart::UpdateAccessoryInventory>("UpdateAccessoryInventory");

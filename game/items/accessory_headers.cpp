@@ -9,7 +9,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_message_part.h"
@@ -117,7 +117,7 @@ void Refuse(Refusal answer, const std::string& title, const std::string& text) {
 void GameManagerItemsHeaderPart::Header_AccessoryDecomposition(const ReplyHeader& header) {
   auto* part = LivePart<ProcessButtonAccessoryPart>();
   if (!header.success || part == nullptr) return;
-  part->disassembleAccessory(LivePart<ProcessButtonItemsPart>()->LastGradeType, true);
+  part->disassembleAccessory(LivePart<ProcessButtonAccessoryEnhancePart>()->LastGradeType, true);
 }
 
 void GameManagerItemsHeaderPart::Header_AccessoryEvolution(const ReplyHeader& header) {

@@ -22,8 +22,10 @@
 #include "game/girls/game_manager_owned_girls_part.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/accessory_common.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -69,7 +71,7 @@ void DestroyRows(eng::Object* grid) {
 
 AccessorySortKey ProcessButtonAccessoryPart::AccessorySortKeyOf(const playerinfo::AccessoryRecord& record,
                                                                 int32_t PriorityType) const {
-  const int32_t selected = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t selected = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   const int32_t id = FieldInt(record, Acc::id);
   const int32_t enchant = FieldInt(record, Acc::enchant);
   AccessorySortKey key;
@@ -88,7 +90,7 @@ AccessorySortKey ProcessButtonAccessoryPart::AccessorySortKeyOf(const playerinfo
 
 std::vector<AccessorySortEntry> ProcessButtonAccessoryPart::GetAccessorySortList(std::string grade,
                                                                                  int32_t PriorityType) const {
-  const int32_t selected = PartOf<ProcessButtonItemsPart>(*this).g_iSelectGirlIndex;
+  const int32_t selected = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
   std::vector<AccessorySortEntry> out;
   for (const auto& [index, record] : Player()->inventory_Accessory) {
     const int32_t girl = FieldInt(record, Acc::girlindex);
@@ -119,21 +121,22 @@ void ProcessButtonAccessoryPart::DrawAccessoryEntry(eng::Object* entry, const pl
 }
 
 void ProcessButtonAccessoryPart::OpenGirlAccessoryInven(int32_t girlIndex, bool /*bUpdate*/) {
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
+  auto& looks = PartOf<ProcessButtonInventoryLooksPart>(*this);
   auto& screens = PartOf<ProcessButtonScreensPart>(*this);
   if (eng::Object* old = screens.girlAccessoryMainObj.get()) old->destroy();
   iSelectAccessory = 0;
-  items.g_iSelectGirlIndex = girlIndex;
+  item_choices::g_iSelectGirlIndex(ControllerOf(*this)) = girlIndex;
 
   const std::vector<std::string> list = GirlAccessoryList(girlIndex);
   const auto empty = std::find(list.begin(), list.end(), "0");
-  items.iSelectSlotAccessory = empty == list.end() ? 0 : static_cast<int32_t>(empty - list.begin()) + 1;
+  item_choices::iSelectSlotAccessory(ControllerOf(*this)) =
+      empty == list.end() ? 0 : static_cast<int32_t>(empty - list.begin()) + 1;
 
   eng::Object* screen = PartOf<ProcessButtonCorePart>(*this).GetPrefabs("Accessory/AccessorySlot");
   screens.girlAccessoryMainObj = screen;
   if (screen == nullptr) return;
-  if (auto* tween = screen->get<eng::ui::TweenPosition>()) tween->set_enabled(items.accessoryTween);
-  items.accessoryTween = false;
+  if (auto* tween = screen->get<eng::ui::TweenPosition>()) tween->set_enabled(looks.accessoryTween);
+  looks.accessoryTween = false;
 
   auto& click = PartOf<ProcessButtonClickPart>(*this);
   click.AddOnClickEvent(FindAt(screen, "Close"), "CloseAccessorySlot");
@@ -173,7 +176,6 @@ void ProcessButtonAccessoryPart::CloseAccessoryRule() {
 void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
   if (screen == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
   playerinfo& player = (*Player());
   const auto girlIt = player.inventory_memory.find(girlIndex);
   if (girlIt == player.inventory_memory.end()) return;
@@ -257,7 +259,7 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
         SetLabelAt(slot, "Cover/LockText", Text("GM_INTIMACY") + "\n" + std::to_string(threshold) + Text("PB_TEXT_ABOVE"));
       }
     }
-    ShowAt(slot, "Select", k == items.iSelectSlotAccessory);
+    ShowAt(slot, "Select", k == item_choices::iSelectSlotAccessory(ControllerOf(*this)));
   }
 
   auto& core = PartOf<ProcessButtonCorePart>(*this);
@@ -312,10 +314,9 @@ void ProcessButtonAccessoryPart::UpdateGirlStatusAccessory(int32_t girlIndex) {
 
 void ProcessButtonAccessoryPart::OnClickOpenAccessorySlot(int32_t girlIndex, int32_t iSlot) {
   Click();
-  auto& items = PartOf<ProcessButtonItemsPart>(*this);
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
-  if (iSlot != items.iSelectSlotAccessory) {
-    items.iSelectSlotAccessory = iSlot;
+  if (iSlot != item_choices::iSelectSlotAccessory(ControllerOf(*this))) {
+    item_choices::iSelectSlotAccessory(ControllerOf(*this)) = iSlot;
     const int32_t slots = static_cast<int32_t>(SystemInt(Sys::EquipAccessoryCount, SysCol::value1));
     for (int32_t k = 1; k <= slots && screen != nullptr; ++k) {
       ShowAt(screen, "ItemSlot/Item" + std::to_string(k) + "/Select", k == iSlot);
@@ -366,7 +367,7 @@ void ProcessButtonAccessoryPart::UpdateAccessoryInventory(int32_t girlIndex) {
 
 void ProcessButtonAccessoryPart::UpdateElementInventory() {
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
-  auto& goodsByGrade = PartOf<ProcessButtonItemsPart>(*this).mapEvolutionGoodsID;
+  auto& goodsByGrade = mapEvolutionGoodsID;
   goodsByGrade.clear();
   accessoryRowIndexes.clear();
   if (screen == nullptr) return;
@@ -402,18 +403,19 @@ void ProcessButtonAccessoryPart::UpdateElementInventory() {
   RepositionGrid(screen, "InventoryScrollView/Grid");
 }
 
-void ProcessButtonItemsPart::GoToAccessory() {
-  auto& accessories = PartOf<ProcessButtonAccessoryPart>(*this);
+void ProcessButtonAccessoryPart::GoToAccessory() {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(Totalpacket_type::ResetGachaSale, "", "", "", false);
   PartOf<ProcessButtonSwitchPart>(*this).ChangeUI(ProcessButtonCorePart::UI_STATE::memorypieces, "");
-  int32_t girl = g_iSelectGirlIndex;
-  if (girl == 0 || !accessories.gotoLast_Accessory) {
+  int32_t girl = item_choices::g_iSelectGirlIndex(ControllerOf(*this));
+  if (girl == 0 || !PartOf<ProcessButtonStoreBackPart>(*this).gotoLast_Accessory) {
     // With no owned girl there is nobody to show.
     const auto& order = LivePart<GameManagerOwnedGirlsPart>()->MemoryData;
     girl = order.empty() ? 0 : net::Int32Or(order.front().second);
   }
-  accessories.gotoLast_Accessory = false;
+  PartOf<ProcessButtonStoreBackPart>(*this).gotoLast_Accessory = false;
   if (girl == 0) return;
   PartOf<ProcessButtonGirlStatePart>(*this).opengirlstate(girl, false);
-  accessories.OpenGirlAccessoryInven(girl, false);
+  OpenGirlAccessoryInven(girl, false);
 }
+
+void item_choices::GoToAccessory(ProcessButton& ui) { PartOf<ProcessButtonAccessoryPart>(ui).GoToAccessory(); }

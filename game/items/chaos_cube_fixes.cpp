@@ -9,7 +9,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/items/item_screen_kit.h"
-#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_fixes_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -102,7 +102,7 @@ const typename Records::mapped_type* FixRecord(GameManager*& game, Records playe
 
 }  // namespace
 
-void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param) {
+void ProcessButtonChaosCubeFixesPart::OpenChaosCubeItemUpgradePopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
   GameManager* game = nullptr;
   const auto* record = FixRecord(game, &playerinfo::inventory_item, param);
@@ -131,7 +131,7 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup(std::string param
   BindAnswers(ui, *popup, Ask::chaosCubeItemUpgrade, param);
 }
 
-void ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup(std::string param) {
+void ProcessButtonChaosCubeFixesPart::OpenChaosCubeItemUnregisterPopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
   GameManager* game = nullptr;
   const auto* record = FixRecord(game, &playerinfo::inventory_item, param);
@@ -146,7 +146,7 @@ void ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup(std::string pa
   BindAnswers(ui, *popup, Ask::chaosCubeItemUnregister, param);
 }
 
-void ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup(std::string param) {
+void ProcessButtonChaosCubeFixesPart::OpenChaosCubeAccessoryUpgradePopup(std::string param) {
   ProcessButton& ui = ControllerOf(*this);
   GameManager* game = nullptr;
   const auto* record = FixRecord(game, &playerinfo::inventory_Accessory, param);

@@ -1,6 +1,8 @@
 // The chaos cube's handlers by name.
 #include "engine/ui/handlers.h"
+#include "game/items/process_button_chaos_cube_fixes_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/ui/process_button_access.h"
 
 void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& t) {
@@ -10,9 +12,9 @@ void ProcessButtonChaosCubePart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonChaosCubePart::OnClickChaosCubeRecipe>("OnClickChaosCubeRecipe");
   t.add<&ProcessButtonChaosCubePart::OnClickSelectChaosCube>("OnClickSelectChaosCube");
   t.add<&ProcessButtonChaosCubePart::OnClickChaosCubePreview>("OnClickChaosCubePreview");
-  t.add<&ProcessButtonChaosCubePart::SendChaosCubeRateList>("SendChaosCubeRateList");
-  t.add<&ProcessButtonChaosCubePart::CloseGachList>("CloseGachList");
-  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUpgradePopup>("OpenChaosCubeItemUpgradePopup");
-  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeItemUnregisterPopup>("OpenChaosCubeItemUnregisterPopup");
-  t.add<&ProcessButtonChaosCubePart::OpenChaosCubeAccessoryUpgradePopup>("OpenChaosCubeAccessoryUpgradePopup");
+  t.add<&ProcessButtonChaosCubeResultsPart::SendChaosCubeRateList>("SendChaosCubeRateList");
+  t.add<&ProcessButtonChaosCubeResultsPart::CloseGachList>("CloseGachList");
+  t.add<&ProcessButtonChaosCubeFixesPart::OpenChaosCubeItemUpgradePopup>("OpenChaosCubeItemUpgradePopup");
+  t.add<&ProcessButtonChaosCubeFixesPart::OpenChaosCubeItemUnregisterPopup>("OpenChaosCubeItemUnregisterPopup");
+  t.add<&ProcessButtonChaosCubeFixesPart::OpenChaosCubeAccessoryUpgradePopup>("OpenChaosCubeAccessoryUpgradePopup");
 }

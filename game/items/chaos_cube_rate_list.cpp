@@ -12,7 +12,7 @@
 #include "game/items/chaos_cube_view.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_screen_kit.h"
-#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
@@ -32,7 +32,7 @@ eng::Object* Panel(ProcessButton& ui) {
 
 }  // namespace
 
-void ProcessButtonChaosCubePart::OpenGachList(std::string rateList) {
+void ProcessButtonChaosCubeResultsPart::OpenGachList(std::string rateList) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* panel = Panel(ui);
   if (panel == nullptr) return;
@@ -81,11 +81,11 @@ void ProcessButtonChaosCubePart::OpenGachList(std::string rateList) {
   item_screens::Reposition(grid);
 }
 
-void ProcessButtonChaosCubePart::CloseGachList() { ui::SetActive(Panel(ControllerOf(*this)), false); }
+void ProcessButtonChaosCubeResultsPart::CloseGachList() { ui::SetActive(Panel(ControllerOf(*this)), false); }
 
 // The rate list's answer: drawn only on success, and only while the cube is open.
 void GameManagerItemsHeaderPart::Header_GetRateBoxList(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   if (!header.success || ui == nullptr) return;
-  PartOf<ProcessButtonChaosCubePart>(*ui).OpenGachList(header.field(3));
+  PartOf<ProcessButtonChaosCubeResultsPart>(*ui).OpenGachList(header.field(3));
 }

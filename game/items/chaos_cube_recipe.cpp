@@ -19,10 +19,11 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/replies/record_screens.h"
@@ -276,17 +277,17 @@ void ProcessButtonChaosCubePart::OnClickChaosCubePreview(std::string type, std::
   if (type == "1") return detail.OpenItemDetailPopup(makelink);
   if (type == "3") return detail.opengoodsdetailpopup(makelink);
   if (type == "4") return detail.openemblemdetailpopup(makelink);
-  if (type == "5") return PartOf<ProcessButtonItemsPart>(ui).OpenAccessoryDetailPopup(makelink, 0);
+  if (type == "5") return item_choices::OpenAccessoryDetailPopup(ui, makelink, 0);
   PartOf<ProcessButtonGirlsPart>(ui).ClickGirlDetail(
       net::Int32Or(GDM::somegirlTemplate(id, GDM::somegirlTemplate_::ID), id), 0, UI_STATE::ChaosCube, "", "");
 }
 
-void ProcessButtonChaosCubePart::SendChaosCubeRateList(std::string rateBox) {
+void ProcessButtonChaosCubeResultsPart::SendChaosCubeRateList(std::string rateBox) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(Totalpacket_type::GetRateBoxList, rateBox, "", "", true);
 }
 
-void ProcessButtonChaosCubePart::ChaosCubeMake(int32_t itemindex) {
+void ProcessButtonChaosCubeResultsPart::ChaosCubeMake(int32_t itemindex) {
   ProcessButton& ui = ControllerOf(*this);
   auto& growth = PartOf<ProcessButtonItemGrowthPart>(ui);
   if (eng::Object* open = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get()) open->destroy();

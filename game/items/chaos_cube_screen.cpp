@@ -19,8 +19,9 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/chaos_cube_view.h"
 #include "game/items/item_screen_kit.h"
+#include "game/items/process_button_store_back_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -150,8 +151,9 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
   eng::Object* cube = PartOf<ProcessButtonScreensPart>(ui).ChaosCube.get();
   const playerinfo* game = Player();
   if (cube == nullptr || game == nullptr) return;
-  ChaosCubeMaterialDotCheck(false);
-  CheckCubeTabDotCheck();
+  auto& dots = PartOf<ProcessButtonChaosCubeDotsPart>(ui);
+  dots.ChaosCubeMaterialDotCheck(false);
+  dots.CheckCubeTabDotCheck();
   if (stdBigType.empty()) stdBigType = std::to_string(LastBigType);
   if (stdType.empty()) stdType = std::to_string(LastiType);
   if (onButtonClick) SoundManager::Instance().Play(SoundType::paper01);
@@ -180,7 +182,7 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
     if (entry == nullptr) continue;
     const std::string id = Cell(row, Group::index);
     ui::SetLabelAt(entry, "CUbeMakeItemName", GDM::GetChaosGroupTemplateTextData(row, 3));
-    ui::ShowAt(entry, "On", CubeDotDict.count(id) != 0);
+    ui::ShowAt(entry, "On", PartOf<ProcessButtonChaosCubeDotsPart>(*this).CubeDotDict.count(id) != 0);
     ui::ShowAt(entry, "CubeMakeOff", false);
     click.AddOnClickEvent(entry, "OnClickChaosCubeRecipe", Cell(row, Group::link), id, Cell(row, Group::canMakeDot),
                           static_cast<int32_t>(i));
@@ -220,10 +222,11 @@ void ProcessButtonChaosCubePart::UpdateMainChaosCube(std::string stdBigType, std
 void ProcessButtonChaosCubePart::OnClickChaosCubeRecipe(std::string link, std::string id, std::string canMakeDot,
                                                         int32_t position) {
   ProcessButton& ui = ControllerOf(*this);
-  const auto dot = CubeDotDict.find(id);
-  if (dot != CubeDotDict.end()) {
+  auto& dots = PartOf<ProcessButtonChaosCubeDotsPart>(ui);
+  const auto dot = dots.CubeDotDict.find(id);
+  if (dot != dots.CubeDotDict.end()) {
     if (dot->second != "2" || canMakeDot == "0") {
-      CubeDotDict.erase(dot);
+      dots.CubeDotDict.erase(dot);
       if (eng::Object* cube = PartOf<ProcessButtonScreensPart>(ui).ChaosCube.get()) {
         eng::Object* grid = cube->try_find("CubeItemList/Scroll View/Grid");
         if (eng::Object* row = grid != nullptr ? grid->child(static_cast<size_t>(position)) : nullptr) {
@@ -236,11 +239,11 @@ void ProcessButtonChaosCubePart::OnClickChaosCubeRecipe(std::string link, std::s
       GamePlatform::settings->set_text(ViewedKey(), GamePlatform::settings->get_text(ViewedKey(), "") + id + ",");
     }
   }
-  CheckCubeTabDotCheck();
+  dots.CheckCubeTabDotCheck();
   UpdateSubChaosCube(link, id, std::to_string(position), "1", "", true);
 }
 
-void ProcessButtonChaosCubePart::CheckCubeTabDotCheck() {
+void ProcessButtonChaosCubeDotsPart::CheckCubeTabDotCheck() {
   eng::Object* cube = PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).ChaosCube.get();
   if (cube == nullptr) return;
   bool marks[3] = {false, false, false};
@@ -253,7 +256,7 @@ void ProcessButtonChaosCubePart::CheckCubeTabDotCheck() {
   ui::ShowAt(cube, "BgTab/TabETC/On", marks[2]);
 }
 
-void ProcessButtonChaosCubePart::ChaosCubeMaterialDotCheck(bool isWorldMapCall) {
+void ProcessButtonChaosCubeDotsPart::ChaosCubeMaterialDotCheck(bool isWorldMapCall) {
   CubeDotDict.clear();
   const playerinfo* game = Player();
   if (game == nullptr) return;
@@ -265,7 +268,7 @@ std::string ProcessButtonChaosCubePart::IsAdminCubeDiscount(std::string cubeType
   return found ? found->entry : "";
 }
 
-int32_t ProcessButtonItemsPart::FindChaosChaosCube(int32_t kind, int32_t link) const {
+int32_t ProcessButtonChaosCubePart::FindChaosChaosCube(int32_t kind, int32_t link) const {
   if (link == 0) return 0;
   using Col = GDM::ChaosGroup_;
   const auto& table = GDM::ChaosGroupTemplate;
@@ -278,12 +281,12 @@ int32_t ProcessButtonItemsPart::FindChaosChaosCube(int32_t kind, int32_t link) c
   return 0;
 }
 
-void ProcessButtonChaosCubePart::UpdateCubeDiscount(std::string data) {
+void ProcessButtonStoreBackPart::UpdateCubeDiscount(std::string data) {
   if (data.empty()) return;
   ProcessButton& ui = ControllerOf(*this);
   const int32_t type = net::Int32Or(net::FieldAt(data, 2, '_'), 0);
   const int32_t row =
-      PartOf<ProcessButtonItemsPart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
+      PartOf<ProcessButtonChaosCubePart>(ui).FindChaosChaosCube(type, net::Int32Or(net::FieldAt(data, 3, '_'), 0));
   if (row == 0) return;
   auto& cube = PartOf<ProcessButtonChaosCubePart>(ui);
   cube.adminCubeDiscountData = data;

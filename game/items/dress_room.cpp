@@ -23,7 +23,6 @@
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/item_screen_kit.h"
 #include "game/items/process_button_dress_room_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
@@ -138,7 +137,7 @@ void ProcessButtonDressRoomPart::OpenDressRoomPopup(int32_t girlindex) {
   SetDressRoomGirlData(girlindex, player->GetEquipCostume(girlindex));
 }
 
-void ProcessButtonItemsPart::UpdateDressRoomPopup(int32_t girlIndex) {
+void ProcessButtonDressRoomPart::UpdateDressRoomPopup(int32_t girlIndex) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   // Only the girl's dress room has this list; the shop redraws through its own record.
@@ -185,7 +184,7 @@ void ProcessButtonDressRoomPart::OpenDressRoomShopPopup() {
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(close, "delayChangeUI", eng::ui::ObjectRef(close), State::WorldMap,
                                                      std::string());
   BackKeyManager::SetBackKeyAction(close);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonDressRoomPart>(ui);
   items.SetDressRoomGirlUserInfo(0);
   items.SetDressRoomShopSaleInfo();
 }
@@ -213,7 +212,7 @@ void ProcessButtonDressRoomPart::OpenDressRoomPopupForShopInfo(std::string girlI
   }
 }
 
-void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
+void ProcessButtonDressRoomPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   const playerinfo* player = Player();
@@ -244,7 +243,7 @@ void ProcessButtonItemsPart::SetDressRoomGirlUserInfo(int32_t selectCostumeID) {
     PartOf<ProcessButtonDressRoomPart>(ui).SetDressRoomShopGirlData(girl, c, shown->wearer != "0", false);
 }
 
-void ProcessButtonItemsPart::SetDressRoomShopSaleInfo() {
+void ProcessButtonDressRoomPart::SetDressRoomShopSaleInfo() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   if (popup == nullptr || popup->try_find("CostumeSellListScrollView/Grid") == nullptr) return;
@@ -304,7 +303,7 @@ void ProcessButtonDressRoomPart::EquipCostumeAtDressRoomStore(int32_t costumeID)
   const Owned* owned = FindOwned(data, costumeID);
   if (owned == nullptr) return;
   SoundManager::Instance().Play(SoundType::Button12);
-  PartOf<ProcessButtonItemsPart>(ui).sendCostumeID = costumeID;
+  PartOf<ProcessButtonDressRoomPart>(ui).sendCostumeID = costumeID;
   auto& request = PartOf<ProcessButtonRequestPart>(ui);
   if (owned->wearer != "0") {
     return request.sendtotalpacket3(Totalpacket_type::UnEquipCostumeAtStore, owned->costume, owned->wearer, "", false);
@@ -321,7 +320,7 @@ void ProcessButtonDressRoomPart::EquipCostumeAtDressRoomStore(int32_t costumeID)
 
 void ProcessButtonDressRoomPart::BuyCoustom(int32_t girlCostumeID) {
   ProcessButton& ui = ControllerOf(*this);
-  const auto& owned = PartOf<ProcessButtonItemsPart>(ui).myGirlCostumeList;
+  const auto& owned = PartOf<ProcessButtonDressRoomPart>(ui).myGirlCostumeList;
   if (std::find(owned.begin(), owned.end(), std::to_string(girlCostumeID)) != owned.end()) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "GM_SHOP_COSTUME_BUY", "SVR_TEXT_0022",
                                                                    "main");

@@ -11,9 +11,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/events/running_events.h"
 #include "game/events/process_button_event_play_part.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/events/running_events.h"
+#include "game/items/process_button_event_count_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
 #include "game/data/text_fields.h"
@@ -59,7 +60,7 @@ std::string Joined(const std::array<std::string, 4>& values) {
 
 }  // namespace
 
-void ProcessButtonGoodsUsePart::ClickEventCountAll() {
+void ProcessButtonEventCountPart::ClickEventCountAll() {
   ProcessButton& ui = ControllerOf(*this);
   auto& slot = PvpStateOf(ui).UseCountCheck;
   if (eng::Object* open = slot.get()) open->destroy();
@@ -69,14 +70,14 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   const int64_t max = first ? net::Int64Or(counts[*first], 0) : 0;
   const int32_t event = net::Int32Or(RunningEventsOf(ui).rankingeventindex, 0);
   const int32_t column = first ? kIconColumns[*first] : kThemeColumn;
-  eng::Object* popup = CreateUseCount();
+  eng::Object* popup = use_count::CreateUseCount(ControllerOf(*this));
   if (popup == nullptr) return;
   ui::ShowAt(popup, "treasureslot_items", false);
   ui::ShowAt(popup, "treasureslot_items/needlevel", false);
   ui::ShowAt(popup, "EventItem", true);
   ui::SetSpriteAt(popup, "EventItem/EventItem1", GDM::GetRankEventData(event, column));
   // With nothing to use there is no count to offer: the popup closes at once.
-  if (!SetUseCountRange(max)) return;
+  if (!use_count::SetUseCountRange(ControllerOf(*this), max)) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   eng::Object* back = popup->find("Back");
   click.AddOnClickEvent(back, "CloseEventCount");
@@ -85,11 +86,11 @@ void ProcessButtonGoodsUsePart::ClickEventCountAll() {
   click.AddOnClickEvent(popup->find("BtnUse"), "EventCountUse");
 }
 
-void ProcessButtonGoodsUsePart::CloseEventCount() {
+void ProcessButtonEventCountPart::CloseEventCount() {
   if (eng::Object* open = PvpStateOf(ControllerOf(*this)).UseCountCheck.get()) open->destroy();
 }
 
-void ProcessButtonGoodsUsePart::EventCountUseAll() {
+void ProcessButtonEventCountPart::EventCountUseAll() {
   ProcessButton& ui = ControllerOf(*this);
   auto& events = PartOf<ProcessButtonEventPlayPart>(ui);
   eng::Object* play = PartOf<ProcessButtonScreensPart>(ui).rankingeventplayobj.get();
@@ -101,13 +102,13 @@ void ProcessButtonGoodsUsePart::EventCountUseAll() {
   Click();
 }
 
-void ProcessButtonGoodsUsePart::EventCountUse() {
+void ProcessButtonEventCountPart::EventCountUse() {
   ProcessButton& ui = ControllerOf(*this);
   auto& events = PartOf<ProcessButtonEventPlayPart>(ui);
   std::array<std::string, 4> values = Counts();
   std::string shot = kShots[0];
   if (const std::optional<size_t> first = FirstOwned(values)) {
-    const std::string n = GetUseCountAll();
+    const std::string n = use_count::GetUseCountAll(ControllerOf(*this));
     values = {"0", "0", "0", "0"};
     values[*first] = n;
     shot = kShots[*first];

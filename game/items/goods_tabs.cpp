@@ -20,9 +20,10 @@
 #include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/goods_lists.h"
+#include "game/items/item_choices.h"
 #include "game/items/memory_kit.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -173,10 +174,10 @@ void GameManagerInventoryPart::BuildTreasureTab() {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(*ui);
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   const std::string window = kTreasure;
-  int32_t& selected = items.invengoodsclickgoodtype;
+  int32_t& selected = item_choices::invengoodsclickgoodtype(*ui);
   if (selected != 0 && std::none_of(lists.TreasureData.begin(),
                                     lists.TreasureData.end(),
                                     [&](const auto& p) { return Num(p.first) == selected; })) {
@@ -230,7 +231,7 @@ void GameManagerInventoryPart::OnRefreshTreasure(eng::Object& row, int32_t index
   const SlotRedraw redraw(row);
   const auto& [kind, count] = self.TreasureData[static_cast<size_t>(index)];
   const int32_t goodsRow = GDM::getgoodstypeindex(kind);
-  const int32_t selected = PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype;
+  const int32_t selected = item_choices::invengoodsclickgoodtype(*ui);
   if (selected != 0) Play(FindAt(&row, "UseEffect"), Num(kind) == selected);
   ShowAt(row, "tutorialeffect", false);
   if (auto* sprite = row.get<eng::ui::Sprite>()) {
@@ -264,7 +265,7 @@ void GameManagerInventoryPart::OnClickTreasureItem(eng::Object& row, int32_t ind
   ui::SetLabelAt(root, window + "/Select/Label", desc);
   HideInSlots(root, window + "/treasureScrollview/ProductList", "UseEffect");
   ShowAt(row, "UseEffect", true);
-  PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype = Num(kind);
+  item_choices::invengoodsclickgoodtype(*ui) = Num(kind);
   Play(FindAt(&row, "UseEffect/UseEffect"), true);
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
   eng::Object* use = Cleared(FindAt(root, window + "/Select/button"));
@@ -288,9 +289,8 @@ void GameManagerInventoryPart::BuildIllustrationTab() {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
   const std::string window = kIllustration;
-  int32_t& selected = items.invengoodsclickgoodtype;
+  int32_t& selected = item_choices::invengoodsclickgoodtype(*ui);
   ShowAt(*root, window + "/NoItemMessage", lists.illustrationData.empty());
   ScrollWrapper* wrapper = ListOf(root, window, "illustrationScrollview");
   if (wrapper != nullptr) {
@@ -338,7 +338,7 @@ void GameManagerInventoryPart::OnClickillustration(eng::Object& row, int32_t ind
   const std::string window = kIllustration;
   HideInSlots(root, window + "/illustrationScrollview/ProductList", "Select");
   ShowAt(row, "Select", true);
-  PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype = index;
+  item_choices::invengoodsclickgoodtype(*ui) = index;
   const int32_t id = Num(self.illustrationData[static_cast<size_t>(index)].first);
   ui::SetLabelAt(root, window + "/Select/Label",
                  GDM::GetIllustrationTemplateTextData(id, static_cast<int32_t>(I::desc)));
@@ -356,7 +356,7 @@ void GameManagerInventoryPart::BuildTitleTab() {
   ProcessButton* ui = LiveProcessButton();
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (root == nullptr) return;
-  auto& items = PartOf<ProcessButtonItemsPart>(*ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(*ui);
   const std::string window = kTitle;
   ShowAt(*root, window + "/TitleScrollview", true);
   items.invenItemFilterType = 0;
@@ -403,7 +403,7 @@ void GameManagerInventoryPart::OnRefreshEmblem(eng::Object& row, int32_t index) 
   const auto& [titleText, count] = self.EmblemData[static_cast<size_t>(index)];
   const int32_t title = Num(titleText);
   const auto [icon, name] = TitleLook(index, title);
-  if (PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype != 0) {
+  if (item_choices::invengoodsclickgoodtype(*ui) != 0) {
     Play(FindAt(&row, "UseEffect"), title == PartOf<ProcessButtonInventoryPart>(*ui).invengoodsclickemblemindex);
   }
   const bool have = net::Int64Or(count, 0) != 0;
@@ -434,7 +434,7 @@ void GameManagerInventoryPart::OnClickEmblemItem(eng::Object& row, int32_t index
   const std::string window = kTitle;
   ui::SetLabelAt(root, window + "/Select/Label", desc);
   HideInSlots(root, window + "/TitleScrollview/ProductList", "UseEffect");
-  PartOf<ProcessButtonItemsPart>(*ui).invengoodsclickgoodtype = kind;
+  item_choices::invengoodsclickgoodtype(*ui) = kind;
   PartOf<ProcessButtonInventoryPart>(*ui).invengoodsclickemblemindex = title;
   ShowAt(row, "UseEffect", true);
   ShowAt(*root, window + "/Select/button",

@@ -18,9 +18,11 @@
 #include "game/data/text_fields.h"
 #include "game/guild/guild_calls.h"
 #include "game/items/game_manager_goods_tabs_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_girl_registration_part.h"
 #include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_select_boxes_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -129,7 +131,7 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   if (GameManagerGoodsTabsPart* game = LivePart<GameManagerGoodsTabsPart>()) game->resetScroll = false;
   Click();
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int32_t kind = GDM::getgoodstypeindex(id);
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id);
   if (owned == 0 && kind != static_cast<int32_t>(G::EmblemGoods)) return;
@@ -137,14 +139,15 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   PlayPressEffect(obj);
 
   auto& request = PartOf<ProcessButtonRequestPart>(ui);
+  auto& boxes = PartOf<ProcessButtonSelectBoxesPart>(ui);
   if (const std::optional<UseRow> row = UseRowOf(kind)) {
     const auto [a, b, c] = row->candidates;
     switch (row->action) {
-      case UseAction::itemBox: return selectItem_3select(a, b, c, kind);
-      case UseAction::goodsBox: return selectitem_3select_goods(a, b, c, kind);
-      case UseAction::girlBox: return selectitem_3select_somegirl(a, b, c, kind);
-      case UseAction::girlBox2: return selectitem_3select_somegirl2(a, b, c, kind);
-      case UseAction::heroineBox: return selectitem_3select_tavirel(a, b, c, kind);
+      case UseAction::itemBox: return boxes.selectItem_3select(a, b, c, kind);
+      case UseAction::goodsBox: return boxes.selectitem_3select_goods(a, b, c, kind);
+      case UseAction::girlBox: return boxes.selectitem_3select_somegirl(a, b, c, kind);
+      case UseAction::girlBox2: return boxes.selectitem_3select_somegirl2(a, b, c, kind);
+      case UseAction::heroineBox: return boxes.selectitem_3select_tavirel(a, b, c, kind);
       case UseAction::use2: return request.sendtotalpacket(TP::usegoods, id, "2", false);
       case UseAction::use3: return request.sendtotalpacket(TP::usegoods, id, "3", false);
       case UseAction::use1: return request.sendtotalpacket(TP::usegoods, id, "1", false);
@@ -166,8 +169,11 @@ void ProcessButtonGoodsUsePart::ClickUseInvenItem(eng::ui::ObjectRef obj) {
   const std::string_view type = GDM::goodstype(kind, Goods::type);
   const std::string_view value = GDM::goodstype(kind, Goods::value);
   if (!type.empty() && !value.empty()) {
-    if (type == "4") return selectitem_3select_goods_list(GetSelectItemGoods(std::to_string(kind), std::string(value)));
-    if (type == "2") return OpenSelectBox(std::to_string(kind), std::string(value));
+    if (type == "4") {
+      return boxes.selectitem_3select_goods_list(
+          ProcessButtonSelectBoxesPart::GetSelectItemGoods(std::to_string(kind), std::string(value)));
+    }
+    if (type == "2") return boxes.OpenSelectBox(std::to_string(kind), std::string(value));
   }
   request.sendtotalpacket3(TP::usegoods, id, "2", GetUseCountAll(), false);
 }
@@ -176,7 +182,7 @@ void ProcessButtonGoodsUsePart::ClickUseTenInvenItem(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
   if (GameManagerGoodsTabsPart* game = LivePart<GameManagerGoodsTabsPart>()) game->resetScroll = false;
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int32_t kind = GDM::getgoodstypeindex(id);
   if (PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id) == 0) return;
   if (GDM::goodstype(kind, Goods::isalluse) != "1") return;
@@ -267,8 +273,9 @@ void ProcessButtonGoodsUsePart::OpenCallofbeast(eng::ui::ObjectRef popup) {
   PartOf<ProcessButtonConfirmPart>(ControllerOf(*this)).askpopupnew({}, Ask::Callofbeast, "", 0.2f);
 }
 
-void ProcessButtonGoodsUsePart::RegistGirl(eng::ui::ObjectRef obj, ProcessButtonConfirmPart::eAskType /*asktype*/,
-                                           std::string param) {
+void ProcessButtonGirlRegistrationPart::RegistGirl(eng::ui::ObjectRef obj,
+                                                   ProcessButtonConfirmPart::eAskType /*asktype*/,
+                                                   std::string param) {
   Click();
   const auto fields = net::SplitView(param, ',');
   if (eng::Object* button = obj.get()) {
@@ -285,7 +292,7 @@ void ProcessButtonInventoryPart::RegistItem(eng::ui::ObjectRef /*obj*/, ProcessB
   NetworkManager::Instance().SendPacket(PACKETTYPE::PT_registitemslot, Field(fields, 0), Field(fields, 1));
 }
 
-void ProcessButtonGoodsUsePart::LockGirl(int32_t girlIndex) {
+void ProcessButtonGirlRegistrationPart::LockGirl(int32_t girlIndex) {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(TP::LockGirl, std::to_string(girlIndex), "",
                                                                        false);
 }

@@ -1,7 +1,7 @@
 // The reply headers of goods use and of the server's girl box.
 #include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_items_header_part.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_server_girl_box_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_waiting_part.h"
@@ -16,5 +16,6 @@ void GameManagerItemsHeaderPart::Header_usegoods(const ReplyHeader& /*header*/) 
 
 void GameManagerItemsHeaderPart::Header_getSelectSomeGirlBoxData(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* use = LivePart<ProcessButtonGoodsUsePart>()) use->ShowPopupSelectBox_SomeGirl(header.field(3), header.field(4));
+  if (auto* use = LivePart<ProcessButtonServerGirlBoxPart>())
+    use->ShowPopupSelectBox_SomeGirl(header.field(3), header.field(4));
 }

@@ -14,8 +14,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_goods_tabs_part.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_illustration_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -44,7 +44,7 @@ int32_t FirstCard(const GameManagerGoodsTabsPart::KeyValueList& list) {
 
 }  // namespace
 
-std::string ProcessButtonGoodsUsePart::IllustrationBonusText(int32_t illustrationId, int64_t count) {
+std::string ProcessButtonIllustrationPart::IllustrationBonusText(int32_t illustrationId, int64_t count) {
   const int32_t skill = net::Int32Or(GDM::illustrationTemplate(illustrationId, Ill::link), 0);
   const std::string desc = GDM::GetGirlSkillTemplateTextData(skill, static_cast<int32_t>(Skill::desc));
   if (skill == 35) return desc;
@@ -61,11 +61,11 @@ std::string ProcessButtonGoodsUsePart::IllustrationBonusText(int32_t illustratio
   return "";
 }
 
-void ProcessButtonGoodsUsePart::ClickUseInvenIlustration(eng::ui::ObjectRef /*obj*/) {
+void ProcessButtonIllustrationPart::ClickUseInvenIlustration(eng::ui::ObjectRef /*obj*/) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   const auto* list = List();
-  const int32_t at = PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype;
+  const int32_t at = item_choices::invengoodsclickgoodtype(ui);
   if (list == nullptr || at < 0 || static_cast<size_t>(at) >= list->size()) return;
   if ((*list)[static_cast<size_t>(at)].first == kPieces) {
     return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::usegoods, kPieces, "2", false);
@@ -73,7 +73,7 @@ void ProcessButtonGoodsUsePart::ClickUseInvenIlustration(eng::ui::ObjectRef /*ob
   OpenIllustration();
 }
 
-void ProcessButtonGoodsUsePart::OpenIllustration() {
+void ProcessButtonIllustrationPart::OpenIllustration() {
   ProcessButton& ui = ControllerOf(*this);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).IllustrationObj;
   if (eng::Object* open = slot.get()) open->destroy();
@@ -81,11 +81,11 @@ void ProcessButtonGoodsUsePart::OpenIllustration() {
   UpdatePopUpIllustration();
 }
 
-void ProcessButtonGoodsUsePart::UpdatePopUpIllustration() {
+void ProcessButtonIllustrationPart::UpdatePopUpIllustration() {
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).IllustrationObj.get();
   const auto* list = List();
-  const int32_t at = PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype;
+  const int32_t at = item_choices::invengoodsclickgoodtype(ui);
   if (popup == nullptr || list == nullptr) return;
   // A position past the list (the list shrank under the popup) has no card to show.
   if (at < 0 || static_cast<size_t>(at) >= list->size()) return popup->destroy();
@@ -115,7 +115,7 @@ void ProcessButtonGoodsUsePart::UpdatePopUpIllustration() {
   ui::ShowAt(popup, "ObjIllust/cover", false);
 }
 
-void ProcessButtonGoodsUsePart::ChangeIlustration(int32_t iSelectIndex) {
+void ProcessButtonIllustrationPart::ChangeIlustration(int32_t iSelectIndex) {
   const auto* list = List();
   if (list == nullptr || list->empty()) return;
   const int32_t first = FirstCard(*list);
@@ -126,6 +126,6 @@ void ProcessButtonGoodsUsePart::ChangeIlustration(int32_t iSelectIndex) {
   } else if (iSelectIndex < count) {
     next = iSelectIndex;
   }
-  PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invengoodsclickgoodtype = next;
+  item_choices::invengoodsclickgoodtype(ControllerOf(*this)) = next;
   OpenIllustration();
 }

@@ -12,8 +12,9 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_item_filters_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -52,31 +53,31 @@ void Rebuild(int32_t state) {
 
 }  // namespace
 
-void ProcessButtonInventoryPart::ShowInvenItemFilter() {
+void ProcessButtonFilterListsPart::ShowInvenItemFilter() {
   ToggleList(ControllerOf(*this), isInvenItemFilter, "ItemList/ItemWindow/ListPanel/Filter/List", kItemChoices,
              "SwitchItemFilter");
 }
 
-void ProcessButtonInventoryPart::ShowInvenMemoryFilter() {
+void ProcessButtonFilterListsPart::ShowInvenMemoryFilter() {
   ToggleList(ControllerOf(*this), isInvenMemoryFilter,
              "memory/MemoryWindow/Select/StateFromMemory/ListPanel/Filter/List", kMemoryChoices, "SwitchMemoryFilter");
 }
 
-void ProcessButtonInventoryPart::SwitchItemFilter(int32_t filterType) {
+void ProcessButtonFilterListsPart::SwitchItemFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (filterType >= 0 && filterType <= 7)
-    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenItemFilterType = filterType;
+    PartOf<ProcessButtonItemFiltersPart>(ControllerOf(*this)).invenItemFilterType = filterType;
   Rebuild(1);
 }
 
-void ProcessButtonInventoryPart::SwitchMemoryFilter(int32_t filterType) {
+void ProcessButtonFilterListsPart::SwitchMemoryFilter(int32_t filterType) {
   SoundManager::Instance().Play(SoundType::Button12);
   if (filterType >= 0 && filterType <= 5)
-    PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
+    PartOf<ProcessButtonItemFiltersPart>(ControllerOf(*this)).invenMemoryFilterType = filterType;
   Rebuild(2);
 }
 
-void ProcessButtonItemsPart::ShowInvenGirlFilter() {
+void ProcessButtonItemScreensPart::ShowInvenGirlFilter() {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   // The found-girl list's filter opens on every press; a choice closes it.
@@ -94,7 +95,7 @@ void ProcessButtonItemsPart::ShowInvenGirlFilter() {
   }
 }
 
-bool ProcessButtonInventoryPart::IsInventoryGirlSameGrade(int32_t checkGrade) const {
+bool ProcessButtonFilterListsPart::IsInventoryGirlSameGrade(int32_t checkGrade) const {
   const playerinfo* game = Player();
   if (game == nullptr) return true;
   const std::string grade = std::to_string(checkGrade);

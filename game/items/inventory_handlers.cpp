@@ -3,7 +3,13 @@
 #include "engine/ui/click_list.h"
 #include "engine/ui/handlers.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/items/process_button_filter_lists_part.h"
 #include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
+#include "game/items/process_button_item_evolution_part.h"
+#include "game/items/process_button_item_transcendence_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
+#include "game/items/process_button_memory_tab_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -15,18 +21,18 @@ void ProcessButtonInventoryPart::BindHandlers(eng::ui::Handlers<ProcessButton>& 
   t.add<&ProcessButtonInventoryPart::CloseItemRecipeRule>("CloseItemRecipeRule");
   t.add<&ProcessButtonInventoryPart::RegistItem>("RegistItem");
   t.add<&ProcessButtonInventoryPart::LockItem>("LockItem");
-  t.add<&ProcessButtonInventoryPart::OpenItemUpgradeWindow>("OpenItemUpgradeWindow");
-  t.add<&ProcessButtonInventoryPart::OpenItemTranscendence>("OpenItemTranscendence");
-  t.add<&ProcessButtonInventoryPart::SendItemDissolve>("SendItemDissolve");
-  t.add<&ProcessButtonInventoryPart::SendItemEvolution>("SendItemEvolution");
-  t.add<&ProcessButtonInventoryPart::ShowDisassembleAll>("ShowDisassembleAll");
-  t.add<&ProcessButtonInventoryPart::ShowInvenItemFilter>("ShowInvenItemFilter");
-  t.add<&ProcessButtonInventoryPart::ShowInvenMemoryFilter>("ShowInvenMemoryFilter");
-  t.add<&ProcessButtonInventoryPart::SwitchItemFilter>("SwitchItemFilter");
-  t.add<&ProcessButtonInventoryPart::SwitchMemoryFilter>("SwitchMemoryFilter");
-  t.add<&ProcessButtonInventoryPart::MemoryEvolutionAll>("MemoryEvolutionAll");
-  t.add<&ProcessButtonInventoryPart::MemorySevenEvolutionAll>("MemorySevenEvolutionAll");
-  t.add<&ProcessButtonInventoryPart::ShowLockedGirlReturn>("ShowLockedGirlReturn");
+  t.add<&ProcessButtonItemUpgradeChoicePart::OpenItemUpgradeWindow>("OpenItemUpgradeWindow");
+  t.add<&ProcessButtonItemTranscendencePart::OpenItemTranscendence>("OpenItemTranscendence");
+  t.add<&ProcessButtonItemEvolutionPart::SendItemDissolve>("SendItemDissolve");
+  t.add<&ProcessButtonItemEvolutionPart::SendItemEvolution>("SendItemEvolution");
+  t.add<&ProcessButtonItemDisassemblyPart::ShowDisassembleAll>("ShowDisassembleAll");
+  t.add<&ProcessButtonFilterListsPart::ShowInvenItemFilter>("ShowInvenItemFilter");
+  t.add<&ProcessButtonFilterListsPart::ShowInvenMemoryFilter>("ShowInvenMemoryFilter");
+  t.add<&ProcessButtonFilterListsPart::SwitchItemFilter>("SwitchItemFilter");
+  t.add<&ProcessButtonFilterListsPart::SwitchMemoryFilter>("SwitchMemoryFilter");
+  t.add<&ProcessButtonMemoryTabPart::MemoryEvolutionAll>("MemoryEvolutionAll");
+  t.add<&ProcessButtonMemoryTabPart::MemorySevenEvolutionAll>("MemorySevenEvolutionAll");
+  t.add<&ProcessButtonMemoryTabPart::ShowLockedGirlReturn>("ShowLockedGirlReturn");
 }
 
 void ProcessButtonInventoryPart::OpenItemRecipeRule() {

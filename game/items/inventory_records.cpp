@@ -13,9 +13,10 @@
 
 #include "engine/core/log.h"
 #include "game/data/entry_spares.h"
+#include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_accessory_locks_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
@@ -233,7 +234,7 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girlPrivateIte
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
   RecordResult result = SyncInventory(record, Player(ControllerOf(*this)).inventory_Accessory, 0);
-  if (auto* accessories = LivePart<ProcessButtonAccessoryPart>()) {
+  if (auto* accessories = LivePart<ProcessButtonAccessoryLocksPart>()) {
     accessories->RedrawAccessoryLocks();
     // The redraw runs screen code: the next record searches afresh.
     CursorOf<::playerinfo::AccessoryRecord>().body = 0;

@@ -2,5 +2,4 @@
 // debug line naming itself.
 #include <string>
 
-#include "game/items/process_button_inventory_part.h"
 #include "game/seams.h"

@@ -19,11 +19,13 @@
 #include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_items.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -117,9 +119,9 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
   // Without a controller (a stage still starting) the lists are rebuilt all the same; only
   // the window is left alone.
   ProcessButton* ui = LiveProcessButton();
-  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  ProcessButtonItemFiltersPart* items = ui != nullptr ? &PartOf<ProcessButtonItemFiltersPart>(*ui) : nullptr;
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
-  if (items != nullptr && type != 3 && type != 4) items->invengoodsclickgoodtype = 0;
+  if (ui != nullptr && type != 3 && type != 4) item_choices::invengoodsclickgoodtype(*ui) = 0;
   if (type != 3) PartOf<GameManagerGoodsTabsPart>(*this).IncludeGoodsId.clear();
   ui::SetActive(ui::FindAt(root, "Explain"), type == 1);
   if (type >= 1 && type <= 5 && root != nullptr) ShowWindow(*root, type);
@@ -144,8 +146,8 @@ void GameManagerInventoryPart::UpdateInvenitem(int32_t type, int32_t index) {
 
 void GameManagerInventoryPart::BuildItemsTab(ProcessButton& ui, eng::Object& root, bool changeUI) {
   GameManager& self = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
-  auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui);
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(ui);
+  auto& inventoryUi = PartOf<ProcessButtonFilterListsPart>(ui);
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   const playerinfo& player = Player(self);
 

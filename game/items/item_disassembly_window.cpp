@@ -18,9 +18,7 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -89,13 +87,13 @@ void SizeRows(ProcessButton& ui, eng::Object& grid, size_t count) {
 
 }  // namespace
 
-void ProcessButtonInventoryPart::ShowDisassembleAll(bool fromInventory) {
-  PartOf<ProcessButtonItemGrowthPart>(ControllerOf(*this)).BuildDisassembly(fromInventory, false);
+void ProcessButtonItemDisassemblyPart::ShowDisassembleAll(bool fromInventory) {
+  PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).BuildDisassembly(fromInventory, false);
 }
 
-void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) {
+void ProcessButtonItemDisassemblyPart::BuildDisassembly(bool bFirstUi, bool destroy) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj;
   const playerinfo* player = Player();
   if (player == nullptr) return;
@@ -155,9 +153,9 @@ void ProcessButtonItemGrowthPart::BuildDisassembly(bool bFirstUi, bool destroy) 
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::RedrawDisassembly() {
+void ProcessButtonItemDisassemblyPart::RedrawDisassembly() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).itemdisassembleobj.get();
   const playerinfo* player = Player();
   if (window == nullptr || player == nullptr) return;
@@ -190,20 +188,20 @@ void ProcessButtonItemGrowthPart::RedrawDisassembly() {
   SetKeyAt(window, "BtnSelectAll/Label", all ? "PB_TEXT_UNSELECT" : "PB_TEXT_SELECTALL");
 }
 
-void ProcessButtonItemGrowthPart::OnclickItemDisassembleChangeType(int32_t iType) {
+void ProcessButtonItemDisassemblyPart::OnclickItemDisassembleChangeType(int32_t iType) {
   if (iType < 1 || iType > 3) return;
-  PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).iDissassembleType = iType;
+  PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this)).iDissassembleType = iType;
   BuildDisassembly(false, false);
 }
 
-void ProcessButtonItemGrowthPart::OnclickItemDisassembleRule(bool visible) {
+void ProcessButtonItemDisassemblyPart::OnclickItemDisassembleRule(bool visible) {
   Play12();
   ui::ShowAt(PartOf<ProcessButtonScreensPart>(ControllerOf(*this)).itemdisassembleobj.get(), "ItemdisassembleRule",
              visible);
 }
 
-void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index) {
-  auto& items = PartOf<ProcessButtonItemsPart>(ControllerOf(*this));
+void ProcessButtonItemDisassemblyPart::OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index) {
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (!obj.alive() || player == nullptr || Index < 0 || static_cast<size_t>(Index) >= items.ItemDissassembleList.size()) {
     return;
@@ -222,8 +220,8 @@ void ProcessButtonItemGrowthPart::OnClickDisassembleItem(eng::ui::ObjectRef obj,
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
-  auto& items = PartOf<ProcessButtonItemsPart>(ControllerOf(*this));
+void ProcessButtonItemDisassemblyPart::OnclickBtnDisassembleSelectAll() {
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ControllerOf(*this));
   const playerinfo* player = Player();
   if (player == nullptr) return;
   Play12();
@@ -239,9 +237,9 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleSelectAll() {
   RedrawDisassembly();
 }
 
-void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqueitem*/, std::string choice) {
+void ProcessButtonItemDisassemblyPart::OnclickBtnDisassembleAll(bool /*isContainUniqueitem*/, std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   Play12();
   // "All" of an empty tab would send an empty request.
   const auto& list = choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList;
@@ -256,9 +254,9 @@ void ProcessButtonItemGrowthPart::OnclickBtnDisassembleAll(bool /*isContainUniqu
   itemDisassembleYesOrNo(choice);
 }
 
-void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
+void ProcessButtonItemDisassemblyPart::itemDisassembleYesOrNo(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj;
   GameManagerRewardPart* game = LivePart<GameManagerRewardPart>();
   if (game == nullptr) return;
@@ -293,9 +291,9 @@ void ProcessButtonItemGrowthPart::itemDisassembleYesOrNo(std::string choice) {
   click.AddOnClickEvent(popup->find("BtnDisassembleYES"), "SendDisassembly", choice);
 }
 
-void ProcessButtonItemGrowthPart::SendDisassembly(std::string choice) {
+void ProcessButtonItemDisassemblyPart::SendDisassembly(std::string choice) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemDisassemblyPart>(ui);
   const auto& list = choice == "0" ? items.ItemDissassembleList : items.ItemDissassembleChoiceList;
   if (!list.empty()) {
     PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list),
@@ -304,8 +302,8 @@ void ProcessButtonItemGrowthPart::SendDisassembly(std::string choice) {
   if (eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) popup->destroy();
 }
 
-void ProcessButtonItemGrowthPart::itemDisassembleAllResult(std::string /*itemCount*/, std::string exAwakenCount,
-                                                           std::string AwakenCount, std::string exAwaken2Count) {
+void ProcessButtonItemDisassemblyPart::itemDisassembleAllResult(std::string /*itemCount*/, std::string exAwakenCount,
+                                                                std::string AwakenCount, std::string exAwaken2Count) {
   // Every non-zero count gets its line, so no goods gained goes unmentioned.
   const std::pair<std::string, const char*> gained[] = {
       {AwakenCount, "AwakenStone"}, {exAwakenCount, "exAwakenPiece"}, {exAwaken2Count, "exAwakenPiece2"}};
@@ -324,7 +322,7 @@ void ProcessButtonItemGrowthPart::itemDisassembleAllResult(std::string /*itemCou
 
 void GameManagerItemsHeaderPart::Header_itemDisassembleAll(const ReplyHeader& header) {
   if (!header.success) return;
-  if (auto* growth = LivePart<ProcessButtonItemGrowthPart>()) {
+  if (auto* growth = LivePart<ProcessButtonItemDisassemblyPart>()) {
     growth->itemDisassembleAllResult(header.field(3), header.field(4), header.field(5), header.field(6));
   }
 }

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
@@ -34,12 +34,12 @@ void OpenInventoryOverLobby(ProcessButton& self, int32_t kind) {
 
 }  // namespace
 
-eng::Object* ProcessButtonItemsPart::Build_illustration(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_illustration(std::string /*actionvalue*/) {
   OpenInventoryOverLobby(ControllerOf(*this), 4);
   return nullptr;
 }
 
-eng::Object* ProcessButtonItemsPart::Build_Title(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_Title(std::string /*actionvalue*/) {
   OpenInventoryOverLobby(ControllerOf(*this), 5);
   return nullptr;
 }

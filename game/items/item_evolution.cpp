@@ -4,9 +4,8 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_evolution_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/data/text_fields.h"
@@ -23,7 +22,7 @@ void Click() { SoundManager::Instance().Play(SoundType::SE_ButtonClick); }
 
 }  // namespace
 
-void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
+void ProcessButtonItemEvolutionPart::SendItemDissolve(std::string uniqueIndex) {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::optional<int32_t> unique = net::ReadInt32(uniqueIndex);
@@ -33,21 +32,21 @@ void ProcessButtonInventoryPart::SendItemDissolve(std::string uniqueIndex) {
     Click();
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_ITEMDISASSEMBLE", refusal, "main");
   }
-  if (PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve) return;
+  if (PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve) return;
   PartOf<ProcessButtonConfirmPart>(ui).askpopup({}, Ask::ItemDissolve, uniqueIndex, true, 0.f);
 }
 
-eng::Routine ProcessButtonItemsPart::delaySendingDissolveFlagChange() {
+eng::Routine ProcessButtonItemDissolvePart::delaySendingDissolveFlagChange() {
   co_await eng::seconds(0.5f);
   sendingItemDissolve = false;
 }
 
-void ProcessButtonInventoryPart::SendItemEvolution(std::string uniqueIndex) {
+void ProcessButtonItemEvolutionPart::SendItemEvolution(std::string uniqueIndex) {
   Click();
   NetworkManager::Instance().SendPacket(PACKETTYPE::PT_evolution, "1", uniqueIndex);
 }
 
-void ProcessButtonItemsPart::SendItemEvolutionAll() {
+void ProcessButtonItemEvolutionPart::SendItemEvolutionAll() {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::string list = player != nullptr ? item_growth::EvolveAllList(*player) : "";
@@ -58,11 +57,11 @@ void ProcessButtonItemsPart::SendItemEvolutionAll() {
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket(TP::ItemEvolutionAll, list, "", true);
 }
 
-void ProcessButtonItemsPart::SendItemUpgradeEvolutionAll() {
+void ProcessButtonItemEvolutionPart::SendItemUpgradeEvolutionAll() {
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this)).sendtotalpacket(TP::ItemUpgradeEvolutionAll, "", "", true);
 }
 
-void ProcessButtonItemGrowthPart::SendItemUpgradeAll() {
+void ProcessButtonItemEvolutionPart::SendItemUpgradeAll() {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   const std::string groups = player != nullptr ? item_growth::UpgradeAllGroups(*player) : "";

@@ -8,7 +8,7 @@
 #include "game/events/tutorial_calls.h"
 #include "game/items/game_manager_found_girl_list_part.h"
 #include "game/items/game_manager_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/lobby/menu_screen_kit.h"
 #include "game/lobby/process_button_talk_balloon_part.h"
 #include "game/net/game_manager_access.h"
@@ -36,7 +36,7 @@ eng::Object* ShowInventory(ProcessButton& ui, int32_t type, int32_t index) {
 
 }  // namespace
 
-eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_relation(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   menus::ShowBottomBarOnly(self);
   tutorialcalls::ProcessTutorial(self, 0, false);
@@ -62,7 +62,7 @@ eng::Object* ProcessButtonItemsPart::Build_relation(std::string /*actionvalue*/)
   return relation;
 }
 
-eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_item(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 1, 1);
   PartOf<ProcessButtonFramePart>(self).UpdateTutorialEffect(UI::item);
@@ -76,11 +76,11 @@ eng::Object* ProcessButtonItemsPart::Build_item(std::string /*actionvalue*/) {
   return property;
 }
 
-eng::Object* ProcessButtonItemsPart::Build_item2(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_item2(std::string /*actionvalue*/) {
   return ShowInventory(ControllerOf(*this), 3, 0);
 }
 
-eng::Object* ProcessButtonItemsPart::Build_memorypieces(std::string /*actionvalue*/) {
+eng::Object* ProcessButtonItemScreensPart::Build_memorypieces(std::string /*actionvalue*/) {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* property = ShowInventory(self, 2, 0);
   if (property != nullptr) BackKeyManager::SetBackKeyAction(property->find("Close"));

@@ -17,8 +17,8 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_transcendence_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -88,7 +88,7 @@ void DrawCard(eng::Object& card, int32_t id, int32_t level) {
 
 }  // namespace
 
-void ProcessButtonInventoryPart::OpenItemTranscendence(int32_t uniqueIndex) {
+void ProcessButtonItemTranscendencePart::OpenItemTranscendence(int32_t uniqueIndex) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   PartOf<ProcessButtonItemGrowthPart>(ControllerOf(*this)).ItemTranscendence(uniqueIndex);
 }

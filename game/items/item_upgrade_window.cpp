@@ -18,9 +18,9 @@
 #include "game/data/playerinfo.h"
 #include "game/items/inventory_items.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
 #include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
@@ -85,24 +85,25 @@ void BackToProperty(ProcessButton& ui) {
 // reads as not found.
 Base LiveBase(ProcessButton& ui) {
   const playerinfo* player = Player();
-  Base base = player != nullptr ? item_growth::BaseOf(*player, PartOf<ProcessButtonItemsPart>(ui).itemupgradeOrgItemIndex)
-                                : Base{};
+  Base base = player != nullptr
+                  ? item_growth::BaseOf(*player, PartOf<ProcessButtonItemUpgradeBasePart>(ui).itemupgradeOrgItemIndex)
+                  : Base{};
   if (!base.found) PartOf<ProcessButtonPopupPart>(ui).inititemupgrade();
   return base;
 }
 
 }  // namespace
 
-void ProcessButtonInventoryPart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
+void ProcessButtonItemUpgradeChoicePart::OpenItemUpgradeWindow(int32_t uniqueIndex) {
   ProcessButton& ui = ControllerOf(*this);
   Click();
-  PartOf<ProcessButtonItemsPart>(ui).itemupgradeOrgItemIndex = uniqueIndex;
+  PartOf<ProcessButtonItemUpgradeBasePart>(ui).itemupgradeOrgItemIndex = uniqueIndex;
   PartOf<ProcessButtonItemGrowthPart>(ui).delayitemupgrade();
 }
 
 void ProcessButtonItemGrowthPart::delayitemupgrade() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemUpgradeChoicePart>(ui);
   const Base base = LiveBase(ui);
   if (!base.found) return;
   auto& slot = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj;
@@ -135,7 +136,8 @@ void ProcessButtonItemGrowthPart::delayitemupgrade() {
 
 void ProcessButtonItemGrowthPart::DrawBase(eng::Object& window, bool afterReply) {
   ProcessButton& ui = ControllerOf(*this);
-  const Base base = item_growth::BaseOf(*Player(), PartOf<ProcessButtonItemsPart>(ui).itemupgradeOrgItemIndex);
+  const Base base =
+      item_growth::BaseOf(*Player(), PartOf<ProcessButtonItemUpgradeBasePart>(ui).itemupgradeOrgItemIndex);
   ui::SetSpriteAt(&window, "BaseItem/Item", std::string(GDM::itemTemplate(base.id, Item::profile_src)));
   ui::SetLabelAt(&window, "BaseItem/name", GDM::GetItemTemplateTextData(base.id, static_cast<int32_t>(Item::name)));
   if (eng::Object* baseItem = window.find("BaseItem")) inventory::DrawTierMarks(*baseItem, base.bigtype, "ItemBorder");
@@ -168,11 +170,14 @@ void ProcessButtonItemGrowthPart::DrawKey(eng::Object& entry, int64_t key) {
 
 void ProcessButtonItemGrowthPart::UpdateUpgradeItem() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemUpgradeChoicePart>(ui);
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get();
   if (window == nullptr) return;
   const playerinfo* player = Player();
-  const Base base = player != nullptr ? item_growth::BaseOf(*player, items.itemupgradeOrgItemIndex) : Base{};
+  const Base base =
+      player != nullptr
+          ? item_growth::BaseOf(*player, PartOf<ProcessButtonItemUpgradeBasePart>(ui).itemupgradeOrgItemIndex)
+          : Base{};
   // The base item went (spent elsewhere, or a reply removed it): the window has nothing left
   // to upgrade.
   if (!base.found) return PartOf<ProcessButtonPopupPart>(ui).inititemupgrade();
@@ -220,19 +225,20 @@ void ProcessButtonItemGrowthPart::UpdateUpgradeItem() {
 }
 
 void ProcessButtonItemGrowthPart::OnRefreshUpgradeItem(eng::ui::ObjectRef obj, int32_t Index) {
-  const auto& offered = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).upgradeItemGridList;
+  const auto& offered = PartOf<ProcessButtonItemUpgradeChoicePart>(ControllerOf(*this)).upgradeItemGridList;
   eng::Object* row = obj.get();
   if (row == nullptr || Index < 0 || static_cast<size_t>(Index) >= offered.size()) return;
   const int64_t key = offered[static_cast<size_t>(Index)];
   DrawKey(*row, key);
   ui::ShowAt(row, "tutorialeffect", false);
-  ui::ShowAt(row, "Cover", Chosen(PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).ItemUpgradeVictimList, key));
+  ui::ShowAt(row, "Cover",
+             Chosen(PartOf<ProcessButtonItemUpgradeChoicePart>(ControllerOf(*this)).ItemUpgradeVictimList, key));
   if (auto* button = row->get<eng::ui::Button>()) button->on_click().clear();
   PartOf<ProcessButtonClickPart>(ControllerOf(*this)).AddOnClickEvent(row, "OnClickUpgradeItem", eng::ui::ObjectRef(row), Index);
 }
 
 void ProcessButtonItemGrowthPart::OnClickUpgradeItem(eng::ui::ObjectRef obj, int32_t Index) {
-  const auto& offered = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).upgradeItemGridList;
+  const auto& offered = PartOf<ProcessButtonItemUpgradeChoicePart>(ControllerOf(*this)).upgradeItemGridList;
   if (!obj.alive() || Index < 0 || static_cast<size_t>(Index) >= offered.size()) return;
   SoundManager::Instance().Play(SoundType::SE_SelectEnchantItem);
   ItemUpgradeChoiceItem(offered[static_cast<size_t>(Index)]);
@@ -245,7 +251,7 @@ void ProcessButtonItemGrowthPart::SetAllAddCaption(const char* key) {
 
 void ProcessButtonItemGrowthPart::ItemUpgradeChoiceItem(int64_t choiceitemindex) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemUpgradeChoicePart>(ui);
   const Base base = LiveBase(ui);
   if (!base.found) return;
   auto& chosen = items.ItemUpgradeVictimList;
@@ -273,7 +279,7 @@ void ProcessButtonItemGrowthPart::ItemUpgradeChoiceItem(int64_t choiceitemindex)
 
 void ProcessButtonItemGrowthPart::ItemUpgradeAuto() {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonItemUpgradeChoicePart>(ui);
   const playerinfo* player = Player();
   const Base base = LiveBase(ui);
   if (!base.found) return;
@@ -308,7 +314,7 @@ void ProcessButtonItemGrowthPart::ItemUpgradeAuto() {
   UpdateUpgradeItem();
 }
 
-void ProcessButtonItemsPart::ItemUpgradeSelect() {
+void ProcessButtonItemUpgradeChoicePart::ItemUpgradeSelect() {
   ProcessButton& ui = ControllerOf(*this);
   const Base base = LiveBase(ui);
   if (!base.found) return;
@@ -320,15 +326,16 @@ void ProcessButtonItemsPart::ItemUpgradeSelect() {
 }
 
 void ProcessButtonItemGrowthPart::sendpacketupgradeitem() {
-  const auto& items = PartOf<ProcessButtonItemsPart>(ControllerOf(*this));
-  NetworkManager::Instance().SendPacket(PACKETTYPE::PT_upgradeitem,
-                                        item_growth::UpgradeRequest(items.itemupgradeOrgItemIndex,
-                                                                    items.ItemUpgradeVictimList));
+  const auto& items = PartOf<ProcessButtonItemUpgradeChoicePart>(ControllerOf(*this));
+  const auto& base = PartOf<ProcessButtonItemUpgradeBasePart>(ControllerOf(*this));
+  NetworkManager::Instance().SendPacket(
+      PACKETTYPE::PT_upgradeitem,
+      item_growth::UpgradeRequest(base.itemupgradeOrgItemIndex, items.ItemUpgradeVictimList));
 }
 
-void ProcessButtonItemsPart::afterupgradeitem() {
+void ProcessButtonItemUpgradeBasePart::afterupgradeitem() {
   ProcessButton& ui = ControllerOf(*this);
-  ItemUpgradeVictimList.clear();
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui).ItemUpgradeVictimList.clear();
   eng::Object* window = PartOf<ProcessButtonScreensPart>(ui).itemupgradeobj.get();
   if (window == nullptr) return;
   const playerinfo* player = Player();

@@ -17,7 +17,13 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/combat/list_text.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_compose_part.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_evolution_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/network_manager.h"
 #include "game/ui/confirm_kind_rules.h"
@@ -103,9 +109,10 @@ int64_t AccessoryPrice(Ask& a, const playerinfo::AccessoryRecord* record) {
 // 93: how many items go ("0" the listed, "1" the chosen), on a line of their own.
 void DisassembleAllCount(Ask& a) {
   const ProcessButton& ui = a.ui();
-  const std::vector<int32_t>* items = a.Param() == "0"   ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleList
-                                      : a.Param() == "1" ? &PartOf<ProcessButtonItemsPart>(ui).ItemDissassembleChoiceList
-                                                         : nullptr;
+  const std::vector<int32_t>* items =
+      a.Param() == "0"   ? &PartOf<ProcessButtonItemDisassemblyPart>(ui).ItemDissassembleList
+      : a.Param() == "1" ? &PartOf<ProcessButtonItemDisassemblyPart>(ui).ItemDissassembleChoiceList
+                         : nullptr;
   if (items != nullptr) a.Body("\n" + std::to_string(items->size()) + a.Text("PB_TEXT_ALLDISASSEMBLECAUTION"));
 }
 
@@ -124,8 +131,9 @@ void EquipAccessory(Ask& a) {
   const playerinfo::AccessoryRecord* chosen = a.NeedAccessory(a.Field(1));
   const std::string chosenName = chosen != nullptr ? a.AccessoryName(NumberOr0((*chosen)[AccessoryField::id])) : "";
   const std::string_view wornList = girl != nullptr ? std::string_view((*girl)[MemoryField::Accessory]) : "";
-  const std::string_view worn = Piece(wornList, '*', static_cast<size_t>(std::max(PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory - 1, 0)));
-  if (PartOf<ProcessButtonItemsPart>(a.ui()).iSelectSlotAccessory >= 1 && !combat_text::IsEmptyOrZero(worn)) {
+  const std::string_view worn =
+      Piece(wornList, '*', static_cast<size_t>(std::max(item_choices::iSelectSlotAccessory(a.ui()) - 1, 0)));
+  if (item_choices::iSelectSlotAccessory(a.ui()) >= 1 && !combat_text::IsEmptyOrZero(worn)) {
     const playerinfo::AccessoryRecord* old = a.NeedAccessory(worn);
     const std::string oldName = old != nullptr ? a.AccessoryName(NumberOr0((*old)[AccessoryField::id])) : "";
     return a.Body("PB_TEXT_ACCESSORY_EQUIP_CHANGE", {name, oldName, chosenName});
@@ -170,7 +178,7 @@ void EnchantPrice(Ask& a) {
 
 // 127: the accessory found for the evolution (key 1 of `mapFindEvolution`).
 void ComposePrice(Ask& a) {
-  const auto& found = PartOf<ProcessButtonItemsPart>(a.ui()).mapFindEvolution;
+  const auto& found = PartOf<ProcessButtonAccessoryComposePart>(a.ui()).mapFindEvolution;
   const auto first = found.find(1);
   if (first == found.end()) a.Missing("mapFindEvolution key 1");
   const std::string index = first != found.end() ? std::to_string(first->second) : "";
@@ -216,7 +224,6 @@ Args ChaosCubeUpgrade(Ask& a) {
   return {std::to_string((*item)[ItemField::level]), material};
 }
 
-ProcessButtonItemsPart& Items(const AskCall& a) { return PartOf<ProcessButtonItemsPart>(a.ui()); }
 ProcessButtonRequestPart& Requests(const AskCall& a) { return PartOf<ProcessButtonRequestPart>(a.ui()); }
 void Wait(const AskCall& a, ProcessButtonWaitingPart::eWaitingType type) {
   PartOf<ProcessButtonWaitingPart>(a.ui()).waitingpopup(type, a.Param());
@@ -232,15 +239,16 @@ std::string HashList(const List& list) {
 
 // 59: the first chosen material above item 75 asks; none: the upgrade goes on at once.
 void SpecialUpgradeCheck(AskCall& a) {
-  if (Items(a).ItemUpgradeVictimList.empty()) return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM");
-  for (int64_t unique : Items(a).ItemUpgradeVictimList) {
+  if (PartOf<ProcessButtonItemUpgradeChoicePart>(a.ui()).ItemUpgradeVictimList.empty())
+    return a.Refuse("PB_TEXT_FAILED", "PB_TEXT_SELECTMATERIALITEM");
+  for (int64_t unique : PartOf<ProcessButtonItemUpgradeChoicePart>(a.ui()).ItemUpgradeVictimList) {
     if (unique > 100000000) continue;
     const auto item = a.player().inventory_item.find(static_cast<int32_t>(unique));
     if (item == a.player().inventory_item.end()) continue;
     const int32_t id = item->second[ItemField::id];
     if (id > 75) return a.Open(a.kind(), std::to_string(id));
   }
-  Items(a).ItemUpgradeSelect();
+  PartOf<ProcessButtonItemUpgradeChoicePart>(a.ui()).ItemUpgradeSelect();
 }
 
 // 76, 77 and 102: off while the question is pending, so a second press cannot ask twice.
@@ -314,10 +322,10 @@ void ChaosAccessoryUpgradeCheck(AskCall& a) {
 // 68, and 46 when it needs no second look: one dissolve on the way at a time; a second
 // answer before the guard clears sends nothing.
 void DissolveOnce(AskCall& a) {
-  if (Items(a).sendingItemDissolve) return;
+  if (PartOf<ProcessButtonItemDissolvePart>(a.ui()).sendingItemDissolve) return;
   Requests(a).sendtotalpacket(Totalpacket_type::DissolveAwakenItem, a.Param(), "", false);
-  Items(a).sendingItemDissolve = true;
-  AsBehaviour(a.ui()).start_routine(Items(a).delaySendingDissolveFlagChange());
+  PartOf<ProcessButtonItemDissolvePart>(a.ui()).sendingItemDissolve = true;
+  AsBehaviour(a.ui()).start_routine(PartOf<ProcessButtonItemDissolvePart>(a.ui()).delaySendingDissolveFlagChange());
 }
 
 // 46: a level-1 item above bigtype 2, or any of bigtype 4, asks once more first.
@@ -335,24 +343,26 @@ void DissolveYes(AskCall& a) {
 // 93: the list the parameter names ("0" all, "1" the chosen ones).
 void DisassembleAllYes(AskCall& a) {
   static const std::vector<int32_t> kNone;
-  ProcessButtonItemsPart& items = Items(a);
+  ProcessButtonItemDisassemblyPart& items = PartOf<ProcessButtonItemDisassemblyPart>(a.ui());
   const std::vector<int32_t>& list = a.Param() == "0"   ? items.ItemDissassembleList
                                      : a.Param() == "1" ? items.ItemDissassembleChoiceList
                                                         : kNone;
-  items.isDisassembleAllMake0item = true;
+  PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui()).isDisassembleAllMake0item = true;
   Requests(a).sendtotalpacket(Totalpacket_type::itemDisassembleAll, HashList(list),
                               std::to_string(items.iDissassembleType), false);
 }
 
 void AccessoryDecompose(AskCall& a) {
-  Requests(a).sendtotalpacket(Totalpacket_type::AccessoryDecomposition, HashList(Items(a).SeletedDisassembleAccessory),
-                              std::to_string(Items(a).g_iSelectGirlIndex), false);
+  Requests(a).sendtotalpacket(
+      Totalpacket_type::AccessoryDecomposition,
+      HashList(PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui()).SeletedDisassembleAccessory),
+      std::to_string(item_choices::g_iSelectGirlIndex(a.ui())), false);
 }
 
 // 122: a high grade or an enchanted accessory among the chosen ones warns first.
 void AccessoryDisassembleYes(AskCall& a) {
   bool highGrade = false, enchanted = false;
-  const auto& chosen = Items(a).SeletedDisassembleAccessory;
+  const auto& chosen = PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui()).SeletedDisassembleAccessory;
   for (const auto& [key, record] : a.player().inventory_Accessory) {
     const int32_t index = combat_text::IntOr(record[AccessoryField::index], -1);
     if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) continue;
@@ -449,7 +459,7 @@ constexpr KindRule kKinds[] = {
            a.Item(static_cast<int32_t>(a.FieldNumber(0)));
          },
      .check = SpecialUpgradeCheck,
-     .yes = [](AskCall& a) { Items(a).ItemUpgradeSelect(); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonItemUpgradeChoicePart>(a.ui()).ItemUpgradeSelect(); },
      .noAsk = 33},
     {.kind = Kind::ItemDissolveOnemore, .look = Look::disassembly, .yes = DissolveOnce},
     // Nothing to show or answer: the seal's next step is never open yet.
@@ -469,14 +479,14 @@ constexpr KindRule kKinds[] = {
      .title = "PB_TEXT_ITEMEVOLVEALL",
      .body = "PB_TEXT_ITEMEVOLVEALLCHECK",
      .check = UpgradeAllCheck,
-     .yes = [](AskCall& a) { Items(a).SendItemEvolutionAll(); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonItemEvolutionPart>(a.ui()).SendItemEvolutionAll(); },
      .release = UpgradeAllRelease,
      .noAsk = 8},
     {.kind = Kind::ItemUpgradeAll,
      .title = "PB_TEXT_ITEMUPGRADEALL",
      .body = "PB_TEXT_ITEMUPGRADEALLCHECK",
      .check = UpgradeAllCheck,
-     .yes = [](AskCall& a) { Items(a).SendItemUpgradeEvolutionAll(); },
+     .yes = [](AskCall& a) { PartOf<ProcessButtonItemEvolutionPart>(a.ui()).SendItemUpgradeEvolutionAll(); },
      .release = UpgradeAllRelease,
      .noAsk = 7},
     {.kind = Kind::BtnDisassembleAll,
@@ -517,7 +527,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Requests(a).sendtotalpacketString(Totalpacket_type::usegoods,
-                                             std::to_string(Items(a).invengoodsclickgoodtype), "2", "");
+                                             std::to_string(item_choices::invengoodsclickgoodtype(a.ui())), "2", "");
          }},
     {.kind = Kind::OpenAccessoryEquip,
      .title = "PB_TEXT_ACCESSORY_EQUIP_TITLE",
@@ -526,7 +536,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryEquip, a.Field(0), a.Field(1),
-                                             std::to_string(Items(a).iSelectSlotAccessory - 1));
+                                             std::to_string(item_choices::iSelectSlotAccessory(a.ui()) - 1));
          }},
     {.kind = Kind::OpenAccessorySlot,
      .title = "PB_TEXT_ACCESSORY_SLOT_OPEN_TITLE",
@@ -539,7 +549,7 @@ constexpr KindRule kKinds[] = {
      .look = Look::price,
      .own =
          [](Ask& a) {
-           const auto& items = PartOf<ProcessButtonItemsPart>(a.ui());
+           const auto& items = PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui());
            a.Body("PB_TEXT_ACCESSORY_DISASSEMBLE_ASK", {std::to_string(items.SeletedDisassembleAccessory.size())});
            a.Pay(G::cash, items.AccessoryDisassembleTotalPrice);
          },
@@ -564,7 +574,7 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Requests(a).sendtotalpacket3(Totalpacket_type::AccessoryEvolution, a.Field(0), a.Field(1),
-                                        std::to_string(Items(a).g_iSelectGirlIndex), true);
+                                        std::to_string(item_choices::g_iSelectGirlIndex(a.ui())), true);
          }},
     {.kind = Kind::AccessoryEvolutionElement,
      .title = "PB_TEXT_ACCESSORY_ELEMENT_TITLE",
@@ -591,17 +601,17 @@ constexpr KindRule kKinds[] = {
      .yes =
          [](AskCall& a) {
            Requests(a).sendtotalpacketString(Totalpacket_type::AccessoryUnEquip, a.Field(0),
-                                             std::to_string(Items(a).iSelectSlotAccessory - 1), "");
+                                             std::to_string(item_choices::iSelectSlotAccessory(a.ui()) - 1), "");
          }},
     {.kind = Kind::goToAccessoryDisassemble,
      .title = "PB_TEXT_ACCESSORY_ENCHANT_TITLE",
      .own = [](Ask& a) { a.Body(a.Text(a.Field(0))); },
-     .yes = [](AskCall& a) { Items(a).GoToAccessoryDisassemble(); }},
+     .yes = [](AskCall& a) { PartOf<ProcessButtonAccessoryDisassemblePart>(a.ui()).GoToAccessoryDisassemble(); }},
     {.kind = Kind::goToAccessory,
      .title = "PB_TEXT_ACCESSORY_MOVE",
      .body = "PB_TEXT_GOTOACCESSORY",
      .sound = true,
-     .yes = [](AskCall& a) { Items(a).GoToAccessory(); },
+     .yes = [](AskCall& a) { item_choices::GoToAccessory(a.ui()); },
      .noAsk = 28},
     {.kind = Kind::AccessoryEquipEvolution,
      .title = "PB_TEXT_ACCESSORY_EVOLUTION_TITLE",

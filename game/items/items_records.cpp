@@ -13,8 +13,11 @@
 #include "game/items/game_manager_inventory_dots_part.h"
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/reply_text.h"
 #include "game/replies/record_screens.h"
@@ -51,11 +54,12 @@ RecordResult GameManagerItemsPart::Record_updateupgradeitem(const DataRecord& re
     return {};
   if (!replies::Require(
           record,
-          Player(ControllerOf(*this)).inventory_item.contains(PartOf<ProcessButtonItemsPart>(*ui).itemupgradeOrgItemIndex),
+          Player(ControllerOf(*this))
+              .inventory_item.contains(PartOf<ProcessButtonItemUpgradeBasePart>(*ui).itemupgradeOrgItemIndex),
           "the upgraded item")) {
     return {};
   }
-  PartOf<ProcessButtonItemsPart>(*ui).afterupgradeitem();
+  PartOf<ProcessButtonItemUpgradeBasePart>(*ui).afterupgradeitem();
   return {};
 }
 
@@ -126,14 +130,14 @@ RecordResult GameManagerItemsPart::Record_updateinventitle(const DataRecord& /*r
 RecordResult GameManagerItemsPart::Record_UpdateCostumeData(const DataRecord& record) {
   const std::optional<int32_t> girl = net::ReadInt32(record.Data);
   if (!girl) return replies::NotANumber("the girl index", record.Data);
-  return replies::Call(record, &ProcessButtonItemsPart::UpdateDressRoomPopup, *girl);
+  return replies::Call(record, &ProcessButtonDressRoomPart::UpdateDressRoomPopup, *girl);
 }
 
 RecordResult GameManagerItemsPart::Record_updateinvengirlPrivateItem(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
-  if (ui != nullptr && replies::OpenScreen(record, PartOf<ProcessButtonItemsPart>(*ui).girlPrivateItemInven,
+  if (ui != nullptr && replies::OpenScreen(record, PartOf<ProcessButtonPrivateItemPart>(*ui).girlPrivateItemInven,
                                            "the exclusive-item inventory")) {
-    PartOf<ProcessButtonItemsPart>(*ui).UpdateGirlPrivateItemInven();
+    PartOf<ProcessButtonPrivateItemPart>(*ui).UpdateGirlPrivateItemInven();
   }
   return {};
 }
@@ -141,9 +145,10 @@ RecordResult GameManagerItemsPart::Record_updateinvengirlPrivateItem(const DataR
 RecordResult GameManagerItemsPart::Record_UpdateRefreshDressRoomInfo(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  PartOf<ProcessButtonItemsPart>(*ui).SetDressRoomGirlUserInfo(PartOf<ProcessButtonItemsPart>(*ui).sendCostumeID);
-  PartOf<ProcessButtonItemsPart>(*ui).SetDressRoomShopSaleInfo();
-  PartOf<ProcessButtonItemsPart>(*ui).sendCostumeID = 0;
+  PartOf<ProcessButtonDressRoomPart>(*ui).SetDressRoomGirlUserInfo(
+      PartOf<ProcessButtonDressRoomPart>(*ui).sendCostumeID);
+  PartOf<ProcessButtonDressRoomPart>(*ui).SetDressRoomShopSaleInfo();
+  PartOf<ProcessButtonDressRoomPart>(*ui).sendCostumeID = 0;
   return {};
 }
 
@@ -157,6 +162,6 @@ RecordResult GameManagerItemsPart::Record_updateCubereddot(const DataRecord& rec
 RecordResult GameManagerItemsPart::Record_update_closeselectwindow(const DataRecord& record) {
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
-  if (eng::Object* box = PartOf<ProcessButtonItemsPart>(*ui).select_item_dark.get()) box->world().destroy(*box);
+  if (eng::Object* box = item_choices::select_item_dark(*ui).get()) box->world().destroy(*box);
   return {};
 }

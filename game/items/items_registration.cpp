@@ -20,19 +20,19 @@ void RegisterItems(FeatureRegistry& registry) {
   using namespace ui::state_rows;
   // The states whose screens this feature builds.
   registry.uiStates.insert(registry.uiStates.end(), {
-    Case(S::relation, &Run<&ProcessButtonItemsPart::Build_relation>),
-    Case(S::item, &Run<&ProcessButtonItemsPart::Build_item>),
-    Case(S::item2, &Run<&ProcessButtonItemsPart::Build_item2>),
-    Case(S::memorypieces, &Run<&ProcessButtonItemsPart::Build_memorypieces>),
-    Case(S::illustration, &Run<&ProcessButtonItemsPart::Build_illustration>),
+    Case(S::relation, &Run<&ProcessButtonItemScreensPart::Build_relation>),
+    Case(S::item, &Run<&ProcessButtonItemScreensPart::Build_item>),
+    Case(S::item2, &Run<&ProcessButtonItemScreensPart::Build_item2>),
+    Case(S::memorypieces, &Run<&ProcessButtonItemScreensPart::Build_memorypieces>),
+    Case(S::illustration, &Run<&ProcessButtonItemScreensPart::Build_illustration>),
     Case(S::ChaosCube, &Run<&ProcessButtonChaosCubePart::Build_ChaosCube>),
-    Case(S::Title, &Run<&ProcessButtonItemsPart::Build_Title>),
+    Case(S::Title, &Run<&ProcessButtonItemScreensPart::Build_Title>),
   });
   registry.calls.FindChaosChaosCube = [](const ProcessButton& p, int32_t kind, int32_t link) {
-    return PartOf<ProcessButtonItemsPart>(p).FindChaosChaosCube(kind, link);
+    return PartOf<ProcessButtonChaosCubePart>(p).FindChaosChaosCube(kind, link);
   };
   registry.handlers.push_back([](eng::ui::Handlers<ProcessButton>& table) {
-    ProcessButtonItemsPart::BindHandlers(table);
+    ProcessButtonItemScreensPart::BindHandlers(table);
     ProcessButtonAccessoryPart::BindHandlers(table);
     ProcessButtonInventoryPart::BindHandlers(table);
     ProcessButtonGoodsUsePart::BindHandlers(table);
@@ -42,19 +42,19 @@ void RegisterItems(FeatureRegistry& registry) {
     ProcessButtonDressRoomPart::BindHandlers(table);
   });
   registry.popups.resetItemUpgrade = [](ProcessButton& p) {
-    PartOf<ProcessButtonItemsPart>(p).ItemUpgradeVictimList.clear();
-    PartOf<ProcessButtonItemsPart>(p).itemupgradeOrgItemIndex = 0;
+    PartOf<ProcessButtonItemUpgradeChoicePart>(p).ItemUpgradeVictimList.clear();
+    PartOf<ProcessButtonItemUpgradeBasePart>(p).itemupgradeOrgItemIndex = 0;
   };
-  registry.navigation.stopItemDissolve = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).sendingItemDissolve = false; };
-  registry.navigation.accessoryTween = [](ProcessButton& p) { PartOf<ProcessButtonItemsPart>(p).accessoryTween = true; };
-  registry.navigation.invenGirlFilterType = [](ProcessButton& p) { return &PartOf<ProcessButtonItemsPart>(p).invenGirlFilterType; };
+  registry.navigation.stopItemDissolve = [](ProcessButton& p) { PartOf<ProcessButtonItemDissolvePart>(p).sendingItemDissolve = false; };
+  registry.navigation.accessoryTween = [](ProcessButton& p) { PartOf<ProcessButtonInventoryLooksPart>(p).accessoryTween = true; };
+  registry.navigation.invenGirlFilterType = [](ProcessButton& p) { return &PartOf<ProcessButtonInventoryLooksPart>(p).invenGirlFilterType; };
   registry.navigation.updateInvenGirl = [](GameManager& game, const std::string& filterType) {
     codec::ParseInt32(filterType, PartOf<GameManagerGirlFilterPart>(game).filterType);
     PartOf<GameManagerFoundGirlListPart>(game).UpdateInvenGirl(0);
   };
   registry.navigation.resetItemFilters = [](ProcessButton& p) {
-    PartOf<ProcessButtonItemsPart>(p).invenItemFilterType = 0;
-    PartOf<ProcessButtonItemsPart>(p).invenMemoryFilterType = 0;
+    PartOf<ProcessButtonItemFiltersPart>(p).invenItemFilterType = 0;
+    PartOf<ProcessButtonItemFiltersPart>(p).invenMemoryFilterType = 0;
   };
   // Its reply header cases, by request kind and by sub-kind (header_case_rows.h).
   registry.headerCases.insert(registry.headerCases.end(), {

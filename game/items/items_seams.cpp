@@ -2,7 +2,6 @@
 // debug line naming itself.
 #include <string>
 
-#include "game/items/process_button_items_part.h"
 #include "game/seams.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"

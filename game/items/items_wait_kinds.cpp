@@ -7,7 +7,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/util_codec.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_accessory_compose_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_access.h"
@@ -39,12 +40,12 @@ std::string ItemUpgradeText(const std::string& uniqueIndex) {
 
 // 20: the accessories found for the composition, joined by '#'.
 void ComposeEnd(ProcessButton& ui, const std::string& /*param*/) {
-  const ProcessButtonItemsPart& items = PartOf<ProcessButtonItemsPart>(ui);
+  const auto& compose = PartOf<ProcessButtonAccessoryComposePart>(ui);
   std::string chosen;
-  for (const auto& [key, accessory] : items.mapFindEvolution)
+  for (const auto& [key, accessory] : compose.mapFindEvolution)
     chosen += (chosen.empty() ? "" : "#") + std::to_string(accessory);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::AccessoryCompose, chosen,
-                                                        std::to_string(items.g_iSelectGirlIndex), "", true);
+                                                        std::to_string(item_choices::g_iSelectGirlIndex(ui)), "", true);
 }
 
 constexpr WaitRule kKinds[] = {

@@ -22,9 +22,10 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
 #include "game/items/memory_kit.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_girl_registration_part.h"
+#include "game/items/process_button_memory_tab_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -66,7 +67,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   GameManagerItemsPart& lists = PartOf<GameManagerItemsPart>(self);
   playerinfo& player = Player(self);
   ProcessButton* ui = LiveProcessButton();
-  ProcessButtonItemsPart* items = ui != nullptr ? &PartOf<ProcessButtonItemsPart>(*ui) : nullptr;
+  ProcessButtonItemFiltersPart* items = ui != nullptr ? &PartOf<ProcessButtonItemFiltersPart>(*ui) : nullptr;
   const int32_t filter = items != nullptr ? items->invenMemoryFilterType : 0;
   inventory::MemoryList list =
       inventory::BuildMemoryList(player, filter, lists.CheckNewGirl, PartOf<GameManagerWorldmapPart>(self).ContentJoinGirlList);
@@ -77,7 +78,8 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* root = ui != nullptr ? PropertyRoot(*ui) : nullptr;
   if (ui == nullptr || root == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(*ui);
-  auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(*ui);
+  auto& inventoryUi = PartOf<ProcessButtonMemoryTabPart>(*ui);
+  auto& filters = PartOf<ProcessButtonFilterListsPart>(*ui);
   const std::string select = kSelect;
 
   eng::Object* listObj = FindAt(root, "memory/MemoryWindow/MemoryScrollview/MemoryList");
@@ -90,7 +92,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
     view->set_active(any);
     if (any) {
       // A button disabled while its request was out comes back with the rebuild.
-      auto& goods = PartOf<ProcessButtonGoodsUsePart>(*ui);
+      auto& goods = PartOf<ProcessButtonGirlRegistrationPart>(*ui);
       Enable(goods.clickedTransform.get(), true);
       goods.clickedTransform = {};
       auto& evolution = PartOf<ProcessButtonGirlEvolutionPart>(*ui);
@@ -140,7 +142,7 @@ void GameManagerInventoryPart::BuildMemoryTab(bool changeUI) {
   eng::Object* evolutionAll = Cleared(FindAt(root, select + "/EvolutionAll"));
   SetActive(evolutionAll, totals.grade6.size() >= 2);
   click.AddOnClickEvent(evolutionAll, "MemorySevenEvolutionAll", totals.grade6.size() >= 2 ? grade6 : std::string());
-  inventoryUi.isInvenMemoryFilter = false;
+  filters.isInvenMemoryFilter = false;
   ShowAt(*root, select + "/StateFromMemory/ListPanel/Filter/List", false);
   if (!inventoryUi.memoryFilterBound) {
     inventoryUi.memoryFilterBound = true;
@@ -228,7 +230,7 @@ void GameManagerItemsPart::AddMemoryGirlSlotCount() {
                  SlotText(self.inventory_memory.size(), self));
 }
 
-void ProcessButtonInventoryPart::MemoryEvolutionAll() {
+void ProcessButtonMemoryTabPart::MemoryEvolutionAll() {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
   const std::string& list = GirlsStateOf(self).evolutionAllGirlList;
@@ -240,7 +242,7 @@ void ProcessButtonInventoryPart::MemoryEvolutionAll() {
   PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::evolutionGirlAll, list, true, 0.2f);
 }
 
-void ProcessButtonInventoryPart::MemorySevenEvolutionAll(std::string list) {
+void ProcessButtonMemoryTabPart::MemorySevenEvolutionAll(std::string list) {
   ProcessButton& self = ControllerOf(*this);
   if (list.find('#') == std::string::npos) {
     PartOf<ProcessButtonMessagePart>(self).MessageBox_TextKey(false, "", "SVR_TEXT_0519", "GM_TEXT_EVOLUTIONGIRLNOT",
@@ -250,7 +252,7 @@ void ProcessButtonInventoryPart::MemorySevenEvolutionAll(std::string list) {
   PartOf<ProcessButtonConfirmPart>(self).askpopup(nullptr, Ask::SevenevolutionGirlAll, list, true, 0.2f);
 }
 
-void ProcessButtonInventoryPart::ShowLockedGirlReturn() {
+void ProcessButtonMemoryTabPart::ShowLockedGirlReturn() {
   PartOf<ProcessButtonMessagePart>(ControllerOf(*this))
       .MessageBox(false, "", ui::Text("PB_TEXT_RETURNTOSTONE"), ui::Text("SVR_TEXT_ISLOCKGIRL"), "");
 }

@@ -22,7 +22,6 @@
 #include "game/data/text_fields.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/item_screen_kit.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/lobby/game_manager_lobby_part.h"
 #include "game/net/game_manager_access.h"
@@ -82,7 +81,7 @@ void Refuse(ProcessButton& ui, const char* textKey) {
 void ProcessButtonPrivateItemPart::ShowGirlPrivateItemInven(int32_t girlID) {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::Button12);
-  eng::Object* popup = item_screens::OpenInto(ui, PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven,
+  eng::Object* popup = item_screens::OpenInto(ui, PartOf<ProcessButtonPrivateItemPart>(ui).girlPrivateItemInven,
                                               "SpecialGirlItem/LegendGirlItemSlot");
   if (popup == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(ui);
@@ -101,7 +100,7 @@ void ProcessButtonPrivateItemPart::SetPrivateItemInvenGroup(int32_t girlID) { Sh
 
 void ProcessButtonPrivateItemPart::ShowGroup(int32_t girlID, bool fallBack) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven.get();
+  eng::Object* popup = PartOf<ProcessButtonPrivateItemPart>(ui).girlPrivateItemInven.get();
   if (popup == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "LegendGirlListScrollView/Grid");
   ClearGrid(grid);
@@ -131,7 +130,7 @@ void ProcessButtonPrivateItemPart::ShowGroup(int32_t girlID, bool fallBack) {
 
 void ProcessButtonPrivateItemPart::SetGirlPrivateItemInven(int32_t girlID, int32_t index, bool bUpdata) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonPrivateItemPart>(ui);
   items.selectGirlPrivateItemInvenSlotIndex = -1;
   selectGirlPrivateItemInvenGirlIndex = 0;
   SoundManager::Instance().Play(SoundType::Button12);
@@ -185,7 +184,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInven(int32_t girlID, int32
 
 void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven.get();
+  eng::Object* popup = PartOf<ProcessButtonPrivateItemPart>(ui).girlPrivateItemInven.get();
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "ItemInventoryScrollView/Grid");
@@ -221,7 +220,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSlot(int32_t girlID) {
 
 void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui).girlPrivateItemInven.get();
+  eng::Object* popup = PartOf<ProcessButtonPrivateItemPart>(ui).girlPrivateItemInven.get();
   const playerinfo* player = Player();
   if (popup == nullptr || player == nullptr) return;
   const std::string group = GroupOf(girlID);
@@ -257,7 +256,7 @@ void ProcessButtonPrivateItemPart::SetGirlPrivateItemInvenSetInfo(int32_t girlID
 
 void ProcessButtonPrivateItemPart::SelectGirlPrivateItemInvenSlot(int32_t slotIndex, int32_t itemUniqueIndex) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonPrivateItemPart>(ui);
   eng::Object* popup = items.girlPrivateItemInven.get();
   if (popup == nullptr) return;
   eng::Object* grid = ui::FindAt(popup, "ItemInventoryScrollView/Grid");
@@ -286,7 +285,7 @@ void ProcessButtonPrivateItemPart::EquipGirlPrivateItemInvenSlot(int32_t itemInd
                                                         std::to_string(itemIndex), std::to_string(card), "", false);
 }
 
-void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
+void ProcessButtonPrivateItemPart::UpdateGirlPrivateItemInven() {
   ProcessButton& ui = ControllerOf(*this);
   const playerinfo* player = Player();
   if (!girlPrivateItemInven.alive() || player == nullptr) return;
@@ -298,7 +297,7 @@ void ProcessButtonItemsPart::UpdateGirlPrivateItemInven() {
 void ProcessButtonPrivateItemPart::CloseGirlPrivateItemInven() {
   ProcessButton& ui = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  auto& items = PartOf<ProcessButtonItemsPart>(ui);
+  auto& items = PartOf<ProcessButtonPrivateItemPart>(ui);
   items.selectGirlPrivateItemInvenSlotIndex = -1;
   selectGirlPrivateItemInvenGirlIndex = 0;
   if (eng::Object* popup = items.girlPrivateItemInven.get()) popup->destroy();
@@ -343,7 +342,7 @@ void ProcessButtonPrivateItemPart::OnClickPrivateItemGuideBtnOkay() {
 // The equip reply: the slot of the grade in field 3 plays its effect.
 void GameManagerItemsHeaderPart::Header_EquipGirlPrivateItem(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
-  eng::Object* popup = ui != nullptr ? PartOf<ProcessButtonItemsPart>(*ui).girlPrivateItemInven.get() : nullptr;
+  eng::Object* popup = ui != nullptr ? PartOf<ProcessButtonPrivateItemPart>(*ui).girlPrivateItemInven.get() : nullptr;
   if (!header.success || popup == nullptr) return;
   const std::optional<int32_t> grade = net::ReadInt32(header.field(3));
   if (!grade || *grade < 1 || *grade > 6) {

@@ -42,6 +42,11 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryPart> = true;
 
 class ProcessButtonAccessoryPart {
  public:
+  // Seam.
+  // The accessory's detail popup (a level below 1 shows level 1); bound by name.
+  void OpenAccessoryDetailPopup(std::string accessoryID, int32_t level);
+  void GoToAccessory();
+  std::map<int32_t, int32_t> mapEvolutionGoodsID;
   // The accessory selected in the list; 0 = none. The slot screen's build resets it.
   int32_t iSelectAccessory = 0;
   // The girl index the accessory list was last drawn for.
@@ -63,8 +68,6 @@ class ProcessButtonAccessoryPart {
   // The two tabs of the lower list.
   void UpdateAccessoryInventory(int32_t girlIndex);
   void UpdateElementInventory();
-  // Redraws the lock marks of the accessory list and of the selection from the records.
-  void RedrawAccessoryLocks();
 
   void OnClickOpenAccessoryEquip(int32_t girlIndex, int32_t iSelectIndex, int32_t iSelectChild);
   void OnClickOpenAccessoryLock(int32_t accIndex, int32_t iSelectIndex, int32_t iSelectChild);
@@ -92,8 +95,6 @@ class ProcessButtonAccessoryPart {
                                bool bEvolution);
   // The close of the enhancement, evolution, composition and disassembly popups.
   void DestroydisassembleAccessory();
-  // Set by the slot screen's shop button, so the summon store leads back to that girl.
-  bool gotoLast_Accessory = false;
   // What the chosen accessories give when disassembled.
   int64_t AccessoryDisassembleTotalValue = 0;
 

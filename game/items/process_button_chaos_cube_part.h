@@ -17,16 +17,17 @@ class ProcessButtonChaosCubePart;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonChaosCubePart> = true;
 
-// The chaos cube (in the screens part's `ChaosCube`): tabs and pages of recipes, their dots,
-// the page lock, the discount entries, the recipe view with its material slots and the
-// make chain, and the craft's result window. Its memory is kept in the settings store:
-// "chaoscube_bigtype", "chaoscube_subtype", "chaoscube_strindex", "chaoscube_mainDate" and
-// "chaoscube_selectIndex" followed by the server label, and the viewed recipes under
-// "chaoscube_clicked_List2" followed by the server label and the user id.
+// The chaos cube (in the screens part's `ChaosCube`): tabs and pages of recipes, the page
+// lock, the discount entries, the recipe view with its material slots and the make chain.
+// Its memory is kept in the settings store: "chaoscube_bigtype", "chaoscube_subtype",
+// "chaoscube_strindex", "chaoscube_mainDate" and "chaoscube_selectIndex" followed by the
+// server label, and the viewed recipes under "chaoscube_clicked_List2" followed by the
+// server label and the user id.
 class ProcessButtonChaosCubePart {
  public:
-  // Recipe id -> "2" (can be made now) or "1" (partly owned, not yet viewed).
-  std::map<std::string, std::string> CubeDotDict;
+  // The first chaos-cube recipe row that makes `link` of `kind` (1 item, 2 girl, 3 goods,
+  // 4 title emblem); 0 when none or for link 0.
+  int32_t FindChaosChaosCube(int32_t kind, int32_t link) const;
   int32_t LastBigType = 1, LastiType = 1;
   // The page lock of the page last shown: the ids made on it and how many open the next.
   std::vector<int32_t> LastCubeTabData;
@@ -41,13 +42,8 @@ class ProcessButtonChaosCubePart {
   // are the recipe view's link, id, position and highlighted index (empty value2: the first).
   void UpdateMainChaosCube(std::string stdBigType, std::string stdType, std::string stdUpdate, bool onButtonClick,
                            std::string value2, std::string value3, std::string value4, std::string value5);
-  void CheckCubeTabDotCheck();
-  void ChaosCubeMaterialDotCheck(bool isWorldMapCall);
   std::string IsAdminCubeDiscount(std::string cubeType, std::string makeValue) const;
   void GoToChaosChaosCube(int32_t iIndex, int32_t iType);
-  // The cube discount the server names (`_`-separated, the recipe kind and link at 2 and 3):
-  // kept, and the recipe it names opened; nothing for an empty text or a recipe not found.
-  void UpdateCubeDiscount(std::string data);
   // A recipe row's click: its dot and the viewed list, then the recipe view.
   void OnClickChaosCubeRecipe(std::string link, std::string id, std::string canMakeDot, int32_t position);
 
@@ -59,19 +55,6 @@ class ProcessButtonChaosCubePart {
                               std::string stdNumber, std::string stdItemName);
   // The result preview's detail: an item, goods, an emblem, an accessory or a girl.
   void OnClickChaosCubePreview(std::string type, std::string makelink);
-  // The random-result list request of the recipe's rate box, and its answer ('&' between
-  // entries of a goods kind and an id or amount joined by '#').
-  void SendChaosCubeRateList(std::string rateBox);
-  void OpenGachList(std::string rateList);
-  // Hides the random-result list; bound to its "TouchBack".
-  void CloseGachList();
-  // The material fixes of a short slot (a copy's unique index or an accessory's index): the
-  // step's popup, or a message when its material is missing; Yes asks the server.
-  void OpenChaosCubeItemUpgradePopup(std::string param);
-  void OpenChaosCubeItemUnregisterPopup(std::string param);
-  void OpenChaosCubeAccessoryUpgradePopup(std::string param);
-  // The craft's result: a window for the made item (none for grade 5).
-  void ChaosCubeMake(int32_t itemindex);
 
   eng::Object* Build_ChaosCube(std::string actionvalue);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_part_trait.h"
@@ -10,11 +11,17 @@ class ProcessButtonDressRoomPart;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonDressRoomPart> = true;
 
-// The girl's dress room and the costume shop (in the screens part's `dressRoomPopup`, with
-// the items part's `myGirlCostumeList` and `sendCostumeID`): the lists, the preview, and
-// the equip, unequip and buy requests.
+// The girl's dress room and the costume shop (in the screens part's `dressRoomPopup`): the
+// lists, the preview, and the equip, unequip and buy requests.
 class ProcessButtonDressRoomPart {
  public:
+  std::vector<std::string> myGirlCostumeList;
+  // The costume of the last equip or unequip request sent from the dress room.
+  int32_t sendCostumeID = 0;
+  // Seams.
+  void UpdateDressRoomPopup(int32_t girlIndex);
+  void SetDressRoomGirlUserInfo(int32_t selectCostumeID);
+  void SetDressRoomShopSaleInfo();
   // The card whose dress room is open; 0 for the shop.
   int32_t dressRoomGirlIndex = 0;
 

@@ -39,8 +39,6 @@ class ProcessButtonItemGrowthPart {
   void itemupgradeclose();
   // The transcendence window of the item, or the refusal when it does not qualify.
   void ItemTranscendence(int32_t itemIndex);
-  // The grouped upgrade of many items in one request; a message when no group forms.
-  void SendItemUpgradeAll();
 
   // The result window: the panel shows 4 s after it opens, or at once on skip; the window
   // goes 0.2 s after its close button.
@@ -53,30 +51,9 @@ class ProcessButtonItemGrowthPart {
   // buttons stay as built).
   void DrawBase(eng::Object& window, bool afterReply);
 
-  // The bulk disassembly window (`itemdisassembleobj`) on tab `iDissassembleType` with the
-  // listed and chosen items of the items part; `swapCount` counts the automatic tab changes
-  // since the window was first opened.
-  int32_t swapCount = 0;
-  int64_t Totalprice = 0;
-  // Builds the window (from the template with `bFirstUi` or `destroy`, on tab 1 with
-  // `bFirstUi`), landing on the first tab with items in the order 1, 3, 2.
-  void BuildDisassembly(bool bFirstUi, bool destroy);
-  void OnclickItemDisassembleChangeType(int32_t iType);
-  void OnclickItemDisassembleRule(bool visible);
-  // "0" all listed items, "1" the chosen ones; an empty choice is refused with a message.
-  void OnclickBtnDisassembleAll(bool isContainUniqueitem, std::string choice);
-  void itemDisassembleYesOrNo(std::string choice);
-  void SendDisassembly(std::string choice);
-  // The goods a disassembly gave: one line for every non-zero count; nothing when all are 0.
-  void itemDisassembleAllResult(std::string itemCount, std::string exAwakenCount, std::string AwakenCount,
-                                std::string exAwaken2Count);
-  void OnclickBtnDisassembleSelectAll();
-  void OnClickDisassembleItem(eng::ui::ObjectRef obj, int32_t Index);
-
   static void BindHandlers(eng::ui::Handlers<ProcessButton>& table);
 
  private:
-  void RedrawDisassembly();
   // Draws one key (an item or a unit of goods) on a list entry or a chosen slot.
   void DrawKey(eng::Object& entry, int64_t key);
   void SetAllAddCaption(const char* key);

@@ -16,11 +16,16 @@ class ProcessButtonPrivateItemPart;
 template <>
 inline constexpr bool kIsProcessButtonPart<ProcessButtonPrivateItemPart> = true;
 
-// The exclusive-item popup (the items part's `girlPrivateItemInven`, with the item-list
-// selection `selectGirlPrivateItemInvenSlotIndex`): a group's girls, the shown girl's six
-// slots with their total, the group's items the player holds, and the set effects.
+// The exclusive-item popup (`girlPrivateItemInven`, with the item-list selection
+// `selectGirlPrivateItemInvenSlotIndex`): a group's girls, the shown girl's six slots with
+// their total, the group's items the player holds, and the set effects.
 class ProcessButtonPrivateItemPart {
  public:
+  int32_t selectGirlPrivateItemInvenSlotIndex = -1;
+  // The exclusive-item inventory, empty when closed.
+  eng::Handle<eng::Object> girlPrivateItemInven;
+  // Seam.
+  void UpdateGirlPrivateItemInven();
   // The owned card of the shown girl; 0 when the player owns none.
   int32_t selectGirlPrivateItemInvenGirlIndex = 0;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,8 +17,10 @@
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/text_fields.h"
+#include "game/items/item_choices.h"
 #include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_select_boxes_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/game_manager_reward_part.h"
@@ -143,7 +146,7 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsCountAll(eng::ui::ObjectRef obj) {
   ProcessButton& ui = ControllerOf(*this);
   Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(id);
   if (owned == 0 || GDM::goodstype(GDM::getgoodstypeindex(id), Goods::isuse) == "0") return;
   if (eng::Object* effect = obj.get()) Util::PlayParticle(*effect);
@@ -217,13 +220,14 @@ void ProcessButtonGoodsUsePart::ShopCountUse(std::string index, std::string tab)
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAll(int32_t Val1, int32_t Val2, int32_t Val3,
                                                            int32_t iSelectGoodsType) {
   const int32_t values[] = {Val1, Val2, Val3};
-  const int32_t chosen = selectitem_selectindex >= 1 && selectitem_selectindex <= 3 ? values[selectitem_selectindex - 1] : 0;
+  const int32_t index = PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex;
+  const int32_t chosen = index >= 1 && index <= 3 ? values[index - 1] : 0;
   OpenChoiceCount(chosen, iSelectGoodsType, false);
 }
 
 void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList(std::string goodsValues, std::string selectGoodsType) {
   const std::vector<std::string_view> kinds = net::SplitView(goodsValues, '#');
-  const int32_t n = selectitem_selectindex;
+  const int32_t n = PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex;
   const int32_t chosen = n >= 1 && static_cast<size_t>(n) <= kinds.size() ? net::Int32Or(kinds[static_cast<size_t>(n - 1)], 0) : 0;
   OpenChoiceCount(chosen, net::Int32Or(selectGoodsType, 0), true);
 }
@@ -231,17 +235,17 @@ void ProcessButtonGoodsUsePart::ClickUseGoodsSelectCountAllList(std::string good
 void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKind, bool list) {
   ProcessButton& ui = ControllerOf(*this);
   // Nothing chosen, or a restored number past the box's entries, keeps the box open.
-  if (!ChoiceInRange() || chosen == 0) {
+  if (!PartOf<ProcessButtonSelectBoxesPart>(*this).ChoiceInRange() || chosen == 0) {
     return PartOf<ProcessButtonMessagePart>(ui).MessageBox_TextKey(false, "", "PB_TEXT_FAILED", "SVR_TEXT_0056", "main");
   }
   Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
-  Destroy(PartOf<ProcessButtonItemsPart>(ui).select_item_dark);
-  choiceGoodsId = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  Destroy(item_choices::select_item_dark(ui));
+  choiceGoodsId = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   const int64_t owned = PartOf<ProcessButtonContentPart>(ui).getintdatacountbygoodstype(choiceGoodsId);
   if (owned == 0) return;
   if (!list && GDM::goodstype(GDM::getgoodstypeindex(choiceGoodsId), Goods::isuse) != "3") return;
-  const std::string entry = std::to_string(selectitem_selectindex);
+  const std::string entry = std::to_string(PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex);
   if (list && owned == 1) {
     return PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::usegoods, choiceGoodsId, entry, "1",
                                                                 false);
@@ -263,8 +267,26 @@ void ProcessButtonGoodsUsePart::OpenChoiceCount(int32_t chosen, int32_t rewardKi
 
 void ProcessButtonGoodsUsePart::UseCountSelectUse() {
   ProcessButton& ui = ControllerOf(*this);
-  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(Totalpacket_type::usegoods, choiceGoodsId,
-                                                       std::to_string(selectitem_selectindex), GetUseCountAll(), false);
+  PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(
+      Totalpacket_type::usegoods, choiceGoodsId,
+      std::to_string(PartOf<ProcessButtonSelectBoxesPart>(*this).selectitem_selectindex), GetUseCountAll(), false);
   Destroy(PvpStateOf(ui).UseCountCheck);
   Click();
 }
+
+namespace use_count {
+
+eng::Object* CreateUseCount(ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).CreateUseCount(); }
+bool SetUseCountRange(ProcessButton& ui, int64_t max) {
+  return PartOf<ProcessButtonGoodsUsePart>(ui).SetUseCountRange(max);
+}
+void UpdateInit(ProcessButton& ui, std::string goodsId, std::string maxCount) {
+  PartOf<ProcessButtonGoodsUsePart>(ui).UpdateInit(std::move(goodsId), std::move(maxCount));
+}
+std::string GetUseCountAll(ProcessButton& ui) { return PartOf<ProcessButtonGoodsUsePart>(ui).GetUseCountAll(); }
+void UpdateUseCountAll(ProcessButton& ui) { PartOf<ProcessButtonGoodsUsePart>(ui).UpdateUseCountAll(); }
+void ClickCountAll(ProcessButton& ui, std::string goodsId, std::string maxCount) {
+  PartOf<ProcessButtonGoodsUsePart>(ui).ClickCountAll(std::move(goodsId), std::move(maxCount));
+}
+
+}  // namespace use_count

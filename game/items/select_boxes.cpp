@@ -16,8 +16,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
+#include "game/items/process_button_select_boxes_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/game_manager_reward_part.h"
 #include "game/ui/object_helpers.h"
@@ -53,7 +54,7 @@ void SetCaption(eng::Object* entry, std::string text) { ui::SetLabelAt(entry, "N
 
 }  // namespace
 
-bool ProcessButtonGoodsUsePart::checkgirlslot(int32_t girlId) const {
+bool ProcessButtonSelectBoxesPart::checkgirlslot(int32_t girlId) const {
   const playerinfo* player = Player();
   if (player == nullptr) return false;
   for (const Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) {
@@ -65,7 +66,7 @@ bool ProcessButtonGoodsUsePart::checkgirlslot(int32_t girlId) const {
   return false;
 }
 
-bool ProcessButtonGoodsUsePart::checkgirlslotByIndex(int32_t cardIndex) const {
+bool ProcessButtonSelectBoxesPart::checkgirlslotByIndex(int32_t cardIndex) const {
   const playerinfo* player = Player();
   if (player == nullptr) return false;
   for (const Int slot : {Int::girlslot1, Int::girlslot2, Int::girlslot3}) {
@@ -74,7 +75,7 @@ bool ProcessButtonGoodsUsePart::checkgirlslotByIndex(int32_t cardIndex) const {
   return false;
 }
 
-std::string ProcessButtonGoodsUsePart::GirlRefusal(int32_t girlId) const {
+std::string ProcessButtonSelectBoxesPart::GirlRefusal(int32_t girlId) const {
   const playerinfo* player = Player();
   if (player == nullptr) return "";
   const int32_t main = MainGirlId(*player);
@@ -85,9 +86,9 @@ std::string ProcessButtonGoodsUsePart::GirlRefusal(int32_t girlId) const {
   return "";
 }
 
-bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries) {
+bool ProcessButtonSelectBoxesPart::OpenBox(const std::string& layout, const std::vector<BoxEntry>& entries) {
   ProcessButton& ui = ControllerOf(*this);
-  auto& slot = PartOf<ProcessButtonItemsPart>(ui).select_item_dark;
+  auto& slot = item_choices::select_item_dark(ui);
   if (eng::Object* open = slot.get()) open->destroy();
   selectitem_selectindex = 0;
   selectitem_haveid = 0;
@@ -161,15 +162,15 @@ bool ProcessButtonGoodsUsePart::OpenBox(const std::string& layout, const std::ve
   return true;
 }
 
-void ProcessButtonGoodsUsePart::RestoreSavedChoice() {
+void ProcessButtonSelectBoxesPart::RestoreSavedChoice() {
   const int32_t saved = PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex;
   if (std::find(boxNumbers.begin(), boxNumbers.end(), saved) == boxNumbers.end()) return;
   selectitem_selectindex = saved;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int32_t value2, int32_t value3,
-                                             int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::OpenThreeBox(EntryKind kind, int32_t value1, int32_t value2, int32_t value3,
+                                                int32_t goodsID) {
   ProcessButton& ui = ControllerOf(*this);
   const std::string_view type = GDM::goodstype(goodsID, Goods::type);
   const bool people = kind == EntryKind::girl || kind == EntryKind::heroine;
@@ -184,9 +185,9 @@ void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int
   }
   if (!OpenBox(layout, entries)) return;
   if (kind == EntryKind::goods) RestoreSavedChoice();
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
   auto& click = PartOf<ProcessButtonClickPart>(ui);
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   if (kind == EntryKind::heroine) return click.AddOnClickEvent(button, "sendselecttavirel", id);
   const bool counted = kind == EntryKind::item || kind == EntryKind::goods;
   if (counted && GDM::goodstype(goodsID, Goods::isuse) == "3" &&
@@ -195,27 +196,27 @@ void ProcessButtonGoodsUsePart::OpenThreeBox(EntryKind kind, int32_t value1, int
                                  kind == EntryKind::item ? int32_t{21} : int32_t{0});
   }
   // Opened from the quantity popup's Use, the box carries the count chosen there.
-  click.AddOnClickEvent(button, "sendselectitemusegoods", id, GetUseCountAll());
+  click.AddOnClickEvent(button, "sendselectitemusegoods", id, use_count::GetUseCountAll(ControllerOf(*this)));
 }
 
-void ProcessButtonGoodsUsePart::selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectItem_3select(int32_t value1, int32_t value2, int32_t value3, int32_t goodsID) {
   OpenThreeBox(EntryKind::item, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3,
-                                                         int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_goods(int32_t value1, int32_t value2, int32_t value3,
+                                                            int32_t goodsID) {
   OpenThreeBox(EntryKind::goods, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_somegirl(int32_t value1, int32_t value2, int32_t value3,
-                                                            int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_somegirl(int32_t value1, int32_t value2, int32_t value3,
+                                                               int32_t goodsID) {
   OpenThreeBox(EntryKind::girl, value1, value2, value3, goodsID);
 }
-void ProcessButtonGoodsUsePart::selectitem_3select_somegirl2(int32_t value1, int32_t value2, int32_t value3,
-                                                             int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_somegirl2(int32_t value1, int32_t value2, int32_t value3,
+                                                                int32_t goodsID) {
   OpenThreeBox(EntryKind::girl, value1, value2, value3, goodsID);
 }
 
-void ProcessButtonGoodsUsePart::selectitem_3select_tavirel(int32_t value1, int32_t value2, int32_t value3,
-                                                           int32_t goodsID) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_tavirel(int32_t value1, int32_t value2, int32_t value3,
+                                                              int32_t goodsID) {
   // Each check runs over all three girls before the next one, so the message names the
   // first rule broken.
   const int32_t values[] = {value1, value2, value3};
@@ -241,7 +242,7 @@ void ProcessButtonGoodsUsePart::selectitem_3select_tavirel(int32_t value1, int32
   OpenThreeBox(EntryKind::heroine, value1, value2, value3, goodsID);
 }
 
-void ProcessButtonGoodsUsePart::OpenSelectBox(std::string GoodsID, std::string Val) {
+void ProcessButtonSelectBoxesPart::OpenSelectBox(std::string GoodsID, std::string Val) {
   ProcessButton& ui = ControllerOf(*this);
   std::vector<BoxEntry> entries;
   bool lastIsGirl = false, anyAccessory = false;
@@ -266,15 +267,15 @@ void ProcessButtonGoodsUsePart::OpenSelectBox(std::string GoodsID, std::string V
   std::string layout = "SelectPopUp/SelectItem";
   if (entries.size() < 4) layout = anyAccessory ? "SelectPopUp/SelectItem1" : "SelectPopUp/GirlabilitySelectItem";
   if (!OpenBox(layout, entries)) return;
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
-  const std::string id = std::to_string(PartOf<ProcessButtonItemsPart>(ui).invengoodsclickgoodtype);
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
+  const std::string id = std::to_string(item_choices::invengoodsclickgoodtype(ui));
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   if (lastIsGirl) return click.AddOnClickEvent(button, "sendselecttavirel", id);
   click.AddOnClickEvent(button, "sendselectTotalgoods", id, Val);
   (void)GoodsID;
 }
 
-std::vector<int32_t> ProcessButtonGoodsUsePart::GetSelectItemGoods(std::string /*GoodsID*/, std::string Val) {
+std::vector<int32_t> ProcessButtonSelectBoxesPart::GetSelectItemGoods(std::string /*GoodsID*/, std::string Val) {
   std::vector<int32_t> kinds;
   const int32_t rows = GDM::SelectItem.Rows();
   for (int32_t row = 1; row < rows; ++row) {
@@ -287,7 +288,7 @@ std::vector<int32_t> ProcessButtonGoodsUsePart::GetSelectItemGoods(std::string /
   return kinds;
 }
 
-void ProcessButtonGoodsUsePart::selectitem_3select_goods_list(std::vector<int32_t> goodsList) {
+void ProcessButtonSelectBoxesPart::selectitem_3select_goods_list(std::vector<int32_t> goodsList) {
   ProcessButton& ui = ControllerOf(*this);
   std::vector<BoxEntry> entries;
   std::string joined;
@@ -297,23 +298,23 @@ void ProcessButtonGoodsUsePart::selectitem_3select_goods_list(std::vector<int32_
   }
   if (!OpenBox(goodsList.size() > 3 ? "SelectPopUp/SelectItem" : "SelectPopUp/SelectItem1", entries)) return;
   RestoreSavedChoice();
-  eng::Object* button = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()->find("Button");
+  eng::Object* button = item_choices::select_item_dark(ui).get()->find("Button");
   PartOf<ProcessButtonClickPart>(ui).AddOnClickEvent(button, "ClickUseGoodsSelectCountAllList", joined,
                                                      std::string("0"));
 }
 
-void ProcessButtonGoodsUsePart::select_selectitem(int32_t n) {
+void ProcessButtonSelectBoxesPart::select_selectitem(int32_t n) {
   selectitem_selectindex = n;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_selectitemGoodsSave(int32_t n) {
+void ProcessButtonSelectBoxesPart::select_selectitemGoodsSave(int32_t n) {
   selectitem_selectindex = n;
   PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex = n;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_selectitemTotalSave(int32_t n, int32_t iSelectID) {
+void ProcessButtonSelectBoxesPart::select_selectitemTotalSave(int32_t n, int32_t iSelectID) {
   SoundManager::Instance().Play(SoundType::Button12);
   selectitem_selectindex = n;
   PartOf<ProcessButtonStoredChoicesPart>(ControllerOf(*this)).saveIndex = n;
@@ -321,14 +322,14 @@ void ProcessButtonGoodsUsePart::select_selectitemTotalSave(int32_t n, int32_t iS
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::select_changetavirel(int32_t n, int32_t girlId) {
+void ProcessButtonSelectBoxesPart::select_changetavirel(int32_t n, int32_t girlId) {
   selectitem_selectindex = n;
   selectitem_selectid = girlId;
   updateselectitemstate();
 }
 
-void ProcessButtonGoodsUsePart::updateselectitemstate() {
-  eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
+void ProcessButtonSelectBoxesPart::updateselectitemstate() {
+  eng::Object* box = item_choices::select_item_dark(ControllerOf(*this)).get();
   eng::Object* grid = box != nullptr ? box->try_find(kGrid) : nullptr;
   if (grid == nullptr) return;
   const std::string chosen = std::to_string(selectitem_selectindex);
@@ -338,33 +339,33 @@ void ProcessButtonGoodsUsePart::updateselectitemstate() {
   }
 }
 
-bool ProcessButtonGoodsUsePart::ChoiceInRange() const {
+bool ProcessButtonSelectBoxesPart::ChoiceInRange() const {
   return std::find(boxNumbers.begin(), boxNumbers.end(), selectitem_selectindex) != boxNumbers.end() &&
-         PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.alive();
+         item_choices::select_item_dark(ControllerOf(*this)).alive();
 }
 
-void ProcessButtonGoodsUsePart::sendselectitemusegoods(std::string goodsId, std::string count) {
+void ProcessButtonSelectBoxesPart::sendselectitemusegoods(std::string goodsId, std::string count) {
   if (!ChoiceInRange()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(TP::usegoods, goodsId, std::to_string(selectitem_selectindex), count, false);
 }
 
-void ProcessButtonGoodsUsePart::sendselectTotalgoods(std::string goodsId, std::string selecttype) {
+void ProcessButtonSelectBoxesPart::sendselectTotalgoods(std::string goodsId, std::string selecttype) {
   if (!ChoiceInRange()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket3(TP::usegoods, goodsId, std::to_string(selectitem_selectid), selecttype, false);
 }
 
-void ProcessButtonGoodsUsePart::sendselecttavirel(std::string goodsId) {
+void ProcessButtonSelectBoxesPart::sendselecttavirel(std::string goodsId) {
   if (!ChoiceInRange()) return;
   ProcessButton& ui = ControllerOf(*this);
   PartOf<ProcessButtonRequestPart>(ui).sendtotalpacket3(TP::changeTavirel, goodsId, std::to_string(selectitem_selectid),
                                                        std::to_string(selectitem_haveid), false);
-  if (eng::Object* box = PartOf<ProcessButtonItemsPart>(ui).select_item_dark.get()) box->destroy();
+  if (eng::Object* box = item_choices::select_item_dark(ui).get()) box->destroy();
 }
 
-void ProcessButtonGoodsUsePart::Closeselectitem() {
-  eng::Object* box = PartOf<ProcessButtonItemsPart>(ControllerOf(*this)).select_item_dark.get();
+void ProcessButtonSelectBoxesPart::Closeselectitem() {
+  eng::Object* box = item_choices::select_item_dark(ControllerOf(*this)).get();
   if (box == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   box->destroy();

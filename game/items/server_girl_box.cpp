@@ -10,7 +10,7 @@
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_server_girl_box_part.h"
 #include "game/data/text_fields.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -27,7 +27,7 @@ constexpr const char* kGirlGrid = "BgGirlList/girlListScrollView/girlListGrid";
 
 }  // namespace
 
-void ProcessButtonGoodsUsePart::ShowPopupSelectBox_SomeGirl(std::string boxType, std::string boxData) {
+void ProcessButtonServerGirlBoxPart::ShowPopupSelectBox_SomeGirl(std::string boxType, std::string boxData) {
   ProcessButton& ui = ControllerOf(*this);
   if (eng::Object* open = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()) open->destroy();
   auto& core = PartOf<ProcessButtonCorePart>(ui);
@@ -62,13 +62,13 @@ void ProcessButtonGoodsUsePart::ShowPopupSelectBox_SomeGirl(std::string boxType,
   BackKeyManager::SetBackKeyAction(close);
 }
 
-void ProcessButtonGoodsUsePart::OnClickSelectSomeGirl(int32_t n, int32_t girlId) {
+void ProcessButtonServerGirlBoxPart::OnClickSelectSomeGirl(int32_t n, int32_t girlId) {
   selectSomeGirlBox = n;
   selectSomeGirlID = girlId;
   UpdateSelectSomeGirlBoxGirlsState();
 }
 
-void ProcessButtonGoodsUsePart::UpdateSelectSomeGirlBoxGirlsState() {
+void ProcessButtonServerGirlBoxPart::UpdateSelectSomeGirlBoxGirlsState() {
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   eng::Object* grid = popup != nullptr ? popup->try_find(kGirlGrid) : nullptr;
   if (grid == nullptr) return;
@@ -77,7 +77,7 @@ void ProcessButtonGoodsUsePart::UpdateSelectSomeGirlBoxGirlsState() {
   }
 }
 
-void ProcessButtonGoodsUsePart::OnClickSelectSomeGirlBox() {
+void ProcessButtonServerGirlBoxPart::OnClickSelectSomeGirlBox() {
   if (selectSomeGirlID == 0 || !PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.alive()) return;
   PartOf<ProcessButtonRequestPart>(ControllerOf(*this))
       .sendtotalpacket(Totalpacket_type::useSelectSomeGirlBox, std::to_string(selectSomeGirlBoxType),
@@ -85,7 +85,7 @@ void ProcessButtonGoodsUsePart::OnClickSelectSomeGirlBox() {
   PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get()->destroy();
 }
 
-void ProcessButtonGoodsUsePart::CloseSelectSomeGirlBoxPopup() {
+void ProcessButtonServerGirlBoxPart::CloseSelectSomeGirlBoxPopup() {
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(*this).selectSomeGirl.get();
   if (popup == nullptr) return;
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);

@@ -10,8 +10,9 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/text_manager.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
 #include "game/data/text_fields.h"
+#include "game/items/use_count.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
@@ -49,13 +50,13 @@ int64_t SteppedCount(eng::ui::ProgressBar& bar, int64_t min, int64_t step, bool 
 
 }  // namespace
 
-std::string ProcessButtonGoodsUsePart::GetUseCountAllforGuildScout(std::string Min) {
+std::string ProcessButtonSteppedCountsPart::GetUseCountAllforGuildScout(std::string Min) {
   eng::ui::ProgressBar* bar = Slider(ControllerOf(*this));
   if (bar == nullptr) return Min;
   return std::to_string(SteppedCount(*bar, std::max<int64_t>(net::Int64Or(Min, 1), 1), kScoutStep, true));
 }
 
-void ProcessButtonGoodsUsePart::UpdateUseCountAllforGuildScout(std::string Min) {
+void ProcessButtonSteppedCountsPart::UpdateUseCountAllforGuildScout(std::string Min) {
   ProcessButton& ui = ControllerOf(*this);
   const eng::ui::ProgressBar* bar = Slider(ui);
   if (bar == nullptr) return;
@@ -64,12 +65,12 @@ void ProcessButtonGoodsUsePart::UpdateUseCountAllforGuildScout(std::string Min) 
                  count + " / " + std::to_string(bar->steps() - 1));
 }
 
-void ProcessButtonGoodsUsePart::ClickCountDimentionCrackPowerUp(std::string stdGoodsId, std::string stdMaxCount,
-                                                                std::string girlindex, std::string isUseAll,
-                                                                std::string materialCount,
-                                                                std::string PowerUpMaterialType, bool isOnePunch) {
+void ProcessButtonSteppedCountsPart::ClickCountDimentionCrackPowerUp(std::string stdGoodsId, std::string stdMaxCount,
+                                                                     std::string girlindex, std::string isUseAll,
+                                                                     std::string materialCount,
+                                                                     std::string PowerUpMaterialType, bool isOnePunch) {
   ProcessButton& ui = ControllerOf(*this);
-  eng::Object* popup = CreateUseCount();
+  eng::Object* popup = use_count::CreateUseCount(ControllerOf(*this));
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   if (popup == nullptr) return;
   ui::SetLabelAt(popup, "TitleText", TextManager::Instance().GetString("PB_TEXT_DIMENTIONCRACKPOWERUP"));
@@ -86,8 +87,8 @@ void ProcessButtonGoodsUsePart::ClickCountDimentionCrackPowerUp(std::string stdG
   }
 }
 
-bool ProcessButtonGoodsUsePart::UpdateInitforPowerUP(std::string stdgoodtypeid, std::string stdMaxCount,
-                                                     std::string Min, std::string stepBase) {
+bool ProcessButtonSteppedCountsPart::UpdateInitforPowerUP(std::string stdgoodtypeid, std::string stdMaxCount,
+                                                          std::string Min, std::string stepBase) {
   ProcessButton& ui = ControllerOf(*this);
   auto& slot = PvpStateOf(ui).UseCountCheck;
   const int64_t max = net::Int64Or(stdMaxCount, 0);
@@ -99,7 +100,7 @@ bool ProcessButtonGoodsUsePart::UpdateInitforPowerUP(std::string stdgoodtypeid, 
     if (eng::Object* open = slot.get()) open->destroy();
     return false;
   }
-  UpdateInit(std::move(stdgoodtypeid), stdMaxCount);
+  use_count::UpdateInit(ControllerOf(*this), std::move(stdgoodtypeid), stdMaxCount);
   eng::Object* popup = slot.get();
   eng::ui::ProgressBar* bar = Slider(ui);
   if (popup == nullptr || bar == nullptr) return false;
@@ -109,7 +110,7 @@ bool ProcessButtonGoodsUsePart::UpdateInitforPowerUP(std::string stdgoodtypeid, 
   bar->on_change().clear();
   bar->set_value(static_cast<float>(1.0 / powerUp.up));
   bar->on_change().replace(eng::ui::callback_entry(bar, [Min, stepBase] {
-    if (auto* live = LivePart<ProcessButtonGoodsUsePart>()) live->UpdateUseCountAllforPowerUP(Min, stepBase);
+    if (auto* live = LivePart<ProcessButtonSteppedCountsPart>()) live->UpdateUseCountAllforPowerUP(Min, stepBase);
   }));
   auto& click = PartOf<ProcessButtonClickPart>(ui);
   if (auto* up = popup->find<eng::ui::Button>("BtnUP")) up->on_click().clear();
@@ -119,14 +120,14 @@ bool ProcessButtonGoodsUsePart::UpdateInitforPowerUP(std::string stdgoodtypeid, 
   return true;
 }
 
-std::string ProcessButtonGoodsUsePart::GetUseCountAllforPowerUP(std::string Min, std::string stepBase) {
+std::string ProcessButtonSteppedCountsPart::GetUseCountAllforPowerUP(std::string Min, std::string stepBase) {
   eng::ui::ProgressBar* bar = Slider(ControllerOf(*this));
   if (bar == nullptr) return Min;
   return std::to_string(SteppedCount(*bar, std::max<int64_t>(net::Int64Or(Min, 1), 1),
                                      std::max<int64_t>(net::Int64Or(stepBase, 1), 1), false));
 }
 
-void ProcessButtonGoodsUsePart::UpdateUseCountAllforPowerUP(std::string Min, std::string stepBase) {
+void ProcessButtonSteppedCountsPart::UpdateUseCountAllforPowerUP(std::string Min, std::string stepBase) {
   ProcessButton& ui = ControllerOf(*this);
   const eng::ui::ProgressBar* bar = Slider(ui);
   if (bar == nullptr) return;
@@ -136,7 +137,7 @@ void ProcessButtonGoodsUsePart::UpdateUseCountAllforPowerUP(std::string Min, std
                  count + " / " + std::to_string(bar->steps() - 1));
 }
 
-void ProcessButtonGoodsUsePart::StepPowerUpCount(int32_t direction) {
+void ProcessButtonSteppedCountsPart::StepPowerUpCount(int32_t direction) {
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
   eng::ui::ProgressBar* bar = Slider(ControllerOf(*this));
   if (bar == nullptr) return;
@@ -144,7 +145,7 @@ void ProcessButtonGoodsUsePart::StepPowerUpCount(int32_t direction) {
   bar->set_value(static_cast<float>(std::clamp(next, 0.0, 1.0)));
 }
 
-void ProcessButtonGoodsUsePart::PowerUpUse() {
+void ProcessButtonSteppedCountsPart::PowerUpUse() {
   ProcessButton& ui = ControllerOf(*this);
   int64_t count = net::Int64Or(GetUseCountAllforPowerUP("1", powerUp.step), 1);
   if (powerUp.materialType == "1") count /= 10;

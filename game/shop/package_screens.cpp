@@ -24,8 +24,7 @@
 #include "game/data/text_fields.h"
 #include "game/data/util_codec.h"
 #include "game/events/running_events.h"
-#include "game/items/process_button_chaos_cube_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_special_offers_part.h"
@@ -303,8 +302,8 @@ eng::Object* ProcessButtonDiaStorePart::Build_diapackage(std::string actionvalue
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Day"), "switchdiapackage", std::string("1"));
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(screen->find("Over"), "switchdiapackage", std::string("2"));
   eng::Object* close = screen->find("MainNameTab/Close");
-  if (PartOf<ProcessButtonItemsPart>(self).setBackKeyChoasCube) {
-    PartOf<ProcessButtonItemsPart>(self).setBackKeyChoasCube = false;
+  if (PartOf<ProcessButtonStoreBackPart>(self).setBackKeyChoasCube) {
+    PartOf<ProcessButtonStoreBackPart>(self).setBackKeyChoasCube = false;
     PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(close, "ChangeUIClick", UI::ChaosCube);
     BackKeyManager::SetBackKeyAction(close);
   } else {
@@ -337,7 +336,7 @@ eng::Object* ProcessButtonPremiumStorePart::Build_AdminPackage(std::string actio
 }
 
 eng::Object* ProcessButtonPurchaseEventPart::Build_CubeDiscount(std::string actionvalue) {
-  PartOf<ProcessButtonChaosCubePart>(*this).UpdateCubeDiscount(std::move(actionvalue));
+  PartOf<ProcessButtonStoreBackPart>(*this).UpdateCubeDiscount(std::move(actionvalue));
   return nullptr;
 }
 

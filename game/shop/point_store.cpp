@@ -13,7 +13,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/use_count.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_state.h"
 #include "game/shop/process_button_point_store_part.h"
@@ -165,7 +165,7 @@ void ProcessButtonPointStorePart::ClickCountPointShoAll(std::string stdGoodsId, 
   ProcessButton& self = ControllerOf(*this);
   // The shared quantity popup (it closes any open one and plays the click sound); its use
   // button is then given the point store's own answer in place of its default.
-  PartOf<ProcessButtonGoodsUsePart>(self).ClickCountAll(std::move(stdGoodsId), std::move(stdMaxCount));
+  use_count::ClickCountAll(self, std::move(stdGoodsId), std::move(stdMaxCount));
   eng::Object* popup = PvpStateOf(self).UseCountCheck.get();
   if (popup == nullptr) return;
   ui::SetLabelAt(popup, "TitleText", TextManager::Instance().GetString("PB_TEXT_BUYIT"));
@@ -174,7 +174,7 @@ void ProcessButtonPointStorePart::ClickCountPointShoAll(std::string stdGoodsId, 
 
 void ProcessButtonPointStorePart::PointStoreCountUse(std::string index, std::string price, std::string type) {
   ProcessButton& self = ControllerOf(*this);
-  const int64_t count = net::Int64Or(PartOf<ProcessButtonGoodsUsePart>(self).GetUseCountAll(), 0);
+  const int64_t count = net::Int64Or(use_count::GetUseCountAll(self), 0);
   const int64_t each = net::Int64Or(price, 0);
   if (count >= 1) {
     PartOf<ProcessButtonConfirmPart>(self).askpopup(

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/data/combat/list_text.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/shop/process_button_billing_part.h"
 #include "game/shop/process_button_store_part.h"
 #include "game/shop/summon/process_button_summon_part.h"
@@ -297,7 +297,7 @@ constexpr KindRule kKinds[] = {
      .args = [](Ask& a) -> Args { return {a.GoodsName(a.ParamNumber())}; },
      .yes =
          [](AskCall& a) {
-           PartOf<ProcessButtonItemsPart>(a.ui()).setBackKeyChoasCube = true;
+           PartOf<ProcessButtonStoreBackPart>(a.ui()).setBackKeyChoasCube = true;
            SoundManager::Instance().Play(SoundType::BGM_Lobby);
            ChangeUI(a, UI::diapackage);
          }},

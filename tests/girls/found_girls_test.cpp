@@ -23,7 +23,7 @@
 #include "game/girls/process_button_girl_road_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/process_button_search_count_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_access.h"
@@ -286,7 +286,7 @@ TEST_F(FoundGirls, TakeAllOfTheInventoryShowsAndSendsTheSameList) {
     c.setup();
     PartOf<GameManagerGirlFilterPart>(game()).filterType = c.filter;
     PartOf<GameManagerGirlFilterPart>(game()).filterTypegirlcount = 1;
-    PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = c.invenFilter;
+    PartOf<ProcessButtonInventoryLooksPart>(ui()).invenGirlFilterType = c.invenFilter;
     if (eng::Object* ask = PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get()) ask->destroy();
     step();
     const size_t from = RequestCount();

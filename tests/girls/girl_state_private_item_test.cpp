@@ -10,7 +10,6 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
@@ -151,7 +150,7 @@ TEST_F(GirlStatePrivateItem, TheButtonOpensThePopupOfThePictureGirl) {
   PartOf<GameManagerOwnedGirlsPart>(game()).MemoryData = {{"11", ""}, {"14", ""}};
   ASSERT_TRUE(ButtonShown(14));
   Press(PartOf<ProcessButtonScreensPart>(ui()).girlstateobj.get(), kButton);
-  eng::Object* popup = PartOf<ProcessButtonItemsPart>(ui()).girlPrivateItemInven.get();
+  eng::Object* popup = PartOf<ProcessButtonPrivateItemPart>(ui()).girlPrivateItemInven.get();
   ASSERT_NE(popup, nullptr);
   // Girl 1's group lists her; card 11 is hers.
   EXPECT_EQ(PartOf<ProcessButtonPrivateItemPart>(ui()).selectGirlPrivateItemInvenGirlIndex, 11);

@@ -9,7 +9,7 @@
 #include "game/data/guild/guild_manager.h"
 #include "game/guild/process_button_guild_scout_part.h"
 #include "game/guild/process_button_letters_part.h"
-#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "guild/guild_fixture.h"
@@ -52,7 +52,8 @@ class Scouting : public GuildStage {
     scout().ScoutGuildMemberList("m1#Ann#1001#5000#x#x#0#0*");
   }
   std::string Chosen() {
-    return PartOf<ProcessButtonGoodsUsePart>(ui()).GetUseCountAllforGuildScout(std::to_string(scout().scoutLowest));
+    return PartOf<ProcessButtonSteppedCountsPart>(ui()).GetUseCountAllforGuildScout(
+        std::to_string(scout().scoutLowest));
   }
 };
 

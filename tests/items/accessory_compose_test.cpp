@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
+#include "game/items/process_button_accessory_compose_part.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
 
@@ -30,13 +32,13 @@ class AccessoryCompose : public AccessoryGrowthStage {
     Tap(Screen(), "BtnCompose");
   }
   eng::Object* Grid() { return Enchant()->try_find("InventoryScrollView/Grid"); }
-  std::map<int32_t, int32_t> Slots() { return items().mapFindEvolution; }
+  std::map<int32_t, int32_t> Slots() { return PartOf<ProcessButtonAccessoryComposePart>(ui()).mapFindEvolution; }
   void Put(int32_t index) { part().OnClickComposeAcceesory(index, true); }
 };
 
 TEST_F(AccessoryCompose, FillsTheFirstEmptySlotAndARemovedSlotFirst) {
   ASSERT_NE(Enchant(), nullptr);
-  EXPECT_EQ(items().iGradFilter, 4);
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryComposePart>(ui()).iGradFilter, 4);
   EXPECT_TRUE(Shown(Enchant(), "BtnStar4/BtnStarOff"));
   ASSERT_EQ(Grid()->child_count(), 4u) << "12 (hers, first), 31, 30, 7";
   EXPECT_TRUE(Shown(Grid()->child(0), "Equip"));
@@ -90,7 +92,7 @@ TEST_F(AccessoryCompose, ASuccessEmptiesTheSlotsAndKeepsTheGrade) {
   Put(7);
   test_support::ReceiveDataHeader(game(), "40,True,288,7");
   EXPECT_EQ(Slots()[1], 0) << "a success empties the slots";
-  EXPECT_EQ(items().iGradFilter, 4);
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryComposePart>(ui()).iGradFilter, 4);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "accessory_growth_fixture.h"
 #include "engine/core/object.h"
 #include "engine/ui/grid.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_accessory_enhance_part.h"
 #include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
@@ -119,11 +121,12 @@ TEST_F(AccessoryDisassemble, PickingAndSelectAllKeepTheTotals) {
   EXPECT_EQ(Stones(), "[FFB700] +15");
   // Select all takes every listed one but hers; twice returns to nothing.
   Tap(Disassemble(), "BtnSelectAll");
-  EXPECT_EQ(items().SeletedDisassembleAccessory, (std::vector<int32_t>{30, 31, 32, 7}));
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory,
+            (std::vector<int32_t>{30, 31, 32, 7}));
   EXPECT_FALSE(Shown(Listed()->child(0), "Select"));
   EXPECT_EQ(SelectAllText(), "PB_TEXT_UNSELECT");
   Tap(Disassemble(), "BtnSelectAll");
-  EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory.empty());
   EXPECT_EQ(SelectAllText(), "PB_TEXT_SELECTALL");
   // Unpicking one after select-all clears the state; picking it again sets it.
   Tap(Disassemble(), "BtnSelectAll");
@@ -133,7 +136,7 @@ TEST_F(AccessoryDisassemble, PickingAndSelectAllKeepTheTotals) {
   EXPECT_TRUE(part().SelectAllFlag);
   // Hers can be picked by hand.
   Pick(0);
-  EXPECT_EQ(items().SeletedDisassembleAccessory.back(), 12);
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory.back(), 12);
 }
 
 TEST_F(AccessoryDisassemble, SendingChecksThenWarnsForRareOrEnhancedWornOnesIncluded) {
@@ -177,14 +180,14 @@ TEST_F(AccessoryDisassemble, ASuccessReopensTheSameTabUnpicked) {
   Player(game()).inventory_Accessory.erase(30);
   test_support::ReceiveDataHeader(game(), "40,True,285");
   ASSERT_NE(Disassemble(), nullptr);
-  EXPECT_EQ(items().LastGradeType, "4");
-  EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryEnhancePart>(ui()).LastGradeType, "4");
+  EXPECT_TRUE(PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory.empty());
   EXPECT_EQ(Listed()->child_count(), 2u);
   test_support::ReceiveDataHeader(game(), "40,False,285");
   EXPECT_EQ(Listed()->child_count(), 2u);
   Tap(Disassemble(), "Close");
   EXPECT_EQ(Disassemble(), nullptr);
-  EXPECT_EQ(items().LastGradeType, "0");
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryEnhancePart>(ui()).LastGradeType, "0");
 }
 
 }  // namespace

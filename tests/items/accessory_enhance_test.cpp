@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "game/items/process_button_accessory_enhance_part.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/harness/reply_entry.h"
@@ -40,7 +42,7 @@ TEST_F(AccessoryEnhance, ListsWhatCanGrowAndSendsTheChosenOne) {
   ASSERT_NE(Popup(), nullptr);
   // The girl's own accessory first (priority order), then the unworn one below the maximum.
   EXPECT_EQ(Entries(), (std::vector<std::string>{"AccessoryMaterial_Item0", "AccessoryMaterial_Item1"}));
-  EXPECT_EQ(items().listAccessoryEnchant, (std::vector<int32_t>{12, 30}));
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryEnhancePart>(ui()).listAccessoryEnchant, (std::vector<int32_t>{12, 30}));
   EXPECT_TRUE(Shown(Popup(), "InventoryScrollView/Grid/AccessoryMaterial_Item0/Equip"));
   EXPECT_TRUE(Shown(Popup(), "InventoryScrollView/Grid/AccessoryMaterial_Item0/Select"));
   EXPECT_EQ(LabelText(Popup(), "ItemBefore/ItemLevel"), "+2");
@@ -61,7 +63,7 @@ TEST_F(AccessoryEnhance, ARedrawKeepsPositionsEvenAtTheMaximum) {
   Accessory(30, 13, 5);
   test_support::ReceiveDataHeader(game(), "40,True,284,7,30,1");
   ASSERT_NE(Popup(), nullptr);
-  EXPECT_EQ(items().listAccessoryEnchant, (std::vector<int32_t>{12, 30}));
+  EXPECT_EQ(PartOf<ProcessButtonAccessoryEnhancePart>(ui()).listAccessoryEnchant, (std::vector<int32_t>{12, 30}));
   EXPECT_TRUE(Shown(Popup(), "InventoryScrollView/Grid/AccessoryMaterial_Item1/Select"));
   EXPECT_EQ(LabelText(Popup(), "ItemAfter/ItemLevel"), "+5") << "the after card stops at the maximum";
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "accessory_growth_fixture.h"
+#include "game/items/process_button_accessory_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"

@@ -11,14 +11,15 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_accessory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
+
+class ProcessButtonAccessoryPart;
 
 namespace accessory_test {
 
@@ -74,11 +75,13 @@ class AccessoryStage : public NoScreenStage {
     Girl(kGirl, "0");
     Girl(kOtherGirl, "0");
     ListTheGirls();
-    PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 0;
+    ChooseNoGirl();
   }
 
   // The inventory's girl list holds the two girls, `kGirl` first.
   void ListTheGirls();
+  // No girl's accessories are chosen yet.
+  void ChooseNoGirl();
 
   // Rows by row number; rows not given stay empty.
   void Fill(GameGridBase& grid, const std::map<int32_t, std::string>& rows) {
@@ -125,8 +128,11 @@ class AccessoryStage : public NoScreenStage {
     Player(game()).inventory_Accessory[index] = a;
   }
 
-  ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }
-  ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
+  // A template, so that only the tests that reach the part include its header.
+  template <class Part = ProcessButtonAccessoryPart>
+  Part& part() {
+    return PartOf<Part>(ui());
+  }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlAccessoryMainObj.get(); }
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).dailypackageitempopupobj.get(); }
   eng::Object* Slot(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }

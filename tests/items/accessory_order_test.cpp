@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "accessory_fixture.h"
+#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "support/harness/reply_entry.h"
@@ -40,13 +42,13 @@ TEST_F(AccessoryOrder, KeysSplitTheSummedFigureIntoItsWeights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Accessory(1234, 201, 3, c.wearer);
-    items().g_iSelectGirlIndex = c.shown;
+    PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = c.shown;
     EXPECT_EQ(part().AccessorySortKeyOf(Player(game()).inventory_Accessory[1234], c.priority), c.key);
   }
 }
 
 TEST_F(AccessoryOrder, ListsFollowTheWeightsNotTheIndexSize) {
-  items().g_iSelectGirlIndex = kGirl;
+  PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = kGirl;
   Accessory(30, 13, 0);
   Accessory(31, 12, 2);
   // Same kind: in the summed figure both read 4,010,051.01; the enchant decides.

@@ -4,6 +4,9 @@
 
 #include "accessory_fixture.h"
 #include "game/girls/process_button_girl_state_part.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -16,7 +19,6 @@ namespace {
 class AccessoryServer : public NoScreenStage {
  protected:
   ProcessButtonAccessoryPart& part() { return PartOf<ProcessButtonAccessoryPart>(ui()); }
-  ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).girlAccessoryMainObj.get(); }
   eng::Object* Item(int32_t k) { return Screen()->try_find("ItemSlot/Item" + std::to_string(k)); }
   void Yes() {
@@ -29,7 +31,7 @@ class AccessoryServer : public NoScreenStage {
 TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
   part().OpenGirlAccessoryInven(1001, false);
   ASSERT_NE(Screen(), nullptr);
-  ASSERT_EQ(items().iSelectSlotAccessory, 2);
+  ASSERT_EQ(PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory, 2);
   eng::Object* rows = Screen()->try_find("InventoryScrollView/Grid");
   ASSERT_EQ(rows->child_count(), 1u) << "only 7002 is unworn";
   Tap(rows->child(0), "");
@@ -39,7 +41,8 @@ TEST_F(AccessoryServer, EquipThenUnequipRebuildTheSlotsFromTheReplies) {
   SettleRequests();
   EXPECT_EQ(WornList(), "7001*7002*0");
   EXPECT_TRUE(Shown(Item(2), "ItemName"));
-  EXPECT_EQ(items().iSelectSlotAccessory, 3) << "the rebuilt screen selects the first empty slot";
+  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory, 3)
+      << "the rebuilt screen selects the first empty slot";
 
   Tap(Item(1), "ItemIcon");
   Tap(Item(1), "ItemIcon");
@@ -83,7 +86,7 @@ TEST_F(AccessoryServer, DisassemblyTakesTheUnwornOneAndReopensTheTab) {
   popup = PartOf<ProcessButtonScreensPart>(ui()).AccessoryDisassembleObj.get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->try_find("SelectScroll/Grid")->child_count(), 1u);
-  EXPECT_TRUE(items().SeletedDisassembleAccessory.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory.empty());
 }
 
 

@@ -6,6 +6,9 @@
 
 #include "accessory_fixture.h"
 #include "engine/ui/controls.h"
+#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -37,8 +40,8 @@ class AccessorySlots : public AccessoryStage {
   }
   // Taps slot k until the tap is the second one on a selected slot.
   void SecondTap(int32_t k) {
-    if (items().iSelectSlotAccessory != k) Tap(Slot(k), "ItemIcon");
-    ASSERT_EQ(items().iSelectSlotAccessory, k);
+    if (PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory != k) Tap(Slot(k), "ItemIcon");
+    ASSERT_EQ(PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory, k);
     Tap(Slot(k), "ItemIcon");
   }
   void Answer(const char* button) {
@@ -64,7 +67,7 @@ TEST_F(AccessorySlots, TheAccessoryListDecidesWornOpenAndClosedSlots) {
     Girl(kGirl, c.list);
     part().OpenGirlAccessoryInven(kGirl, false);
     ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(items().iSelectSlotAccessory, c.selected);
+    EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory, c.selected);
     EXPECT_EQ(part().iSelectAccessory, 0);
     for (int32_t k = 1; k <= 6; ++k) {
       SCOPED_TRACE("slot " + std::to_string(k));
@@ -304,7 +307,7 @@ TEST_F(AccessorySlots, RepliesRebuildOnlyAnOpenScreen) {
     test_support::ReceiveDataHeader(game(), c.header);
     EXPECT_EQ(Screen() != nullptr && Screen() != before, c.rebuilt);
     if (c.rebuilt) {
-      EXPECT_EQ(items().iSelectSlotAccessory, 2);
+      EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory, 2);
     }
     if (eng::Object* s = Screen()) s->destroy();
     step();
@@ -333,13 +336,13 @@ TEST_F(AccessorySlots, GoingToAccessoriesPicksTheGirlToShow) {
   Player(game()).inventory_memory[kGirl].set(Mem::level, "2");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shown) + (c.last ? " from the shop button" : ""));
-    items().g_iSelectGirlIndex = c.shown;
-    part().gotoLast_Accessory = c.last;
+    PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = c.shown;
+    PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory = c.last;
     const size_t from = RequestCount();
-    items().GoToAccessory();
+    PartOf<ProcessButtonAccessoryPart>(ui()).GoToAccessory();
     ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(items().g_iSelectGirlIndex, c.opened);
-    EXPECT_FALSE(part().gotoLast_Accessory);
+    EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex, c.opened);
+    EXPECT_FALSE(PartOf<ProcessButtonStoreBackPart>(ui()).gotoLast_Accessory);
     EXPECT_EQ(SentTotalpackets(from).front(), "327,,,");
     Screen()->destroy();
     step(2);
@@ -360,7 +363,7 @@ TEST_F(AccessorySlots, ArrowsWalkTheOwnedGirlList) {
   }
   part().OpenGirlAccessoryInven(kOtherGirl, false);
   Tap(Screen(), "BtnLeft");
-  EXPECT_EQ(items().g_iSelectGirlIndex, kGirl);
+  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex, kGirl);
 }
 
 }  // namespace

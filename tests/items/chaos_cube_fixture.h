@@ -10,16 +10,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_chaos_cube_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_store_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
-#include "items/goods_use_fixture.h"
 #include "items/item_records.h"
+#include "items/screen_probes.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
+
+class ProcessButtonChaosCubePart;
 
 namespace chaos_cube_test {
 
@@ -80,7 +81,11 @@ class ChaosCubeStage : public NoScreenStage {
     NoScreenStage::TearDown();
   }
   playerinfo& player() { return Player(game()); }
-  ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
+  // A template, so that only the tests that reach the part include its header.
+  template <class Part = ProcessButtonChaosCubePart>
+  Part& cube() {
+    return PartOf<Part>(ui());
+  }
   eng::Object* Screen() { return PartOf<ProcessButtonScreensPart>(ui()).ChaosCube.get(); }
 
   void Recipes(const std::vector<Recipe>& recipes, const std::vector<Material>& materials) {

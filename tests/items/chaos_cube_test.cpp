@@ -12,6 +12,10 @@
 #include "game/items/chaos_cube_rules.h"
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/game_manager_items_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
+#include "game/items/process_button_chaos_cube_fixes_part.h"
+#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_store_settings_part.h"
@@ -61,14 +65,14 @@ TEST_F(CubeDots, RecipesGetTheirDotsFromTheMaterialsAndTheViewedList) {
     player().Data_int[Int::money] = c.money;
     player().Data_int[static_cast<Int>(20)] = c.stones;
     View(c.viewed);
-    cube().ChaosCubeMaterialDotCheck(false);
-    EXPECT_EQ(cube().CubeDotDict, c.dots);
+    PartOf<ProcessButtonChaosCubeDotsPart>(ui()).ChaosCubeMaterialDotCheck(false);
+    EXPECT_EQ(PartOf<ProcessButtonChaosCubeDotsPart>(ui()).CubeDotDict, c.dots);
   }
   // The world map only asks whether there is any dot: it stops at the first.
   player().Data_int[Int::money] = 1000;
   View("");
-  cube().ChaosCubeMaterialDotCheck(true);
-  EXPECT_EQ(cube().CubeDotDict, (Dots{{"1", "2"}}));
+  PartOf<ProcessButtonChaosCubeDotsPart>(ui()).ChaosCubeMaterialDotCheck(true);
+  EXPECT_EQ(PartOf<ProcessButtonChaosCubeDotsPart>(ui()).CubeDotDict, (Dots{{"1", "2"}}));
 }
 
 TEST_F(CubeDots, ViewingARecipeDropsItsDotAndMarksTheTabs) {
@@ -319,20 +323,20 @@ TEST_F(CubeRecipe, TheRememberedRecipeReopensAndARecordRedrawsIt) {
 
 TEST_F(CubeRecipe, AMakeResultReplacesTheOpenWindowAndChecksTheItem) {
   auto& growth = PartOf<ProcessButtonItemGrowthPart>(ui());
-  cube().ChaosCubeMake(999);
+  PartOf<ProcessButtonChaosCubeResultsPart>(ui()).ChaosCubeMake(999);
   EXPECT_FALSE(growth.evolutionafterobj.alive()) << "no such item: no window";
   AddItem(10, 8, 1);  // grade 5
-  cube().ChaosCubeMake(10);
+  PartOf<ProcessButtonChaosCubeResultsPart>(ui()).ChaosCubeMake(10);
   EXPECT_FALSE(growth.evolutionafterobj.alive());
   AddItem(11, 7, 3);  // grade 7
-  cube().ChaosCubeMake(11);
+  PartOf<ProcessButtonChaosCubeResultsPart>(ui()).ChaosCubeMake(11);
   eng::Object* first = growth.evolutionafterobj.get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(LabelText(first, "ItemUpgrade/Item/level"), "+3");
   EXPECT_EQ(LabelText(first, "Container/State1/BonusStat2"), "+5%");
   const eng::Handle<eng::Object> old = growth.evolutionafterobj;
   AddItem(12, 1, 1);
-  cube().ChaosCubeMake(12);
+  PartOf<ProcessButtonChaosCubeResultsPart>(ui()).ChaosCubeMake(12);
   EXPECT_FALSE(old.alive()) << "the older window is gone";
   ASSERT_NE(growth.evolutionafterobj.get(), nullptr);
   EXPECT_FALSE(Shown(growth.evolutionafterobj.get(), "ItemUpgrade/Item/level"));
@@ -408,9 +412,9 @@ TEST_F(CubeFixes, AFixForARecordThePlayerLacksOpensNothing) {
   AddItem(10, 1, 3);
   for (const char* param : {"99", "", "ten"}) {
     SCOPED_TRACE(param);
-    cube().OpenChaosCubeItemUpgradePopup(param);
-    cube().OpenChaosCubeItemUnregisterPopup(param);
-    cube().OpenChaosCubeAccessoryUpgradePopup(param);
+    PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeItemUpgradePopup(param);
+    PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeItemUnregisterPopup(param);
+    PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeAccessoryUpgradePopup(param);
     EXPECT_EQ(Ask(), nullptr);
     EXPECT_FALSE(Boxed());
     EXPECT_TRUE(logged(eng::LogLevel::warning, "no record \"" + std::string(param) + "\" to fix"));
@@ -424,7 +428,7 @@ TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
   AddItem(13, 4, 2);   // AwakenStone, none owned
   AddItem(14, 5, 3);
   AddItem(15, 5, 1);   // a free copy of item 5
-  auto& cube = this->cube();
+  auto& cube = PartOf<ProcessButtonChaosCubeFixesPart>(ui());
   cube.OpenChaosCubeItemUpgradePopup("10");
   ASSERT_NE(Ask(), nullptr);
   EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "6");
@@ -447,7 +451,7 @@ TEST_F(CubeFixes, TheUpgradeTakesTheMaterialOfItsKind) {
 
 TEST_F(CubeFixes, TheUnregisterAndTheAccessoryStep) {
   AddItem(20, 3, 4, 1);
-  cube().OpenChaosCubeItemUnregisterPopup("20");
+  PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeItemUnregisterPopup("20");
   ASSERT_NE(Ask(), nullptr);
   EXPECT_EQ(LabelText(Ask(), "ItemSolo/ItemEquip_Item/ItemLevel"), "+4");
   Tap(Ask(), "BtnNo");
@@ -457,11 +461,11 @@ TEST_F(CubeFixes, TheUnregisterAndTheAccessoryStep) {
               {GridRows::Row("1", GDM::AccessoryTemplate_::Max, {{GDM::AccessoryTemplate_::enchantval, "30"}})});
   AddAccessory(40, "1", "3");
   player().Data_int[Int::AccessoryEnchantStone] = 29;
-  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeAccessoryUpgradePopup("40");
   EXPECT_EQ(Ask(), nullptr);
   EXPECT_TRUE(Boxed());
   player().Data_int[Int::AccessoryEnchantStone] = 30;  // one step is enough, whatever is shown
-  cube().OpenChaosCubeAccessoryUpgradePopup("40");
+  PartOf<ProcessButtonChaosCubeFixesPart>(ui()).OpenChaosCubeAccessoryUpgradePopup("40");
   ASSERT_NE(Ask(), nullptr);
   EXPECT_EQ(LabelText(Ask(), "ItemAfter/ItemCount"), "2");
 }
@@ -631,8 +635,8 @@ TEST_F(CubeMake, CrystalCountsPaidAndFreeForTheDotTheMaterialAndThePrice) {
     SCOPED_TRACE(c.name);
     player().Data_int[Int::crystal] = c.paid;
     player().Data_int[Int::freeCrystal] = c.free;
-    cube().ChaosCubeMaterialDotCheck(false);
-    EXPECT_EQ(cube().CubeDotDict, c.dots);
+    PartOf<ProcessButtonChaosCubeDotsPart>(ui()).ChaosCubeMaterialDotCheck(false);
+    EXPECT_EQ(PartOf<ProcessButtonChaosCubeDotsPart>(ui()).CubeDotDict, c.dots);
     cube().UpdateMainChaosCube("1", "1", "0", false, "", "", "", "");
     EXPECT_EQ(Make(1), c.makes ? std::vector<std::string>{"122,1,6*2,0"} : std::vector<std::string>{});
     EXPECT_EQ(Refused(), !c.makes);

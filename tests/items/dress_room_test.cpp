@@ -9,7 +9,6 @@
 #include "game/client/resources/resource_loader.h"
 #include "game/girls/process_button_girl_state_part.h"
 #include "game/items/process_button_dress_room_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -87,7 +86,7 @@ TEST_F(DressRoom, EquipAndUnequipNameTheCardThatWearsTheCostume) {
 TEST_F(DressRoom, TheShopListsOwnedThenOnSaleAndRefusesToSellWhatIsOwned) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::costumeStore, "");
   ASSERT_NE(Popup(), nullptr);
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).myGirlCostumeList, (std::vector<std::string>{"1", "2", "3", "6"}));
+  EXPECT_EQ(PartOf<ProcessButtonDressRoomPart>(ui()).myGirlCostumeList, (std::vector<std::string>{"1", "2", "3", "6"}));
   eng::Object* mine = Popup()->find("CostumeMyListScrollView/Grid");
   ASSERT_EQ(mine->child_count(), 4u);
   EXPECT_TRUE(Shown(mine->child(0), "Equip"));

@@ -11,10 +11,10 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/game_manager_found_girl_list_part.h"
 #include "game/girls/game_manager_girl_filter_part.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/game_manager_found_girl_list_part.h"
+#include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_item_screens_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -89,8 +89,8 @@ TEST_F(FoundGirlList, TheCounterFollowsTheGradeFilterAndAnEmptyFilterSaysSo) {
   EXPECT_EQ(Label("NoItemMessage"), "none of 6");
   EXPECT_TRUE(Relation()->find("NoItemMessage")->active_self());
   EXPECT_FALSE(Relation()->find("NoItemMessage/Search")->active_self());
-  PartOf<ProcessButtonItemsPart>(ui()).ShowInvenGirlFilter();
-  PartOf<ProcessButtonItemsPart>(ui()).ShowInvenGirlFilter();  // opens on every press
+  PartOf<ProcessButtonItemScreensPart>(ui()).ShowInvenGirlFilter();
+  PartOf<ProcessButtonItemScreensPart>(ui()).ShowInvenGirlFilter();  // opens on every press
   EXPECT_TRUE(Relation()->find("ListPanel/Filter/List")->active_self());
   EXPECT_EQ(ClickBindings(Relation()->find("ListPanel/Filter/List/5star")), "SwitchInvenGirlFilter(int32 5)");
 }
@@ -153,7 +153,7 @@ TEST_F(FoundGirlList, SameGradeHoldsWhenEveryFoundGirlHasTheGrade) {
     SCOPED_TRACE(testing::PrintToString(c.ids) + " grade " + std::to_string(c.grade));
     Player(game()).inventory_girl.clear();
     for (size_t n = 0; n < c.ids.size(); ++n) Found(static_cast<int32_t>(n + 1), c.ids[n]);
-    EXPECT_EQ(PartOf<ProcessButtonInventoryPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
+    EXPECT_EQ(PartOf<ProcessButtonFilterListsPart>(ui()).IsInventoryGirlSameGrade(c.grade), c.same);
   }
 }
 

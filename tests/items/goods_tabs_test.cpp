@@ -16,7 +16,7 @@
 #include "game/items/game_manager_inventory_part.h"
 #include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/goods_lists.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -142,7 +142,7 @@ TEST_F(GoodsTabs, TreasureSlotsAndTheirPanel) {
     EXPECT_EQ(Shown(Property(), panel + "button"), !c.binding.empty());
     EXPECT_EQ(ClickBindings(Property()->find(panel + "button")), c.binding);
     EXPECT_EQ(Shown(Property(), panel + "button/Dot"), c.dot);
-    EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, c.row);
+    EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, c.row);
     Hold(c.row, 0);
   }
   PartOf<GameManagerGoodsTabsPart>(game()).TreasureData = {{"5", "0"}};
@@ -258,7 +258,7 @@ TEST_F(GoodsTabs, IllustrationListStartsWithLoosePiecesOnlyWhenHeld) {
   PartOf<GameManagerInventoryPart>(game()).OnRefreshillustration(*slot, 2);
   EXPECT_EQ(Label(slot, "PieceCount"), "3");
   PartOf<GameManagerInventoryPart>(game()).OnClickillustration(*slot, 2);
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 2);
+  EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, 2);
   EXPECT_EQ(Property()->find<eng::ui::Label>("illustration/illustrationWindow/Select/button/Label (1)")->key(), "GM_READING");
 }
 

@@ -16,16 +16,19 @@
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_goods_use_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/item_choices.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
+#include "items/screen_probes.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
 #include "support/ui_recorder.h"
+
+class ProcessButtonGoodsUsePart;
+class ProcessButtonPvpPart;
 
 namespace goods_use_test {
 
@@ -50,33 +53,6 @@ inline GoodsCells With(std::string isuse, std::string isalluse = "1", std::strin
 // The player slot that holds how many of goods kind k are owned.
 inline Int CountSlot(int32_t kind) { return static_cast<Int>(500 + kind); }
 
-inline bool Shown(eng::Object* root, const std::string& path) {
-  eng::Object* o = root != nullptr ? root->try_find(path) : nullptr;
-  return o != nullptr && o->active_self();
-}
-inline std::string LabelText(eng::Object* root, const std::string& path) {
-  auto* label = root != nullptr ? root->try_find<eng::ui::Label>(path) : nullptr;
-  if (label == nullptr) return "(none)";
-  return label->key().empty() ? label->text() : label->key();
-}
-inline void Tap(eng::Object* root, const std::string& path) {
-  eng::Object* o = root != nullptr ? (path.empty() ? root : root->try_find(path)) : nullptr;
-  ASSERT_NE(o, nullptr) << path;
-  auto* button = o->get<eng::ui::Button>();
-  ASSERT_NE(button, nullptr) << path;
-  button->click();
-}
-// Whether any label under root shows or names `needle`.
-inline bool AnyLabelHas(eng::Object* root, const std::string& needle) {
-  if (root == nullptr) return false;
-  std::vector<eng::ui::Label*> labels;
-  root->get_all_in_children(labels);
-  for (auto* l : labels) {
-    if (l->text().find(needle) != std::string::npos || l->key() == needle) return true;
-  }
-  return false;
-}
-
 // The stage on no screen with a goods table of 400 kinds: kind k is row k, counted in
 // player slot 500 + k.
 class GoodsUseStage : public NoScreenStage {
@@ -99,13 +75,17 @@ class GoodsUseStage : public NoScreenStage {
     m_rows.Fill(GDM::goodstype, rows);
   }
   playerinfo& player() { return Player(game()); }
-  ProcessButtonGoodsUsePart& use() { return PartOf<ProcessButtonGoodsUsePart>(ui()); }
+  // Templates, so that only the tests that reach a part include its header.
+  template <class Part = ProcessButtonGoodsUsePart>
+  Part& use() {
+    return PartOf<Part>(ui());
+  }
   // Selects goods kind k, owned `owned` times.
   void Select(int32_t kind, int64_t owned) {
-    PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = kind;
+    item_choices::invengoodsclickgoodtype(ui()) = kind;
     player().Data_int[CountSlot(kind)] = owned;
   }
-  eng::Object* Box() { return PartOf<ProcessButtonItemsPart>(ui()).select_item_dark.get(); }
+  eng::Object* Box() { return item_choices::select_item_dark(ui()).get(); }
   eng::Object* CountPopup() { return PvpStateOf(ui()).UseCountCheck.get(); }
   // The click bindings of the box's entries, in order.
   std::vector<std::string> Entries() {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "game/data/guild/guild_manager.h"
+#include "game/items/process_button_girl_registration_part.h"
+#include "game/items/process_button_goods_choice_part.h"
+#include "game/items/process_button_goods_use_part.h"
 #include "game/items/process_button_inventory_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/request_kinds.h"
@@ -22,7 +25,7 @@ class GoodsUse : public GoodsUseStage {
  protected:
   // Closes what a case may have opened.
   void CloseAll() {
-    for (auto* slot : {&PartOf<ProcessButtonItemsPart>(ui()).select_item_dark, &PvpStateOf(ui()).UseCountCheck,
+    for (auto* slot : {&PartOf<ProcessButtonGoodsChoicePart>(ui()).select_item_dark, &PvpStateOf(ui()).UseCountCheck,
                        &PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup, &PartOf<ProcessButtonScreensPart>(ui()).changenicknameobj, &PartOf<ProcessButtonScreensPart>(ui()).waitingpopupobj}) {
       if (eng::Object* open = slot->get()) open->destroy();
     }
@@ -241,13 +244,14 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
   eng::Object& button = world().create("RegistButton");
   button.add<eng::ui::Button>();
   const size_t from = RequestCount();
-  use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).RegistGirl(eng::ui::ObjectRef(&button),
+                                                             ProcessButtonConfirmPart::eAskType::none, "2,31");
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
-  EXPECT_EQ(use().clickedTransform.get(), &button);
+  EXPECT_EQ(PartOf<ProcessButtonGirlRegistrationPart>(ui()).clickedTransform.get(), &button);
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registgirlslot), from), std::vector<std::string>{"2,31"});
   PartOf<ProcessButtonInventoryPart>(ui()).RegistItem({}, ProcessButtonConfirmPart::eAskType::registitem, "1,7");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_registitemslot), from), std::vector<std::string>{"1,7"});
-  use().LockGirl(31);
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).LockGirl(31);
   PartOf<ProcessButtonInventoryPart>(ui()).LockItem(7);
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"329,31,,", "330,7,,"}));
 }
@@ -256,12 +260,13 @@ TEST_F(GoodsUse, RegistrationAndLocks) {
 TEST_F(GoodsUse, ARefusedRegistrationEnablesItsButtonAgain) {
   eng::Object& button = world().create("RegistButton");
   button.add<eng::ui::Button>();
-  use().RegistGirl(eng::ui::ObjectRef(&button), ProcessButtonConfirmPart::eAskType::none, "2,31");
+  PartOf<ProcessButtonGirlRegistrationPart>(ui()).RegistGirl(eng::ui::ObjectRef(&button),
+                                                             ProcessButtonConfirmPart::eAskType::none, "2,31");
   test_support::ReceiveDataHeader(game(), "33,True");
   EXPECT_FALSE(button.get<eng::ui::Button>()->enabled());
   test_support::ReceiveDataHeader(game(), "33,False,SVR_TEXT_FAIL");
   EXPECT_TRUE(button.get<eng::ui::Button>()->enabled());
-  EXPECT_EQ(use().clickedTransform.get(), nullptr);
+  EXPECT_EQ(PartOf<ProcessButtonGirlRegistrationPart>(ui()).clickedTransform.get(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/items/game_manager_goods_tabs_part.h"
+#include "game/items/process_button_goods_choice_part.h"
+#include "game/items/process_button_illustration_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -35,32 +37,32 @@ class IllustrationPopup : public GoodsUseStage {
   eng::Object* Popup() { return PartOf<ProcessButtonScreensPart>(ui()).IllustrationObj.get(); }
   void Show(const GameManagerGoodsTabsPart::KeyValueList& list, int32_t at) {
     PartOf<GameManagerGoodsTabsPart>(game()).illustrationData = list;
-    PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = at;
+    PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = at;
   }
-  int32_t At() { return PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype; }
+  int32_t At() { return PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype; }
 };
 
 TEST_F(IllustrationPopup, BonusText) {
-  EXPECT_EQ(use().IllustrationBonusText(1, 3), "2.5");
-  EXPECT_EQ(use().IllustrationBonusText(2, 3), "250");
-  EXPECT_EQ(use().IllustrationBonusText(1, 0), "1.0");
+  EXPECT_EQ(PartOf<ProcessButtonIllustrationPart>(ui()).IllustrationBonusText(1, 3), "2.5");
+  EXPECT_EQ(PartOf<ProcessButtonIllustrationPart>(ui()).IllustrationBonusText(2, 3), "250");
+  EXPECT_EQ(PartOf<ProcessButtonIllustrationPart>(ui()).IllustrationBonusText(1, 0), "1.0");
 }
 
 TEST_F(IllustrationPopup, PiecesAreUsedCardsAreShown) {
   Show({{"190", "4"}, {"1", "3"}, {"2", "1"}}, 0);
   const size_t from = RequestCount();
-  use().ClickUseInvenIlustration({});
+  PartOf<ProcessButtonIllustrationPart>(ui()).ClickUseInvenIlustration({});
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"25,190,2,"});
   EXPECT_EQ(Popup(), nullptr);
   Show({{"190", "4"}, {"1", "3"}, {"2", "1"}}, 1);
-  use().ClickUseInvenIlustration({});
+  PartOf<ProcessButtonIllustrationPart>(ui()).ClickUseInvenIlustration({});
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->find<eng::ui::Label>("BgBuffStat/BuffEffectText")->text(), "2.5");
   EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjIllust/IllustTexture")->texture_name(), "Illustration/card1");
   // A position past the list does nothing.
   Show({{"1", "3"}}, 5);
-  use().ClickUseInvenIlustration({});
-  use().UpdatePopUpIllustration();
+  PartOf<ProcessButtonIllustrationPart>(ui()).ClickUseInvenIlustration({});
+  PartOf<ProcessButtonIllustrationPart>(ui()).UpdatePopUpIllustration();
   step(1);
   EXPECT_EQ(Popup(), nullptr);
 }
@@ -82,7 +84,7 @@ TEST_F(IllustrationPopup, Paging) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Show(c.list, c.from);
-    use().OpenIllustration();
+    PartOf<ProcessButtonIllustrationPart>(ui()).OpenIllustration();
     Tap(Popup(), c.arrow);
     EXPECT_EQ(At(), c.to);
     ASSERT_NE(Popup(), nullptr);
@@ -90,7 +92,7 @@ TEST_F(IllustrationPopup, Paging) {
   for (const GameManagerGoodsTabsPart::KeyValueList& list :
        {GameManagerGoodsTabsPart::KeyValueList{{"190", "4"}, {"1", "3"}}, GameManagerGoodsTabsPart::KeyValueList{{"1", "3"}}}) {
     Show(list, static_cast<int32_t>(list.size()) - 1);
-    use().OpenIllustration();
+    PartOf<ProcessButtonIllustrationPart>(ui()).OpenIllustration();
     EXPECT_FALSE(Shown(Popup(), "BtnGotoLeft"));
     EXPECT_FALSE(Shown(Popup(), "BtnGotoRight"));
   }
@@ -109,7 +111,7 @@ TEST_F(IllustrationPopup, PagingShowsOnlyPicturesWithContentNames) {
                 {test_support::GridRows::Row("1", Ill::Max, {{Ill::link, "1"}, {Ill::full_src, "card1"}}),
                  test_support::GridRows::Row("2", Ill::Max, {{Ill::link, "2"}, {Ill::full_src, c.cell}})});
     Show({{"1", "3"}, {"2", "1"}}, 0);
-    use().OpenIllustration();
+    PartOf<ProcessButtonIllustrationPart>(ui()).OpenIllustration();
     ASSERT_NE(Popup(), nullptr);
     ASSERT_EQ(Popup()->find<eng::ui::Texture>("ObjIllust/IllustTexture")->texture_name(), "Illustration/card1");
     Tap(Popup(), "BtnGotoRight");

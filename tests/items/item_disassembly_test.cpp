@@ -5,7 +5,7 @@
 
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -113,10 +113,10 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   Add(41, 1, 3);
   Add(42, 1, 2);
   Add(43, 2, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
-  EXPECT_EQ(items().iDissassembleType, 1);
-  EXPECT_EQ(items().ItemDissassembleList, (std::vector<int32_t>{41, 42}));
+  EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 1);
+  EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleList, (std::vector<int32_t>{41, 42}));
   EXPECT_EQ(Text("Price/BtnDisassemble1/ItemNumb"), "( 2 )");
   EXPECT_EQ(Text("Price/BtnDisassemble2/ItemNumb"), "( 1 )");
   EXPECT_EQ(Text("Price/PriceValue"), "100");
@@ -126,7 +126,7 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   EXPECT_EQ(Text("Price/PriceValue"), "500");
   EXPECT_EQ(Text("BtnSelectAll/Label"), "PB_TEXT_UNSELECT");
   Tap(Disassembly(), "BtnSelectAll");
-  EXPECT_TRUE(items().ItemDissassembleChoiceList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleChoiceList.empty());
   EXPECT_EQ(Text("Price/PriceValue"), "100");
   Tap(Disassembly(), "BtnDisassemble");
   step(2);
@@ -147,7 +147,7 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
   SettleRequests();
   const size_t third = RequestCount();
   Tap(Disassembly(), "Price/BtnDisassemble3");
-  EXPECT_EQ(items().ItemDissassembleList, (std::vector<int32_t>{41, 42}));
+  EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleList, (std::vector<int32_t>{41, 42}));
   Tap(Disassembly(), "BtnDisassembleAll");
   step(2);
   advance(0.3f);
@@ -158,9 +158,9 @@ TEST_F(ItemDisassembly, ChooseSelectAllAndSend) {
 }
 
 TEST_F(ItemDisassembly, AllOfAnEmptyTabIsRefused) {
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
   ASSERT_NE(Disassembly(), nullptr);
-  EXPECT_EQ(items().iDissassembleType, 1) << "no items anywhere: tab 1";
+  EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 1) << "no items anywhere: tab 1";
   EXPECT_EQ(Text("Price/BtnDisassemble1/ItemNumb"), "0");
   const size_t from = RequestCount();
   Tap(Disassembly(), "BtnDisassembleAll");
@@ -184,8 +184,8 @@ TEST_F(ItemDisassembly, ResultMessages) {
       {"a failed reply", "40,False,187,2,3,5,1", ""},
   };
   Add(41, 2, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).ShowDisassembleAll(true);
-  EXPECT_EQ(items().iDissassembleType, 2);
+  PartOf<ProcessButtonItemDisassemblyPart>(ui()).ShowDisassembleAll(true);
+  EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
@@ -201,7 +201,7 @@ TEST_F(ItemDisassembly, ResultMessages) {
       for (const auto* label : labels) shown = shown || label->text() == c.text;
       EXPECT_TRUE(shown);
     }
-    EXPECT_EQ(items().iDissassembleType, 2);
+    EXPECT_EQ(PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType, 2);
   }
 }
 

@@ -5,9 +5,10 @@
 
 #include "game/client/text_manager.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_evolution_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
+#include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/item_growth_fixture.h"
@@ -74,7 +75,7 @@ TEST_F(ItemEvolution, DissolveChecks) {
     player().inventory_item.clear();
     Add(41, c.id, c.level, c.slot, c.lock);
     const size_t from = RequestCount();
-    PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("41");
+    PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemDissolve("41");
     step(2);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), c.outcome == refused);
     if (c.outcome == refused) {
@@ -95,7 +96,7 @@ TEST_F(ItemEvolution, OneDissolveEveryHalfSecond) {
   Add(41, 9, 1);
   Add(42, 9, 1);
   const size_t from = RequestCount();
-  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("41");
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemDissolve("41");
   step(2);
   advance(0.3f);
   Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
@@ -107,21 +108,21 @@ TEST_F(ItemEvolution, OneDissolveEveryHalfSecond) {
   Tap(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.get(), "Yes");
   advance(0.22f);
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"58,41,,"});
-  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("42");
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemDissolve("42");
   step(2);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).askpopupobj.alive()) << "no dialog while a dissolve is under way";
   advance(0.2f);
-  PartOf<ProcessButtonInventoryPart>(ui()).SendItemDissolve("42");
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemDissolve("42");
   YesOfDialog();
   EXPECT_EQ(SentTotalpackets(from), (std::vector<std::string>{"58,41,,", "58,42,,"}));
 }
 
 TEST_F(ItemEvolution, EvolveOneAndAll) {
   const size_t from = RequestCount();
-  PartOf<ProcessButtonInventoryPart>(ui()).SendItemEvolution("41");
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemEvolution("41");
   EXPECT_EQ(SentData(static_cast<int32_t>(PACKETTYPE::PT_evolution), from), std::vector<std::string>{"1,41"});
 
-  items().SendItemEvolutionAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemEvolutionAll();
   step(2);
   EXPECT_EQ(BoxText(), "PB_TEXT_NOITEMTOEVOLVE");
   CloseBoxes();
@@ -131,7 +132,7 @@ TEST_F(ItemEvolution, EvolveOneAndAll) {
   Add(97, 8, 5);         // grade 6
   SettleRequests();
   const size_t all = RequestCount();
-  items().SendItemEvolutionAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemEvolutionAll();
   EXPECT_EQ(SentTotalpackets(all),
             std::vector<std::string>{"137,101#102#103#104#105#106#107#108#109#110#,,"});
 }
@@ -165,13 +166,13 @@ TEST_F(ItemEvolution, UpgradeAllGroups) {
   }
   CloseBoxes();
   const size_t from = RequestCount();
-  growth().SendItemUpgradeAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemUpgradeAll();
   step(2);
   EXPECT_TRUE(SentTotalpackets(from).empty());
   EXPECT_EQ(BoxText(), "PB_TEXT_NOITEMTOUPGRADE");
   player().inventory_item.clear();
   for (const Item& i : cases[0].items) Add(i.unique, i.id, i.level, i.slot, i.lock);
-  growth().SendItemUpgradeAll();
+  PartOf<ProcessButtonItemEvolutionPart>(ui()).SendItemUpgradeAll();
   EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{"138,5123$5132*5131*#,,"});
 }
 

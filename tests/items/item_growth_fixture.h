@@ -10,8 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_data_manager.h"
-#include "game/items/process_button_item_growth_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -19,6 +17,9 @@
 #include "items/item_records.h"
 #include "support/grid_rows.h"
 #include "support/no_screen_fixture.h"
+
+class ProcessButtonItemGrowthPart;
+class ProcessButtonItemUpgradeChoicePart;
 
 namespace item_growth_test {
 
@@ -58,8 +59,11 @@ class ItemUpgrade : public NoScreenStage {
     player().Data_int[Int::exArousalPiece] = 0;
   }
   playerinfo& player() { return Player(game()); }
-  ProcessButtonItemGrowthPart& growth() { return PartOf<ProcessButtonItemGrowthPart>(ui()); }
-  ProcessButtonItemsPart& items() { return PartOf<ProcessButtonItemsPart>(ui()); }
+  // Templates, so that only the tests that reach a part include its header.
+  template <class Part = ProcessButtonItemGrowthPart>
+  Part& growth() {
+    return PartOf<Part>(ui());
+  }
   void Add(int32_t unique, int32_t id, int32_t level, int32_t slot = 0, int32_t lock = 0) {
     items_test::AddItem(player(), unique, id, level, slot, lock);
   }
@@ -70,8 +74,9 @@ class ItemUpgrade : public NoScreenStage {
     o->get<eng::ui::Button>()->click();
   }
   // Chooses the offered key by tapping its row.
+  template <class Part = ProcessButtonItemUpgradeChoicePart>
   void ChooseKey(int64_t key) {
-    const auto& offered = items().upgradeItemGridList;
+    const auto& offered = PartOf<Part>(ui()).upgradeItemGridList;
     for (size_t i = 0; i < offered.size(); ++i) {
       if (offered[i] == key) return Tap(Window(), "Scroll/Grid/" + std::to_string(i));
     }

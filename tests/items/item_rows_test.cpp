@@ -12,7 +12,8 @@
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_goods_tabs_part.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_choice_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -216,7 +217,7 @@ TEST_F(ItemsTab, TheTabListsCountsAndBindsItsBulkButtons) {
   EXPECT_EQ(wrapper->DataSize(), 3);
 
   // A filter that leaves nothing shows an empty list, not the no-item message.
-  PartOf<ProcessButtonItemsPart>(ui()).invenItemFilterType = 6;
+  PartOf<ProcessButtonItemFiltersPart>(ui()).invenItemFilterType = 6;
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(1, 0);
   EXPECT_EQ(wrapper->DataSize(), 0);
   EXPECT_FALSE(Shown(root, select + "NoItemMessage"));
@@ -249,14 +250,14 @@ TEST_F(ItemsTab, OnlyAChangedFilledSlotPlaysItsEffect) {
 }
 
 TEST_F(ItemsTab, ATabBuildElsewhereDropsTheGoodsSelection) {
-  PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 5;
+  PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = 5;
   PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId = {1, 2};
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(4, 0);
   // The illustration tab's first build starts without a selection of its own.
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_TRUE(PartOf<GameManagerGoodsTabsPart>(game()).IncludeGoodsId.empty());
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(0, 0);
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype, 0);
+  EXPECT_EQ(PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype, 0);
   EXPECT_FALSE(Shown(Property(), "Explain"));
   EXPECT_FALSE(Shown(Property(), "Punish/On"));
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_transcendence_part.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -55,7 +55,7 @@ TEST_F(ItemTranscendence, Qualification) {
     player().inventory_item.clear();
     Add(41, c.id, c.level);
     EXPECT_EQ(item_growth::TranscendenceRow(player(), 41) != 0, c.qualifies);
-    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
+    PartOf<ProcessButtonItemTranscendencePart>(ui()).OpenItemTranscendence(41);
     step(1);
     EXPECT_EQ(Window() != nullptr, c.qualifies);
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.qualifies);
@@ -65,7 +65,7 @@ TEST_F(ItemTranscendence, Qualification) {
 // The window shows one line per material with both cells, asks, and sends the item.
 TEST_F(ItemTranscendence, WindowAndRequest) {
   Add(41, 1, 20);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
+  PartOf<ProcessButtonItemTranscendencePart>(ui()).OpenItemTranscendence(41);
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Label("ItemBefore/itemsprite/level"), "+20");
   EXPECT_EQ(Window()->find<eng::ui::Sprite>("ItemBefore/BreakStar")->sprite_name(), "11star1_Star0");
@@ -87,7 +87,7 @@ TEST_F(ItemTranscendence, WindowAndRequest) {
   // The local server's success closes the window; a failure leaves it.
   SettleRequests();
   EXPECT_EQ(Window(), nullptr);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemTranscendence(41);
+  PartOf<ProcessButtonItemTranscendencePart>(ui()).OpenItemTranscendence(41);
   test_support::ReceiveDataHeader(game(), "40,False,281");
   step(1);
   EXPECT_NE(Window(), nullptr) << "a failed reply leaves the window";

@@ -7,7 +7,9 @@
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/items/item_growth_rules.h"
-#include "game/items/process_button_inventory_part.h"
+#include "game/items/process_button_item_growth_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -59,14 +61,16 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
   Add(5140, 9, 1, 0, 1);  // locked
   player().Data_int[Int::AwakenStone] = 2;
   player().Data_int[Int::cash] = 2999;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(5123);
   ASSERT_NE(Window(), nullptr);
-  EXPECT_EQ(items().upgradeItemGridList, (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList,
+            (std::vector<int64_t>{5130, 5131, 100000036, 100000037}));
   EXPECT_EQ(Label("Price/PriceValue"), "1,000");
   ChooseKey(5130);
   ChooseKey(5131);
   ChooseKey(100000036);
-  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 5131, 100000036}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
+            (std::vector<int64_t>{5130, 5131, 100000036}));
   EXPECT_EQ(Label("UpgradeItem/Value/Value"), "3000");
   // The level after the upgrade has a blank after the plus; the current one has none.
   const std::string upgradeText = TextManager::Instance().GetString("PB_TEXT_UPGRADE");
@@ -83,14 +87,15 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
             std::vector<std::string>{"5123,3,5130,5131,100000036"});
   // The local server's reply ends the choice; the window stays for the next upgrade.
   SettleRequests();
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   ASSERT_NE(Window(), nullptr);
   ChooseKey(5130);
   ChooseKey(5131);
   ChooseKey(100000036);
   // A second tap takes a choice back.
   ChooseKey(5131);
-  EXPECT_EQ(items().ItemUpgradeVictimList, (std::vector<int64_t>{5130, 100000036}));
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
+            (std::vector<int64_t>{5130, 100000036}));
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
   ChooseKey(5131);
   player().Data_int[Int::cash] = 3000;
@@ -101,13 +106,13 @@ TEST_F(ItemUpgrade, ChoiceRequestAndPrice) {
 TEST_F(ItemUpgrade, NothingChosenOrAtTheCapSendsNothing) {
   Add(5123, 9, 10);
   player().Data_int[Int::AwakenStone] = 1;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(5123);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(5123);
   const size_t from = RequestCount();
   Tap(Window(), "UpgradeItem");
   step(2);
   EXPECT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive());
-  items().ItemUpgradeVictimList = {100000036};
-  items().ItemUpgradeSelect();
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList = {100000036};
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeSelect();
   step(2);
   EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_upgradeitem), from).empty());
 }
@@ -129,12 +134,12 @@ TEST_F(ItemUpgrade, ChoiceLimits) {
     player().inventory_item.clear();
     Add(100, c.baseId, c.baseLevel);
     for (int32_t t = 0; t < c.twins; ++t) Add(200 + t, c.baseId, c.baseId == 8 ? 5 : 1);
-    PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(100);
+    PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(100);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->name(), c.baseId == 8 ? "SpecialItemUpgrade" : "ItemUpgrade");
-    const std::vector<int64_t> offered = items().upgradeItemGridList;
+    const std::vector<int64_t> offered = PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList;
     for (const int64_t key : offered) ChooseKey(key);
-    EXPECT_EQ(items().ItemUpgradeVictimList.size(), c.chosen);
+    EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.size(), c.chosen);
   }
   EXPECT_EQ(Label("UpgradeItem/Value/Value"), "700");
 }
@@ -145,14 +150,14 @@ TEST_F(ItemUpgrade, ChooseAll) {
   Add(2, 9, 1);
   Add(3, 9, 1);
   player().Data_int[Int::AwakenStone] = 30;
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
-  EXPECT_EQ(items().upgradeItemGridList.size(), 32u);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList.size(), 32u);
   Tap(Window(), "AllAdd");
-  EXPECT_EQ(items().ItemUpgradeVictimList,
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList,
             (std::vector<int64_t>{2, 3, 100000036, 100000037, 100000038, 100000039, 100000040, 100000041, 100000042}));
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_UNSELECT");
   Tap(Window(), "AllAdd");
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   EXPECT_EQ(Label("AllAdd/Label"), "PB_TEXT_SELECTALL");
 }
 
@@ -160,20 +165,20 @@ TEST_F(ItemUpgrade, ChooseAll) {
 TEST_F(ItemUpgrade, ReplyRedrawsOrCloses) {
   Add(1, 1, 2);
   Add(2, 1, 1);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
   ChooseKey(2);
   player().inventory_item.erase(2);
   player().inventory_item[1][playerinfo::ST_Inventory_items::level] = 3;
-  items().afterupgradeitem();
-  EXPECT_TRUE(items().ItemUpgradeVictimList.empty());
+  PartOf<ProcessButtonItemUpgradeBasePart>(ui()).afterupgradeitem();
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.empty());
   EXPECT_EQ(Label("BaseItem/level"), "+3");
-  EXPECT_TRUE(items().upgradeItemGridList.empty());
+  EXPECT_TRUE(PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).upgradeItemGridList.empty());
   player().inventory_item.erase(1);
   growth().UpdateUpgradeItem();
   step(1);
   EXPECT_EQ(Window(), nullptr);
-  EXPECT_EQ(items().itemupgradeOrgItemIndex, 0);
-  PartOf<ProcessButtonInventoryPart>(ui()).OpenItemUpgradeWindow(1);
+  EXPECT_EQ(PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex, 0);
+  PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).OpenItemUpgradeWindow(1);
   step(1);
   EXPECT_EQ(Window(), nullptr) << "no window for an item the inventory lacks";
 }

@@ -17,8 +17,8 @@
 #include "game/items/game_manager_owned_girls_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/inventory_memory.h"
-#include "game/items/process_button_inventory_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_filter_lists_part.h"
+#include "game/items/process_button_item_filters_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -365,8 +365,8 @@ TEST_F(MemoryTab, TheFriendshipBadgeReadsTheCurrentTier) {
 TEST_F(MemoryTab, FiltersOpenCloseStoreAndRebuild) {
   Girl(70, 1, 1);
   Girl(71, 2, 1);
-  auto& inventoryUi = PartOf<ProcessButtonInventoryPart>(ui());
-  auto& items = PartOf<ProcessButtonItemsPart>(ui());
+  auto& inventoryUi = PartOf<ProcessButtonFilterListsPart>(ui());
+  auto& items = PartOf<ProcessButtonItemFiltersPart>(ui());
   PartOf<GameManagerInventoryPart>(game()).UpdateInvenitem(2, 0);
   eng::Object* list = Property()->find("memory/MemoryWindow/Select/StateFromMemory/ListPanel/Filter/List");
   inventoryUi.ShowInvenMemoryFilter();

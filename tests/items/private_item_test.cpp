@@ -6,7 +6,6 @@
 #include "engine/ui/widgets.h"
 #include "game/client/util.h"
 #include "game/items/game_manager_items_header_part.h"
-#include "game/items/process_button_items_part.h"
 #include "game/items/process_button_private_item_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/header/reply_header.h"
@@ -51,7 +50,7 @@ class PrivateItems : public ChaosCubeStage {
     player().inventory_girlPrivateItem[unique] = r;
   }
   void Wears(int32_t card, const std::string& slots) { player().inventory_memory[card].set(Mem::privateItem, slots); }
-  eng::Object* Popup() { return PartOf<ProcessButtonItemsPart>(ui()).girlPrivateItemInven.get(); }
+  eng::Object* Popup() { return PartOf<ProcessButtonPrivateItemPart>(ui()).girlPrivateItemInven.get(); }
   ProcessButtonPrivateItemPart& part() { return PartOf<ProcessButtonPrivateItemPart>(ui()); }
   eng::Object* Listed(size_t i) { return Popup()->find("ItemInventoryScrollView/Grid")->child(i); }
   size_t ListedCount() { return Popup()->find("ItemInventoryScrollView/Grid")->child_count(); }
@@ -163,7 +162,7 @@ TEST_F(PrivateItems, TheEquipReplyPlaysTheSlotsEffectAndTheRecordRedraws) {
   }
   Own(901, 1, 50);
   Wears(50, "901*0*0*0*0*0");
-  PartOf<ProcessButtonItemsPart>(ui()).UpdateGirlPrivateItemInven();
+  PartOf<ProcessButtonPrivateItemPart>(ui()).UpdateGirlPrivateItemInven();
   EXPECT_TRUE(Shown(Popup(), "ItemSlot/ItemBraket/Item"));
   EXPECT_TRUE(Shown(Listed(0), "Equip"));
   part().CloseGirlPrivateItemInven();

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "game/events/running_events.h"
+#include "game/items/process_button_event_count_part.h"
+#include "game/items/process_button_goods_use_part.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -225,7 +228,7 @@ TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
     record[Event::item4count] = "0";
     SettleRequests();
     const size_t from = RequestCount();
-    use().ClickEventCountAll();
+    PartOf<ProcessButtonEventCountPart>(ui()).ClickEventCountAll();
     ASSERT_NE(CountPopup(), nullptr);
     EXPECT_TRUE(Shown(CountPopup(), "EventItem"));
     EXPECT_FALSE(Shown(CountPopup(), "treasureslot_items"));
@@ -239,7 +242,7 @@ TEST_F(GoodsUseStage, EventCountUsesTheFirstHeldItem) {
     EXPECT_EQ(SentTotalpackets(from), std::vector<std::string>{c.sent});
   }
   for (Event e : {Event::item1count, Event::item2count, Event::item3count, Event::item4count}) record[e] = "0";
-  use().ClickEventCountAll();
+  PartOf<ProcessButtonEventCountPart>(ui()).ClickEventCountAll();
   step(1);
   EXPECT_EQ(CountPopup(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/process_button_select_boxes_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
@@ -45,7 +46,7 @@ class SelectBoxes : public GoodsUseStage {
 // A zero candidate adds no entry; the others keep their position as their number.
 TEST_F(SelectBoxes, NumberingSkipsZeroValues) {
   Select(49, 1);
-  use().selectItem_3select(76, 0, 78, 49);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectItem_3select(76, 0, 78, 49);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"select_selectitem(int32 1)", "select_selectitem(int32 3)"}));
   Choose(3);
   EXPECT_EQ(Marked(), std::vector<int32_t>{3});
@@ -55,9 +56,9 @@ TEST_F(SelectBoxes, NumberingSkipsZeroValues) {
 // Use sends only a choice that names an entry of the box.
 TEST_F(SelectBoxes, UseNeedsAChosenEntry) {
   Select(49, 1);
-  use().selectItem_3select(76, 77, 0, 49);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectItem_3select(76, 77, 0, 49);
   EXPECT_TRUE(UseOf(49).empty()) << "nothing chosen";
-  use().selectitem_selectindex = 3;
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_selectindex = 3;
   EXPECT_TRUE(UseOf(49).empty()) << "no entry 3";
   Choose(2);
   EXPECT_EQ(UseOf(49), std::vector<std::string>{"25,49,2,"});
@@ -80,17 +81,17 @@ TEST_F(SelectBoxes, SavedChoiceIsRestoredOnlyInRange) {
     SCOPED_TRACE(c.name);
     saveIndex() = c.saved;
     Select(216, 1);
-    use().selectitem_3select_goods(c.values[0], c.values[1], c.values[2], 216);
+    PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_3select_goods(c.values[0], c.values[1], c.values[2], 216);
     EXPECT_EQ(Marked(), c.marked);
-    EXPECT_EQ(use().selectitem_selectindex, c.marked.empty() ? 0 : c.marked[0]);
+    EXPECT_EQ(PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_selectindex, c.marked.empty() ? 0 : c.marked[0]);
   }
   // A choice in a goods box is remembered for the next one.
   Choose(1);
   EXPECT_EQ(saveIndex(), 1);
-  use().selectitem_3select_goods(63, 62, 4, 216);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_3select_goods(63, 62, 4, 216);
   EXPECT_EQ(Marked(), std::vector<int32_t>{1});
   // An item box does not restore it.
-  use().selectItem_3select(76, 77, 78, 49);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectItem_3select(76, 77, 78, 49);
   EXPECT_TRUE(Marked().empty());
 }
 
@@ -121,7 +122,7 @@ TEST_F(SelectBoxes, HeroineRefusals) {
     player().Data_studyRoom.clear();
     if (c.studyCard != 0) player().Data_studyRoom[1] = {"1", std::to_string(c.studyCard)};
     Select(195, 1);
-    use().selectitem_3select_tavirel(85, 86, 38, 195);
+    PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_3select_tavirel(85, 86, 38, 195);
     EXPECT_EQ(Box() != nullptr, c.refusal.empty());
     EXPECT_EQ(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.alive(), !c.refusal.empty());
     if (!c.refusal.empty()) {
@@ -134,9 +135,9 @@ TEST_F(SelectBoxes, HeroineRefusals) {
 TEST_F(SelectBoxes, HeroineChangeNamesTheOwnedGirl) {
   Card(11, 86);
   Select(195, 1);
-  use().selectitem_3select_tavirel(85, 86, 38, 195);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_3select_tavirel(85, 86, 38, 195);
   ASSERT_NE(Box(), nullptr);
-  EXPECT_EQ(use().selectitem_haveid, 86);
+  EXPECT_EQ(PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_haveid, 86);
   EXPECT_FALSE(Box()->find<eng::ui::Button>("Message/Scroll/grid/2")->enabled());
   EXPECT_TRUE(UseOf(195).empty()) << "nothing chosen";
   Choose(3);
@@ -145,8 +146,8 @@ TEST_F(SelectBoxes, HeroineChangeNamesTheOwnedGirl) {
   EXPECT_EQ(Box(), nullptr) << "the change closes its box";
   // Each open starts without an owned girl.
   player().inventory_memory.clear();
-  use().selectitem_3select_tavirel(85, 86, 38, 195);
-  EXPECT_EQ(use().selectitem_haveid, 0);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_3select_tavirel(85, 86, 38, 195);
+  EXPECT_EQ(PartOf<ProcessButtonSelectBoxesPart>(ui()).selectitem_haveid, 0);
 }
 
 // The table box: its layout by row count, and its Use by the last row's kind.
@@ -179,7 +180,7 @@ TEST_F(SelectBoxes, TableBox) {
                                                {{Sel::type, "1"}, {Sel::selecttype, "8"}, {Sel::id, "1"}}));
     m_rows.Fill(GDM::SelectItem, rows);
     Select(46, 1);
-    use().OpenSelectBox("46", "7");
+    PartOf<ProcessButtonSelectBoxesPart>(ui()).OpenSelectBox("46", "7");
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->name(), c.layout);
     EXPECT_EQ(Entries().size(), c.rows.size());
@@ -196,7 +197,7 @@ TEST_F(SelectBoxes, TableBoxGirlRefusal) {
   Card(11, 71);
   player().Data_int[Int::girlslot2] = 11;
   Select(46, 1);
-  use().OpenSelectBox("46", "7");
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).OpenSelectBox("46", "7");
   EXPECT_EQ(Box(), nullptr);
   EXPECT_TRUE(AnyLabelHas(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get(), "PB_TEXT_GIRLEQUIPPED"));
 }
@@ -204,7 +205,7 @@ TEST_F(SelectBoxes, TableBoxGirlRefusal) {
 // Close destroys the box.
 TEST_F(SelectBoxes, CloseButtonClosesTheBox) {
   Select(49, 1);
-  use().selectItem_3select(76, 77, 78, 49);
+  PartOf<ProcessButtonSelectBoxesPart>(ui()).selectItem_3select(76, 77, 78, 49);
   Tap(Box(), "Close");
   step(1);
   EXPECT_EQ(Box(), nullptr);

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/items/process_button_goods_use_part.h"
+#include "game/items/process_button_stepped_counts_part.h"
+#include "game/pvp/process_button_pvp_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/worldmap/process_button_stored_choices_part.h"
@@ -30,13 +33,14 @@ TEST_F(SteppedPopups, GuildScoutSteps) {
       {"51", 0, "51"},   {"51", 56, "100"},  {"51", 500, "500"},
       {"100", 0, "100"}, {"100", 56, "150"}, {"100", 500, "500"},
   };
-  EXPECT_EQ(use().GetUseCountAllforGuildScout("51"), "51") << "no popup: the minimum";
+  EXPECT_EQ(PartOf<ProcessButtonSteppedCountsPart>(ui()).GetUseCountAllforGuildScout("51"), "51")
+      << "no popup: the minimum";
   use().ClickCountAll("46", "500");
   ASSERT_NE(Slider(), nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.min) + " at " + std::to_string(c.position));
     Slider()->set_value(static_cast<float>(c.position) / 500.f);
-    EXPECT_EQ(use().GetUseCountAllforGuildScout(c.min), c.count);
+    EXPECT_EQ(PartOf<ProcessButtonSteppedCountsPart>(ui()).GetUseCountAllforGuildScout(c.min), c.count);
   }
 }
 
@@ -64,7 +68,8 @@ TEST_F(SteppedPopups, PowerUpCounts) {
     SCOPED_TRACE(c.name);
     SettleRequests();
     const size_t from = RequestCount();
-    use().ClickCountDimentionCrackPowerUp("200", c.owned, "7", "0", c.perUse, c.type, c.onePunch);
+    PartOf<ProcessButtonSteppedCountsPart>(ui()).ClickCountDimentionCrackPowerUp("200", c.owned, "7", "0", c.perUse,
+                                                                                 c.type, c.onePunch);
     step(1);
     EXPECT_EQ(CountPopup() != nullptr, !c.label.empty());
     if (c.label.empty()) continue;

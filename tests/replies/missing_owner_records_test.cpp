@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "replies/replies_fixture.h"
@@ -22,7 +22,7 @@ TEST_F(MissingOwnerRecords, SkipTheirWorkAndLeaveTheRestOfTheBody) {
   eng::Object& levelUp = world().create("GirlLevelUp");
   PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &upgrade;
   PartOf<ProcessButtonScreensPart>(ui()).girlstatelevelupobj = &levelUp;
-  PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 77;
+  PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex = 77;
   struct Row {
     const char* name;
     const char* body;

@@ -16,7 +16,8 @@
 #include "game/guild/guild_social_states.h"
 #include "game/items/game_manager_girl_list_part.h"
 #include "game/items/game_manager_items_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_dress_room_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"
@@ -79,7 +80,7 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   CheckSeams({{"209,,", R::completed, {}}});
   PartOf<ProcessButtonScreensPart>(ui()).StudySpeedUp = &popup;
   PartOf<ProcessButtonScreensPart>(ui()).itemupgradeobj = &Screen("ItemUpgrade", {});
-  PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 77;
+  PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex = 77;
   const std::vector<std::string> foodLabels = {"Container/curstat/Wealth/Label",  "Container/curstat/sense/Label",
                                                 "Container/curstat/ganji/Label",   "Container/nextstat/Wealth/Label",
                                                 "Container/nextstat/sense/Label",  "Container/nextstat/ganji/Label"};
@@ -91,14 +92,14 @@ TEST_F(RefreshRecords, ScreensThatAreOpenGetTheirWork) {
   food.find("EatFood/Button/BackSprite")->add<eng::ui::Sprite>();
   PartOf<ProcessButtonScreensPart>(ui()).girlstatelevelupobj = &food;
   player().inventory_memory[12] = {};
-  PartOf<ProcessButtonItemsPart>(ui()).sendCostumeID = 9;
+  PartOf<ProcessButtonDressRoomPart>(ui()).sendCostumeID = 9;
   CheckSeams({
       {"209,,", R::completed, {}},
       {"14,,", R::completed, {}},
       {"127,12,$127,13,", R::completed, {}},
       {"228,,$228,,", R::completed, {}},  // no shop open: nothing to redraw
   });
-  EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui()).sendCostumeID, 0) << "cleared by the refresh, open shop or not";
+  EXPECT_EQ(PartOf<ProcessButtonDressRoomPart>(ui()).sendCostumeID, 0) << "cleared by the refresh, open shop or not";
   EXPECT_EQ(popup.find<eng::ui::Label>("Label (1)")->text(), "1234567");
   EXPECT_EQ(food.find<eng::ui::Label>("Container/nextstat/Wealth/Label")->text(), "0");  // the food window was filled
   EXPECT_TRUE(logged(eng::LogLevel::info, "the upgraded item is missing"));

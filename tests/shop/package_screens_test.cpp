@@ -12,7 +12,7 @@
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_special_offers_part.h"
@@ -234,12 +234,12 @@ TEST_F(PackageScreens, TheDailyAndDiamondStoresCloseToWhereTheyCameFrom) {
     SCOPED_TRACE(std::to_string(static_cast<int32_t>(c.state)) + " \"" + c.actionvalue + "\"" +
                  (c.fromChaosCube ? " from the chaos cube" : ""));
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::none, "");
-    PartOf<ProcessButtonItemsPart>(ui()).setBackKeyChoasCube = c.fromChaosCube;
+    PartOf<ProcessButtonStoreBackPart>(ui()).setBackKeyChoasCube = c.fromChaosCube;
     PartOf<ProcessButtonDailyChargePart>(ui()).dailyPackageIndex = "2";
     PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(c.state, c.actionvalue);
     eng::Object* screen = c.state == UI::dailypackage ? PartOf<ProcessButtonScreensPart>(ui()).dailypackageobj.get() : PartOf<ProcessButtonScreensPart>(ui()).diapackageobj.get();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(PartOf<ProcessButtonItemsPart>(ui()).setBackKeyChoasCube);
+    EXPECT_FALSE(PartOf<ProcessButtonStoreBackPart>(ui()).setBackKeyChoasCube);
     EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), screen->find("MainNameTab/Close"));
     screen->find<eng::ui::Button>("MainNameTab/Close")->click();
     step(3);

@@ -19,7 +19,14 @@
 #include "game/events/tutorial_calls.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
+#include "game/items/process_button_goods_choice_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
@@ -66,7 +73,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::search_getgirl, "1,1,4", {"packet 16 1,1,4"}},
       {Kind::firegirl, "9", {"packet 18 9"}},
       {Kind::tomemory, "1", {"send 31,0,0,"}},
-      {Kind::tomemory, "1", {"send 259,0,0,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).invenGirlFilterType = "7"; }},
+      {Kind::tomemory, "1", {"send 259,0,0,"}, [&] { PartOf<ProcessButtonInventoryLooksPart>(ui()).invenGirlFilterType = "7"; }},
       {Kind::evolutionitem, "9", {"packet 27 1,9"}},
       {Kind::evolutiongirl, "9", {"packet 27 2,9"}},
       {Kind::evolutiongirl7, "9", {}},
@@ -132,8 +139,8 @@ TEST_F(ConfirmActions, EveryKindsYes) {
            record[playerinfo::ST_Inventory_items::level] = 1;
            Player().inventory_item[unique] = record;
          }
-         PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 901;
-         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {902};
+         PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex = 901;
+         PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList = {902};
        }},
       {Kind::GarosugilRoadHunting, "10", {"packet 15 10", "seam waitingpopup(1, \"\")"}},
       {Kind::returnGirlSkillMaterial, "3,1,2#2", {"send 100,3,1,2#2,,"}},
@@ -144,7 +151,7 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::guilddungeonopenFree, "2", {}},
       {Kind::mileageBoxUpgradeCrystal, "0,5", {"send 52,0,5,"}},
       {Kind::ItemDissolveOnemore, "700", {"send 58,700,,"},
-       [&] { PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false; }},
+       [&] { PartOf<ProcessButtonItemDissolvePart>(ui()).sendingItemDissolve = false; }},
       {Kind::selectStudyGirl, "1,2", {"send 86,1,2,"}},
       {Kind::chaosSeal, "", {}},
       {Kind::chaosCheck, "1,x,x,3,2", {"seam waitingpopup(9, \"1,x,x,3,2\")"}},
@@ -175,10 +182,10 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::ContinueMarketPlayTicket, "", {"send 184,,,"}},
       {Kind::BtnDisassembleAll, "0", {"send 187,12#15#,1,"},
        [&] {
-         PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleList = {12, 15};
-         PartOf<ProcessButtonItemsPart>(ui()).iDissassembleType = 1;
+         PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleList = {12, 15};
+         PartOf<ProcessButtonItemDisassemblyPart>(ui()).iDissassembleType = 1;
        }},
-      {Kind::BtnDisassembleAll, "1", {"send 187,4#,1,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleChoiceList = {4}; }},
+      {Kind::BtnDisassembleAll, "1", {"send 187,4#,1,"}, [&] { PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleChoiceList = {4}; }},
       {Kind::BtnDisassembleAll, "5", {"send 187,,1,"}},
       {Kind::PointStoreBuy, "1,x,0,9", {"send 203,1,9,"}},
       {Kind::PointStoreBuy, "1,x,1,9", {"send 203,1,,"}},
@@ -217,12 +224,12 @@ TEST_F(ConfirmActions, EveryKindsYes) {
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,MysteryDungeonMain"}},
       {Kind::mysteryDungeonOpenStage, "3", {"send 150,3,,"},
        [&] { PartOf<ProcessButtonScreensPart>(ui()).MysteryDungeonOpenFloorObj = Popup("Floor"); }},
-      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316; }},
+      {Kind::Callofbeast, "", {"send 25,316,2,"}, [&] { PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = 316; }},
       {Kind::OpenAccessoryEquip, "4,5", {"send 283,4,5,1"}, [&] { PartOf<ProcessButtonItemsPart>(ui()).iSelectSlotAccessory = 2; }},
       {Kind::OpenAccessorySlot, "4,5", {"send 292,4,5,"}},
       {Kind::AccessoryDisassembleEnchant, "0", {"send 285,3#4#,7,"},
        [&] {
-         PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = {3, 4};
+         PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory = {3, 4};
          PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 7;
        }},
       {Kind::AccessoryEnchant, "1,2,3", {"send 284,1,2,3"}},
@@ -438,7 +445,7 @@ TEST_F(ConfirmActions, DissolvingAnItemThatNeedsASecondLookAsksAgain) {
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "801"), (V{"dialog 68 801"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "803"), (V{"dialog 68 803"}));
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "900"), V{}) << "not owned";
-  PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve = false;
+  PartOf<ProcessButtonItemDissolvePart>(ui()).sendingItemDissolve = false;
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "802"), (V{"send 58,802,,"}));
   // The guard is still up: the next dissolve is not sent.
   EXPECT_EQ(Answer(Kind::ItemDissolve, true, "804"), V{});
@@ -497,7 +504,7 @@ TEST_F(ConfirmActions, AccessoryDisassemblyWarnsAboutHighGradesAndEnchants) {
       {{1, 4}, {"dialog 123 0"}},
   };
   for (const Case& c : cases) {
-    PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = c.chosen;
+    PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory = c.chosen;
     EXPECT_EQ(Answer(Kind::AccessoryDisassemble, true, ""), c.expected);
   }
 }

@@ -14,7 +14,8 @@
 #include "game/data/player/record_layouts.h"
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_goods_choice_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -403,7 +404,7 @@ TEST_F(ConfirmBuilder, TheDisassemblyAnswerSendsOnceWhileTheGuardHolds) {
     EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing()) << "its answers carry no click";
   }
   EXPECT_EQ(Sent(), (std::vector<std::string>{"58,700,,"}));
-  EXPECT_TRUE(PartOf<ProcessButtonItemsPart>(ui()).sendingItemDissolve);
+  EXPECT_TRUE(PartOf<ProcessButtonItemDissolvePart>(ui()).sendingItemDissolve);
 }
 
 TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {
@@ -415,7 +416,7 @@ TEST_F(ConfirmBuilder, TheBeastWarningIsPlainAndAnswersWithoutAClick) {
   EXPECT_EQ(Text(dialog, "Name"), "SVR_TEXT_TITLE_CALLOFBEAST");
   EXPECT_TRUE(Active(dialog, "JustLabel"));
   EXPECT_FALSE(PartOf<GameManagerBackKeyPart>(game()).BackKeyEnabled());
-  PartOf<ProcessButtonItemsPart>(ui()).invengoodsclickgoodtype = 316;
+  PartOf<ProcessButtonGoodsChoicePart>(ui()).invengoodsclickgoodtype = 316;
   SoundManager::Instance().ClickSound.stop();
   Click("BtnYes");
   EXPECT_FALSE(SoundManager::Instance().ClickSound.is_playing());

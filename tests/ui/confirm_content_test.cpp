@@ -25,7 +25,10 @@
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girls_state.h"
 #include "game/guild/guild_social_states.h"
+#include "game/items/process_button_accessory_compose_part.h"
+#include "game/items/process_button_accessory_disassemble_part.h"
 #include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_disassembly_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
@@ -356,13 +359,13 @@ class ConfirmContent : public ConfirmRoad {
     ScoutStateOf(u).MytransperCost = 0;
     ScoutStateOf(u).GuildExpireDay = 0;
     GirlsStateOf(u).girlUpgradeList.clear();
-    PartOf<ProcessButtonItemsPart>(u).ItemDissassembleList.clear();
-    PartOf<ProcessButtonItemsPart>(u).ItemDissassembleChoiceList.clear();
+    PartOf<ProcessButtonItemDisassemblyPart>(u).ItemDissassembleList.clear();
+    PartOf<ProcessButtonItemDisassemblyPart>(u).ItemDissassembleChoiceList.clear();
     GirlsStateOf(u).AutoDateSelectTab = 1;
     PartOf<ProcessButtonItemsPart>(u).iSelectSlotAccessory = 1;
-    PartOf<ProcessButtonItemsPart>(u).AccessoryDisassembleTotalPrice = 0;
-    PartOf<ProcessButtonItemsPart>(u).SeletedDisassembleAccessory.clear();
-    PartOf<ProcessButtonItemsPart>(u).mapFindEvolution.clear();
+    PartOf<ProcessButtonAccessoryDisassemblePart>(u).AccessoryDisassembleTotalPrice = 0;
+    PartOf<ProcessButtonAccessoryDisassemblePart>(u).SeletedDisassembleAccessory.clear();
+    PartOf<ProcessButtonAccessoryComposePart>(u).mapFindEvolution.clear();
     TutorialStateOf(u).tutorialsubindex = 0;
     PartOf<GameManagerGirlFilterPart>(game()).filterType = 0;
     PartOf<GameManagerEventsPart>(game()).reviewEventRewardValue = "100";
@@ -773,10 +776,10 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .cost = 1, .icon = "TicketforGame"},
       // The count starts a line of its own.
       {.kind = Kind::BtnDisassembleAll, .param = "0",
-       .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleList = std::vector<int32_t>(12, 1); },
+       .setup = [this] { PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleList = std::vector<int32_t>(12, 1); },
        .title = T("PB_TEXT_ITEMDISASSEMBLE"), .body = "\n12" + T("PB_TEXT_ALLDISASSEMBLECAUTION"), .ask = 6,
        .toggle = true},
-      {.kind = Kind::BtnDisassembleAll, .param = "1", .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).ItemDissassembleChoiceList = {4, 5}; },
+      {.kind = Kind::BtnDisassembleAll, .param = "1", .setup = [this] { PartOf<ProcessButtonItemDisassemblyPart>(ui()).ItemDissassembleChoiceList = {4, 5}; },
        .title = T("PB_TEXT_ITEMDISASSEMBLE"), .body = "\n2" + T("PB_TEXT_ALLDISASSEMBLECAUTION"), .ask = 6,
        .toggle = true},
       {.kind = Kind::BtnDisassembleAll, .param = "5", .title = T("PB_TEXT_ITEMDISASSEMBLE"), .ask = 6, .toggle = true},
@@ -861,8 +864,8 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
       {.kind = Kind::AccessoryDisassemble,
        .setup =
            [this] {
-             PartOf<ProcessButtonItemsPart>(ui()).AccessoryDisassembleTotalPrice = 4321;
-             PartOf<ProcessButtonItemsPart>(ui()).SeletedDisassembleAccessory = {12, 7};
+             PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).AccessoryDisassembleTotalPrice = 4321;
+             PartOf<ProcessButtonAccessoryDisassemblePart>(ui()).SeletedDisassembleAccessory = {12, 7};
            },
        .title = T("PB_TEXT_ACCESSORY_DISASSEMBLE_TITLE"), .body = "<PB_TEXT_ACCESSORY_DISASSEMBLE_ASK 2>",
        .layout = L::Type2, .goods = 2, .cost = 4321},
@@ -878,7 +881,7 @@ TEST_F(ConfirmContent, EveryKindShowsItsTitleBodyLayoutPriceAndOption) {
        .layout = L::Type2, .goods = 2, .cost = 25},
       {.kind = Kind::AccessoryEvolutionElement, .param = "30", .title = T("PB_TEXT_ACCESSORY_ELEMENT_TITLE"),
        .layout = L::Type2, .goods = 2, .cost = 777},
-      {.kind = Kind::AccessoryCompose, .setup = [this] { PartOf<ProcessButtonItemsPart>(ui()).mapFindEvolution = {{1, 9002}}; },
+      {.kind = Kind::AccessoryCompose, .setup = [this] { PartOf<ProcessButtonAccessoryComposePart>(ui()).mapFindEvolution = {{1, 9002}}; },
        .title = T("PB_TEXT_ACCESSORY_COMPOSE_TITLE"), .layout = L::Type2, .goods = 2, .cost = 25},
       // No stage passed: the text alone; 5 to 8 passes 6, 7 and 8 and pays in the goods of 8.
       {.kind = Kind::mysteryDungeonMoveOtherActStage, .param = "5,5",

@@ -19,7 +19,8 @@
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/girls/girls_state.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_item_upgrade_base_part.h"
+#include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_open_schedule_part.h"
@@ -174,19 +175,19 @@ TEST_F(ConfirmChecks, EachCheckRefusesActsOrAsks) {
       {"the training dungeon without two girls", Kind::LegendDungeonEnterLater, "8", nullptr,
        {"box PB_TEXT_LEGENDDUNGEONENTER / PB_TEXT_LEGENDTRAINDUNGEON_NEED2GIRL"}},
       {"another legend dungeon", Kind::LegendDungeonJoin, "2", nullptr, {"dialog 57 2"}},
-      {"a special item upgrade without material", Kind::item7Upgrade, "", [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList.clear(); },
+      {"a special item upgrade without material", Kind::item7Upgrade, "", [&] { PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList.clear(); },
        {"box PB_TEXT_FAILED / PB_TEXT_SELECTMATERIALITEM"}},
       {"a special item upgrade with plain material", Kind::item7Upgrade, "",
        [&] {
          AddItem(10, 75);
          AddItem(11, 75);
          AddItem(12, 80);
-         PartOf<ProcessButtonItemsPart>(ui()).itemupgradeOrgItemIndex = 10;
-         PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 100000012};
+         PartOf<ProcessButtonItemUpgradeBasePart>(ui()).itemupgradeOrgItemIndex = 10;
+         PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList = {11, 100000012};
        },
        {"packet 28 10,2,11,100000012"}},
       {"a special item upgrade with special material", Kind::item7Upgrade, "",
-       [&] { PartOf<ProcessButtonItemsPart>(ui()).ItemUpgradeVictimList = {11, 12}; }, {"dialog 59 80"}},
+       [&] { PartOf<ProcessButtonItemUpgradeChoicePart>(ui()).ItemUpgradeVictimList = {11, 12}; }, {"dialog 59 80"}},
       {"a skill return without skills", Kind::returnGirlSkillMaterial, "3,1,2,0#2", nullptr,
        {"box PB_TEXT_FAILED / PB_TEXT_NOSKILLTORETURN"}},
       {"a skill return short of crystal", Kind::returnGirlSkillMaterial, "3,1,2,1#2",

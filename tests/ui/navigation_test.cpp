@@ -15,7 +15,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
 #include "game/girls/game_manager_girl_filter_part.h"
-#include "game/items/process_button_items_part.h"
+#include "game/items/process_button_inventory_looks_part.h"
+#include "game/items/process_button_item_dissolve_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -129,7 +130,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UI::facegram, "");
-    PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve = true;
+    PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve = true;
     // The lobby's one-time requests stay sent, whatever an earlier case visited.
     PartOf<ProcessButtonCorePart>(ui).bRankingeventLobbyReddotCheck = true;
     PartOf<ProcessButtonCorePart>(ui).bSubRankingeventLobbyReddotCheck = true;
@@ -144,7 +145,7 @@ TEST_F(Navigation, TheHandlersPlayTheirSoundAndGoToTheirScreen) {
   }
   Reset();
   PartOf<ProcessButtonNavigationPart>(ui).ChangeUIClick(UI::item);
-  EXPECT_FALSE(PartOf<ProcessButtonItemsPart>(ui).sendingItemDissolve);
+  EXPECT_FALSE(PartOf<ProcessButtonItemDissolvePart>(ui).sendingItemDissolve);
 }
 
 TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
@@ -160,7 +161,7 @@ TEST_F(Navigation, TheGirlListFilterKeepsAnUnknownChoice) {
     list->set_active(true);
     Reset();
     PartOf<ProcessButtonNavigationPart>(ui).SwitchInvenGirlFilter(c.choice);
-    EXPECT_EQ(PartOf<ProcessButtonItemsPart>(ui).invenGirlFilterType, c.kept);
+    EXPECT_EQ(PartOf<ProcessButtonInventoryLooksPart>(ui).invenGirlFilterType, c.kept);
     EXPECT_EQ(PartOf<GameManagerGirlFilterPart>(game()).filterType, std::stoi(c.kept));
     EXPECT_FALSE(list->active_self());
     EXPECT_EQ(Sounds(), std::vector<int32_t>{108});
@@ -282,9 +283,9 @@ TEST_F(Navigation, SmallCloseHandlers) {
   state.create_child("Close").add<eng::ui::Button>();
   PartOf<ProcessButtonScreensPart>(ui).girlstateobj = &state;
   PartOf<ProcessButtonScreensPart>(ui).girlAccessoryMainObj = &world().create("Accessory");
-  PartOf<ProcessButtonItemsPart>(ui).accessoryTween = false;
+  PartOf<ProcessButtonInventoryLooksPart>(ui).accessoryTween = false;
   PartOf<ProcessButtonNavigationPart>(ui).CloseAccessorySlot();
-  EXPECT_TRUE(PartOf<ProcessButtonItemsPart>(ui).accessoryTween);
+  EXPECT_TRUE(PartOf<ProcessButtonInventoryLooksPart>(ui).accessoryTween);
   EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui).girlAccessoryMainObj.alive());
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), state.find("Close"));
   EXPECT_TRUE(Sounds().empty());

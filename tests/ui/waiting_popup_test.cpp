@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/client/text_manager.h"
 #include "game/girls/girls_state.h"
+#include "game/items/process_button_accessory_compose_part.h"
 #include "game/items/process_button_items_part.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
@@ -53,7 +54,7 @@ class WaitingPopup : public LoopsFixture {
 
 TEST_F(WaitingPopup, EveryKindWaitsItsTimeThenEndsAsItShould) {
   GirlsStateOf(ui()).autodate = false;
-  PartOf<ProcessButtonItemsPart>(ui()).mapFindEvolution = {{2, 31}, {1, 30}};
+  PartOf<ProcessButtonAccessoryComposePart>(ui()).mapFindEvolution = {{2, 31}, {1, 30}};
   PartOf<ProcessButtonItemsPart>(ui()).g_iSelectGirlIndex = 9;
   SetFoundGirls(3);
   struct Case {

@@ -14,7 +14,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/guild/guild_screen_states.h"
-#include "game/items/process_button_chaos_cube_part.h"
+#include "game/items/process_button_chaos_cube_dots_part.h"
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_contents_on_off_part.h"
@@ -75,7 +75,7 @@ class WorldMapRedPoints : public GameStageFixture {
   }
   playerinfo& player() { return Player(game()); }
   ProcessButtonRedPointPart& dots() { return PartOf<ProcessButtonRedPointPart>(ui()); }
-  ProcessButtonChaosCubePart& cube() { return PartOf<ProcessButtonChaosCubePart>(ui()); }
+  ProcessButtonChaosCubeDotsPart& cube() { return PartOf<ProcessButtonChaosCubeDotsPart>(ui()); }
   void Refresh() { PartOf<ProcessButtonWorldMapRedPointPart>(ui()).updateWorldMapRedPoint(); }
   eng::Object* Map() { return PartOf<ProcessButtonScreensPart>(ui()).WorldMapMainObj.get(); }
   bool MapShows(const char* path) {

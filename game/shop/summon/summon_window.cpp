@@ -22,7 +22,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/events/tutorial_calls.h"
-#include "game/items/process_button_accessory_part.h"
+#include "game/items/process_button_store_back_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/network_manager.h"
@@ -347,7 +347,7 @@ void ProcessButtonSummonPart::entergacha10_Accessory(eng::ui::ObjectRef /*obj*/)
 
 void ProcessButtonSummonPart::gotoVipStore_Accessory() {
   ProcessButton& self = ControllerOf(*this);
-  PartOf<ProcessButtonAccessoryPart>(self).gotoLast_Accessory = true;
+  PartOf<ProcessButtonStoreBackPart>(self).gotoLast_Accessory = true;
   PartOf<ProcessButtonSwitchPart>(self).ChangeUI(UI::vipstore, "");
   entergacha10_Accessory({});
 }
@@ -373,7 +373,7 @@ void ProcessButtonSummonPart::CloseGacha(eng::ui::ObjectRef obj, std::string gac
   tutorialcalls::delayUpdateTutorialEffect(self, UI::vipstore, 0);
   ShowGirlPriceMode(GachaPriceShow::close);
   if (store != nullptr) ui::ShowAt(store, "AccessoryItem/On", Slot(Int::AccessoryGacha) >= 1);
-  PartOf<ProcessButtonAccessoryPart>(self).gotoLast_Accessory = false;
+  PartOf<ProcessButtonStoreBackPart>(self).gotoLast_Accessory = false;
   const auto hide = [&] {
     if (window != nullptr) PartOf<ProcessButtonCorePart>(self).objsetactive(eng::ui::ObjectRef(window), false, false, {});
   };

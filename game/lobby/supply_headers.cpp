@@ -148,26 +148,37 @@ void CollectOne(GameManager& game, eng::Object& screen, const ReplyHeader& heade
   } else {
     PlayOneParticle(screen, block);
   }
-  // An empty or unknown stat kind raises the first stat, as the server's kind 0 does.
-  const int32_t kind = net::Int32Or(header.field(5));
-  const size_t stat = kind >= 0 && kind <= 2 ? static_cast<size_t>(kind) : 0;
+  // An empty stat kind raises the first stat, as the server's kind 0 does. Any other value
+  // names no stat: no slot changes (the body records already set the real ones) and no
+  // reaction shows.
+  const std::optional<int32_t> kind = header.field(5).empty() ? std::optional<int32_t>(0) : net::ReadInt32(header.field(5));
+  const bool known = type != 3 || (kind && *kind >= 0 && *kind <= 2);
+  const size_t stat = known && type == 3 ? static_cast<size_t>(*kind) : 0;
   const std::optional<int64_t> before = net::ReadInt64(header.field(3));
   const std::optional<int64_t> plus = net::ReadInt64(header.field(4));
-  if (before && plus) {
+  if (!known) {
+    eng::log_warning("GameManager::Header_PT_GetStatforTime: field 5 \"{}\" is no stat kind; no stat is raised: {}",
+                     header.field(5).substr(0, 40), header.Describe());
+  } else if (before && plus) {
     const Int slot = type == 1 ? Int::money : type == 2 ? Int::cash : kStatSlots[stat];
     Player(game).Data_int[slot] = *before + *plus;
   } else if (!header.field(3).empty() && !header.field(4).empty()) {
     eng::log_warning("GameManager::Header_PT_GetStatforTime: fields 3 and 4 \"{}\", \"{}\" are not numbers; the slot "
                      "is kept: {}", header.field(3).substr(0, 40), header.field(4).substr(0, 40), header.Describe());
   }
-  const char* flyUp = kFlyUps[type == 3 ? 2 + stat : block];
-  ui::ShowAt(screen, flyUp, true);
-  ui::SetLabelAt(screen, std::string(flyUp) + "/Label", "+" + header.field(4));
+  if (known) {
+    const char* flyUp = kFlyUps[type == 3 ? 2 + stat : block];
+    ui::ShowAt(screen, flyUp, true);
+    ui::SetLabelAt(screen, std::string(flyUp) + "/Label", "+" + header.field(4));
+  }
   PartOf<GameManagerTopBarPart>(game).bmainmoneyup = type;
   PartOf<GameManagerTopBarPart>(game).maingoodsbefore = before.value_or(0);
   PartOf<GameManagerTopBarPart>(game).maingoodsplus = static_cast<int32_t>(plus.value_or(0));
-  // The kind of the stat just raised, so the count-up animates that stat's label.
-  PartOf<GameManagerTopBarPart>(game).maingoodsstattype = static_cast<int32_t>(stat);
+  // The kind of the stat just raised, so the count-up animates that stat's label; an unknown
+  // kind is kept as sent (-1 when it is no number), and the count-up shows no label for it.
+  const int32_t sent = kind.value_or(-1);
+  PartOf<GameManagerTopBarPart>(game).maingoodsstattype =
+      type != 3 ? (sent >= 0 && sent <= 2 ? sent : 0) : known ? static_cast<int32_t>(stat) : sent;
 }
 
 }  // namespace

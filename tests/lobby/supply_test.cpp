@@ -233,6 +233,23 @@ TEST_F(SupplyReply, ASingleCollectionRaisesItsSlotAndCountsUp) {
   }
 }
 
+// A stat kind the client does not know names no stat: the slots the body records set stay,
+// and no reaction shows, whatever the kind looks like.
+TEST_F(SupplyReply, AnUnknownStatKindRaisesNoStatAndShowsNoReaction) {
+  for (const char* kind : {"3", "-1", "x"}) {
+    for (Int slot : {Int::stat_rich, Int::stat_manner, Int::stat_sexy}) Player().Data_int[slot] = 7;
+    Reply(std::string("4,True,3,40,5,") + kind + ",False");
+    EXPECT_TRUE(logged(eng::LogLevel::warning, std::string("field 5 \"") + kind + "\" is no stat kind")) << kind;
+    for (Int slot : {Int::stat_rich, Int::stat_manner, Int::stat_sexy}) EXPECT_EQ(Player().Data_int[slot], 7) << kind;
+    for (const char* flyUp : {"Power/Money/GetReAction", "Power/Ticket/GetReAction", "Power/Ganzi/GetReAction"}) {
+      EXPECT_FALSE(Shown(flyUp)) << kind << " " << flyUp;
+    }
+    EXPECT_NE(PartOf<GameManagerTopBarPart>(game()).maingoodsstattype, 0) << kind;
+    PartOf<GameManagerTopBarPart>(game()).bmainmoneyup = 0;
+    advance(1.0f);
+  }
+}
+
 TEST_F(SupplyReply, AFailedCollectionOnlyRearmsTheFlashes) {
   Player().Data_int[Int::money] = 5;
   Reply("4,False,1,100,25,,True");

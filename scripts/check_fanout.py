@@ -12,7 +12,10 @@ Ceilings: the forward headers 80; each part header of a feature (`process_button
 `game_manager_*_part.h` outside game/ui/ and game/net/) and each settings part (the parts that
 game/net/game_manager_settings_parts.h gathers, game_manager_settings_part.h among them) 25.
 scripts/fanout_ceilings.txt lowers or raises one header's ceiling (`CEILING PATH`); a raised
-one is debt, and a figure that has come down below it says so, so the line can follow it."""
+one is debt, and a figure that has come down below it says so, so the line can follow it.
+scripts/fanout_held.txt holds other headers that many sources read (the plain state structs
+the parts derive from, the forwarding calls) at their figure (`CEILING PATH`), so that they
+cannot grow unseen either; each line, too, may only go down."""
 import collections, os, re, subprocess, sys
 
 GOAL_FWD, GOAL_PART = 80, 25
@@ -71,6 +74,21 @@ def main(argv):
     for path in FWD:
         checked[path] = GOAL_FWD
     status = 0
+    held = set()
+    held_file = os.path.join(src, "scripts/fanout_held.txt")
+    if os.path.exists(held_file):
+        with open(held_file) as f:
+            for n, line in enumerate(f, 1):
+                line = line.split("#")[0].strip()
+                if not line:
+                    continue
+                ceiling, path = line.split()
+                if not os.path.exists(os.path.join(src, path)) or path in checked:
+                    print(f"fanout_held.txt:{n}: {path} is no header outside the checked ones")
+                    status = 1
+                    continue
+                checked[path] = int(ceiling)
+                held.add(path)
     ceilings_file = os.path.join(src, "scripts/fanout_ceilings.txt")
     if os.path.exists(ceilings_file):
         with open(ceilings_file) as f:
@@ -86,7 +104,7 @@ def main(argv):
                 checked[path] = int(ceiling)
     for path, ceiling in sorted(checked.items()):
         figure = len(seen.get(path, ()))
-        goal = GOAL_FWD if path in FWD else GOAL_PART
+        goal = GOAL_FWD if path in FWD else 0 if path in held else GOAL_PART
         if "--print" in argv:
             print(f"{figure:5d} / {ceiling:3d} {path}")
         if figure > ceiling:

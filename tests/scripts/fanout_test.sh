@@ -46,4 +46,15 @@ run >/dev/null || { echo "a game/net part outside the settings was held to the f
 echo "#include \"$settings\"" >"$plant/src/game/net/game_manager_settings_parts.h"
 out=$(run) && { echo "a settings part read by 26 sources passed"; exit 1; }
 grep -q "^$settings: 26 sources" <<<"$out" || { echo "the grown settings part is not named: $out"; exit 1; }
+rm "$plant/src/game/net/game_manager_settings_parts.h"
+state=game/lobby/planted_state.h
+touch "$plant/src/$state"
+echo "40 $state" >"$plant/src/scripts/fanout_held.txt"
+deps 40 "$state"
+run >/dev/null || { echo "a held header at its line was refused"; exit 1; }
+deps 41 "$state"
+out=$(run) && { echo "a held header read past its line passed"; exit 1; }
+grep -q "^$state: 41 sources" <<<"$out" || { echo "the grown held header is not named: $out"; exit 1; }
+echo "40 game/lobby/no_such_state.h" >"$plant/src/scripts/fanout_held.txt"
+run >/dev/null && { echo "a held line for no header passed"; exit 1; }
 echo ok

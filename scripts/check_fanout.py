@@ -44,6 +44,18 @@ def readers(deps_text, build, src):
     return seen
 
 
+def listed(path):
+    """The (line number, ceiling, header) lines of a ceilings file; none when it is absent."""
+    if not os.path.exists(path):
+        return
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.split("#")[0].strip()
+            if line:
+                ceiling, header = line.split()
+                yield n, ceiling, header
+
+
 def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     if len(args) < 2:
@@ -75,33 +87,19 @@ def main(argv):
         checked[path] = GOAL_FWD
     status = 0
     held = set()
-    held_file = os.path.join(src, "scripts/fanout_held.txt")
-    if os.path.exists(held_file):
-        with open(held_file) as f:
-            for n, line in enumerate(f, 1):
-                line = line.split("#")[0].strip()
-                if not line:
-                    continue
-                ceiling, path = line.split()
-                if not os.path.exists(os.path.join(src, path)) or path in checked:
-                    print(f"fanout_held.txt:{n}: {path} is no header outside the checked ones")
-                    status = 1
-                    continue
-                checked[path] = int(ceiling)
-                held.add(path)
-    ceilings_file = os.path.join(src, "scripts/fanout_ceilings.txt")
-    if os.path.exists(ceilings_file):
-        with open(ceilings_file) as f:
-            for n, line in enumerate(f, 1):
-                line = line.split("#")[0].strip()
-                if not line:
-                    continue
-                ceiling, path = line.split()
-                if path not in checked:
-                    print(f"fanout_ceilings.txt:{n}: {path} is no checked header")
-                    status = 1
-                    continue
-                checked[path] = int(ceiling)
+    for n, ceiling, path in listed(os.path.join(src, "scripts/fanout_held.txt")):
+        if not os.path.exists(os.path.join(src, path)) or path in checked:
+            print(f"fanout_held.txt:{n}: {path} is no header outside the checked ones")
+            status = 1
+            continue
+        checked[path] = int(ceiling)
+        held.add(path)
+    for n, ceiling, path in listed(os.path.join(src, "scripts/fanout_ceilings.txt")):
+        if path not in checked:
+            print(f"fanout_ceilings.txt:{n}: {path} is no checked header")
+            status = 1
+            continue
+        checked[path] = int(ceiling)
     for path, ceiling in sorted(checked.items()):
         figure = len(seen.get(path, ()))
         goal = GOAL_FWD if path in FWD else 0 if path in held else GOAL_PART

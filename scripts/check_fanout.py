@@ -15,7 +15,8 @@ scripts/fanout_ceilings.txt lowers or raises one header's ceiling (`CEILING PATH
 one is debt, and a figure that has come down below it says so, so the line can follow it.
 scripts/fanout_held.txt holds other headers that many sources read (the plain state structs
 the parts derive from, the forwarding calls) at their figure (`CEILING PATH`), so that they
-cannot grow unseen either; each line, too, may only go down."""
+cannot grow unseen either: a change that adds a reader raises its line, and one that drops
+readers is asked to lower it."""
 import collections, os, re, subprocess, sys
 
 GOAL_FWD, GOAL_PART = 80, 25

@@ -15,7 +15,7 @@
 #include "game/events/running_events.h"
 #include "game/lobby/process_button_lobby_banner_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_frame_part.h"

@@ -27,7 +27,7 @@
 #include "game/events/ranking_event_screens.h"
 #include "game/events/ranking_event_table.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/server_start_date.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -25,7 +25,7 @@
 #include "game/lobby/lobby_windows.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

@@ -8,6 +8,7 @@
 #include "game/items/game_manager_items_header_part.h"
 #include "game/items/game_manager_items_part.h"
 #include "game/items/game_manager_owned_girls_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 
 // The item screens' parts of the game controller in one base, from which the complete class
 // (game/stage/) derives: a new part of the item screens edits this folder only.
@@ -19,7 +20,8 @@ class GameManagerItemsParts
       public GameManagerItemsHeaderPart,
       public GameManagerFoundGirlListPart,
       public GameManagerInventoryDotsPart,
-      public GameManagerGoodsTabsPart {};
+      public GameManagerGoodsTabsPart,
+      public GameManagerStoreSettingsPart {};
 
 // The same parts, for their accessors' instantiation in game/stage/ (X on each).
 #define GC_ITEMS_GAME_MANAGER_PARTS(X) \
@@ -30,4 +32,5 @@ class GameManagerItemsParts
   X(GameManagerItemsHeaderPart) \
   X(GameManagerFoundGirlListPart) \
   X(GameManagerInventoryDotsPart) \
-  X(GameManagerGoodsTabsPart)
+  X(GameManagerGoodsTabsPart) \
+  X(GameManagerStoreSettingsPart)

@@ -2,6 +2,8 @@
 #include "game/items/items_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/net/user_data_sections.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/data/util_codec.h"
 #include "game/girls/game_manager_girl_filter_part.h"
 #include "game/items/game_manager_found_girl_list_part.h"
@@ -11,6 +13,10 @@
 #include "game/ui/process_button_core_part.h"
 
 void RegisterItems(FeatureRegistry& registry) {
+  // Its settings in the user data, kept as the server sends them.
+  registry.userDataSections.push_back({26, "chaos cube discounts", &net::KeepText<&GameManagerStoreSettingsPart::admin_cubeDicount>});
+  registry.userDataSections.push_back({36, "daily charge group", &net::KeepText<&GameManagerStoreSettingsPart::dailyCharge_new>});
+  registry.userDataSections.push_back({39, "package store special package", &net::KeepText<&GameManagerStoreSettingsPart::admin_packageStoreSpecialPackage>});
   // Its rows of the shared kind tables.
   registry.recordKinds.push_back(replies::ItemsRecordKinds());
   registry.confirmKinds.push_back(askcontent::ItemsConfirmKinds());

@@ -13,7 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/ui/loop_support.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

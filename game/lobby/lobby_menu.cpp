@@ -27,7 +27,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"

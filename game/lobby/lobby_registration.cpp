@@ -4,11 +4,20 @@
 #include "game/lobby/lobby_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/net/user_data_sections.h"
+#include "game/lobby/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/lobby/game_manager_lobby_header_part.h"
 #include "game/net/header/header_case_rows.h"
 #include "game/ui/reaction_reward_kinds.h"
 
 void RegisterLobby(FeatureRegistry& registry) {
+  // Its settings in the user data, kept as the server sends them.
+  registry.userDataSections.push_back({12, "banner popups", &net::KeepText<&GameManagerSpecialOffersPart::admin_bannerpopup>});
+  registry.userDataSections.push_back({32, "purchase event flag", &net::KeepText<&GameManagerSpecialOffersPart::admin_EventFlag>});
+  registry.userDataSections.push_back({33, "ranking event buff", &net::KeepText<&GameManagerBonusSettingsPart::admin_RankingeventBuff>});
+  registry.userDataSections.push_back({34, "dirty fight double reward", &net::KeepText<&GameManagerBonusSettingsPart::dirtyFightDoubleFlag>});
+  registry.userDataSections.push_back({37, "special-price package", &net::KeepText<&GameManagerSpecialOffersPart::admin_specialPricePackageData>});
   // Its rows of the shared kind tables.
   registry.recordKinds.push_back(replies::LobbyRecordKinds());
   registry.confirmKinds.push_back(askcontent::LobbyConfirmKinds());

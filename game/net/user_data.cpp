@@ -22,15 +22,11 @@
 #include "game/data/short_number.h"
 #include "game/net/controller_hooks.h"
 #include "game/net/game_manager.h"
-#include "game/net/game_manager_bonus_settings_part.h"
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_contents_on_off_part.h"
-#include "game/net/game_manager_open_schedule_part.h"
 #include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/net/game_manager_special_offers_part.h"
-#include "game/net/game_manager_store_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/net/user_data_sections.h"
 
@@ -522,32 +518,22 @@ bool GameManagerCorePart::ReceiveUserData(std::string_view GetData) {
   GameManagerSettingsPart& settings = PartOf<GameManagerSettingsPart>(*this);
   GameManagerContentSettingsPart& content = PartOf<GameManagerContentSettingsPart>(*this);
   GameManagerContentsOnOffPart& onOff = PartOf<GameManagerContentsOnOffPart>(*this);
-  GameManagerOpenSchedulePart& schedules = PartOf<GameManagerOpenSchedulePart>(*this);
   GameManagerServerStartPart& serverStart = PartOf<GameManagerServerStartPart>(*this);
   GameManagerPremiumPackagesPart& packages = PartOf<GameManagerPremiumPackagesPart>(*this);
-  GameManagerSpecialOffersPart& offers = PartOf<GameManagerSpecialOffersPart>(*this);
-  GameManagerStoreSettingsPart& store = PartOf<GameManagerStoreSettingsPart>(*this);
-  GameManagerBonusSettingsPart& bonus = PartOf<GameManagerBonusSettingsPart>(*this);
-  std::string* const texts[] = {&content.admin_lobbymenu,    &content.admin_eventcontent,
-                                &offers.admin_bannerpopup,   &packages.admin_realpantipackage,
-                                &onOff.admin_contentsOnOff,  &serverStart.admin_serverStartDate,
-                                &schedules.admin_contentsOpenTerms};
-  for (size_t i = 0; i < std::size(texts); ++i) texts[i]->assign(s[10 + i]);
+  // The settings the machinery reads; those only features read are their sections below.
+  content.admin_lobbymenu.assign(s[10]);
+  content.admin_eventcontent.assign(s[11]);
+  packages.admin_realpantipackage.assign(s[13]);
+  onOff.admin_contentsOnOff.assign(s[14]);
+  serverStart.admin_serverStartDate.assign(s[15]);
   settings.periodevent_info.assign(s[18]);
   settings.admin_noticemessage.assign(s[20]);
-  schedules.dirtyFightServerSchedule.assign(s[21]);
   settings.admin_realTimeCDNVersion.assign(s[23]);
-  schedules.onePunchServerSchedule.assign(s[24]);
-  store.admin_cubeDicount.assign(s[26]);
   settings.admin_cafeLinkNum.assign(s[27]);
   packages.admin_premiumShopInfo.assign(s[28]);
   packages.admin_PremiumShopRedDotReset.assign(s[29]);
-  std::string* const tail[] = {&content.admin_AccessoryGacha,          &offers.admin_EventFlag,
-                               &bonus.admin_RankingeventBuff,         &bonus.dirtyFightDoubleFlag,
-                               &settings.newTutorial,                 &store.dailyCharge_new,
-                               &offers.admin_specialPricePackageData, &schedules.pvpTotalOpenDay,
-                               &store.admin_packageStoreSpecialPackage};
-  for (size_t i = 0; i < std::size(tail); ++i) tail[i]->assign(s[31 + i]);
+  content.admin_AccessoryGacha.assign(s[31]);
+  settings.newTutorial.assign(s[35]);
   for (const UserDataSectionReader& reader : UserDataSectionReaders()) {
     if (reader.section < kSectionCount) {
       reader.read(ControllerOf(*this), s[reader.section]);

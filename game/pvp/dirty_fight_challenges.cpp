@@ -22,7 +22,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/contest_kit.h"
 #include "game/pvp/dirty_fight_league_kit.h"

@@ -10,7 +10,7 @@
 #include "game/client/util_helpers.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/game_platform.h"
 #include "game/net/reply_text.h"
 #include "game/ui/game_manager_reward_part.h"

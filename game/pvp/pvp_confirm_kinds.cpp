@@ -16,7 +16,7 @@
 #include "game/data/combat/list_text.h"
 #include "game/data/player/device_time.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/pvp/process_button_contest_power_part.h"
 #include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_pvp_series_part.h"

@@ -2,10 +2,16 @@
 #include "game/pvp/pvp_kinds.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/net/user_data_sections.h"
+#include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/game_manager_pvp_header_part.h"
 #include "game/net/header/header_case_rows.h"
 
 void RegisterPvp(FeatureRegistry& registry) {
+  // Its user-data sections.
+  registry.userDataSections.push_back({25, "hall of fame", [](GameManager& game, std::string_view text) {
+    PartOf<GameManagerPvpPart>(game).UpdateHallOfFameList(text);
+  }});
   // Its rows of the shared kind tables.
   registry.recordKinds.push_back(replies::PvpRecordKinds());
   registry.confirmKinds.push_back(askcontent::PvpConfirmKinds());

@@ -23,7 +23,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_daily_charge_part.h"

@@ -24,7 +24,7 @@
 #include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_page_kit.h"
 #include "game/shop/process_button_daily_charge_part.h"

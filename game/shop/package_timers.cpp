@@ -13,7 +13,7 @@
 #include "game/data/text_fields.h"
 #include "game/events/running_events.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_purchase_event_part.h"
 #include "game/shop/purchase_event.h"

@@ -11,7 +11,7 @@
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_premium_packages_part.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_shop_part.h"
 

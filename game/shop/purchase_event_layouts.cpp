@@ -19,7 +19,7 @@
 #include "game/data/playerinfo.h"
 #include "game/data/text_fields.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/process_button_package_store_part.h"
 #include "game/shop/process_button_billing_part.h"

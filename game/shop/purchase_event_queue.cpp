@@ -20,7 +20,7 @@
 #include "game/items/game_manager_items_part.h"
 #include "game/lobby/process_button_package_switches_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/process_button_purchase_event_part.h"

@@ -1,21 +1,10 @@
 #include <span>
-#include <string_view>
+#include <vector>
 
 #include "game/net/user_data_sections.h"
-#include "game/stage/game_manager_class.h"
-
-namespace {
-
-template <auto Method>
-void Read(GameManager& game, std::string_view text) {
-  (game.*Method)(text);
-}
-
-}  // namespace
+#include "game/ui/process_button.h"
 
 std::span<const UserDataSectionReader> UserDataSectionReaders() {
-  static constexpr UserDataSectionReader kRows[] = {
-      {25, "hall of fame", &Read<&GameManager::UpdateHallOfFameList>},
-  };
-  return kRows;
+  static const std::vector<UserDataSectionReader> rows = Features().userDataSections;
+  return rows;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/net/header/header_cases.h"
+#include "game/net/user_data_sections.h"
 #include "game/ui/frame_sections.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/ui_state_cases.h"
@@ -55,6 +56,9 @@ struct FeatureRegistry {
   };
   std::vector<ReactionStep> rewardReactions;
   std::vector<ReactionStep> showReactions;
+  // The user-data sections the feature reads (user_data_sections.h), among them the
+  // settings only features read.
+  std::vector<UserDataSectionReader> userDataSections;
   // Single calls the shared dialogs make into the feature that owns them; unset, nothing
   // happens (and no recipe is found).
   struct Calls {

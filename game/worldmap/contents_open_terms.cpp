@@ -4,7 +4,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/slot_array.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/worldmap/process_button_contents_open_terms_part.h"
 

@@ -19,7 +19,7 @@
 #include "game/lobby/minigame_window.h"
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/net/server_start_date.h"
 #include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"

@@ -24,7 +24,7 @@
 #include "game/lobby/minigame_window.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/net/server_start_date.h"
 #include "game/net/game_platform.h"
 #include "game/net/request_kinds.h"

@@ -2,6 +2,8 @@
 #include "game/net/header/header_case_rows.h"
 #include "game/stage/features.h"
 #include "game/ui/process_button.h"
+#include "game/net/user_data_sections.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/ui/reaction_reward_kinds.h"
 #include "game/worldmap/game_manager_worldmap_header_part.h"
 #include "game/worldmap/game_manager_worldmap_part.h"
@@ -10,6 +12,11 @@
 #include "game/worldmap/worldmap_kinds.h"
 
 void RegisterWorldmap(FeatureRegistry& registry) {
+  // Its settings in the user data, kept as the server sends them.
+  registry.userDataSections.push_back({16, "contents open terms", &net::KeepText<&GameManagerOpenSchedulePart::admin_contentsOpenTerms>});
+  registry.userDataSections.push_back({21, "dirty fight schedule", &net::KeepText<&GameManagerOpenSchedulePart::dirtyFightServerSchedule>});
+  registry.userDataSections.push_back({24, "one-punch schedule", &net::KeepText<&GameManagerOpenSchedulePart::onePunchServerSchedule>});
+  registry.userDataSections.push_back({38, "server PvP open day", &net::KeepText<&GameManagerOpenSchedulePart::pvpTotalOpenDay>});
   // Its rows of the shared kind tables.
   registry.recordKinds.push_back(replies::WorldmapRecordKinds());
   registry.recordKinds.push_back(replies::MysteryDungeonRecordKinds());

@@ -17,7 +17,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/pvp/game_manager_pvp_part.h"
 #include "game/pvp/process_button_dirty_fight_challenge_part.h"
 #include "game/pvp/process_button_dirty_fight_league_part.h"

@@ -31,7 +31,7 @@
 #include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_core_part.h"

@@ -12,7 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "items/item_records.h"

@@ -18,7 +18,7 @@
 #include "game/items/process_button_chaos_cube_results_part.h"
 #include "game/items/process_button_item_growth_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/net/header/reply_header.h"
 #include "game/replies/data_record.h"
 #include "game/ui/process_button_core_part.h"

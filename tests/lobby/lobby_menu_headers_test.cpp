@@ -11,7 +11,7 @@
 #include "game/lobby/lobby_menu_state.h"
 #include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"

@@ -18,7 +18,7 @@
 #include "game/net/game_manager_contents_on_off_part.h"
 #include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/game_manager_server_start_part.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "held_clock_stage.h"

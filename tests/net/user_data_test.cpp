@@ -17,11 +17,17 @@
 #include "game/data/playerinfo.h"
 #include "game/events/lobbyevents/process_button_notices_part.h"
 #include "game/net/game_manager.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
+#include "game/net/game_manager_content_settings_part.h"
+#include "game/net/game_manager_contents_on_off_part.h"
+#include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/reply_text.h"
 #include "game/pvp/pvp_state.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "localserver/userdata_fixture.h"
@@ -125,6 +131,42 @@ TEST_F(UserData, TheHallOfFameSectionReachesTheControllersRecords) {
   ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply({{25, "7#King#11#0#3#u7@18#Legend#1#0#2#a"}})));
   EXPECT_EQ(pvp.hallofFameList, (std::map<std::string, std::string>{{"7", "King#11#0#3#u7"}, {"9", "old"}}));
   EXPECT_EQ(pvp.hallofFameLegendList, (std::map<std::string, std::string>{{"1", "Legend#1#0#2#a"}}));
+}
+
+// Each setting section lands in its field, whether the machinery writes it or the feature
+// that reads it registered the section.
+TEST_F(UserData, EverySettingSectionReachesItsField) {
+  const std::pair<int, const std::string*> fields[] = {
+      {10, &PartOf<GameManagerContentSettingsPart>(*game).admin_lobbymenu},
+      {11, &PartOf<GameManagerContentSettingsPart>(*game).admin_eventcontent},
+      {12, &PartOf<GameManagerSpecialOffersPart>(*game).admin_bannerpopup},
+      {13, &PartOf<GameManagerPremiumPackagesPart>(*game).admin_realpantipackage},
+      {14, &PartOf<GameManagerContentsOnOffPart>(*game).admin_contentsOnOff},
+      {15, &PartOf<GameManagerServerStartPart>(*game).admin_serverStartDate},
+      {16, &PartOf<GameManagerOpenSchedulePart>(*game).admin_contentsOpenTerms},
+      {18, &PartOf<GameManagerSettingsPart>(*game).periodevent_info},
+      {20, &PartOf<GameManagerSettingsPart>(*game).admin_noticemessage},
+      {21, &PartOf<GameManagerOpenSchedulePart>(*game).dirtyFightServerSchedule},
+      {23, &PartOf<GameManagerSettingsPart>(*game).admin_realTimeCDNVersion},
+      {24, &PartOf<GameManagerOpenSchedulePart>(*game).onePunchServerSchedule},
+      {26, &PartOf<GameManagerStoreSettingsPart>(*game).admin_cubeDicount},
+      {27, &PartOf<GameManagerSettingsPart>(*game).admin_cafeLinkNum},
+      {28, &PartOf<GameManagerPremiumPackagesPart>(*game).admin_premiumShopInfo},
+      {29, &PartOf<GameManagerPremiumPackagesPart>(*game).admin_PremiumShopRedDotReset},
+      {31, &PartOf<GameManagerContentSettingsPart>(*game).admin_AccessoryGacha},
+      {32, &PartOf<GameManagerSpecialOffersPart>(*game).admin_EventFlag},
+      {33, &PartOf<GameManagerBonusSettingsPart>(*game).admin_RankingeventBuff},
+      {34, &PartOf<GameManagerBonusSettingsPart>(*game).dirtyFightDoubleFlag},
+      {35, &PartOf<GameManagerSettingsPart>(*game).newTutorial},
+      {36, &PartOf<GameManagerStoreSettingsPart>(*game).dailyCharge_new},
+      {37, &PartOf<GameManagerSpecialOffersPart>(*game).admin_specialPricePackageData},
+      {38, &PartOf<GameManagerOpenSchedulePart>(*game).pvpTotalOpenDay},
+      {39, &PartOf<GameManagerStoreSettingsPart>(*game).admin_packageStoreSpecialPackage},
+  };
+  Sections sections;
+  for (const auto& [section, field] : fields) sections.emplace_back(section, "v" + std::to_string(section));
+  ASSERT_TRUE(test_support::ReceiveUserData(*game, UserDataReply(sections)));
+  for (const auto& [section, field] : fields) EXPECT_EQ(*field, "v" + std::to_string(section)) << "section " << section;
 }
 
 TEST_F(UserData, SchedulesFillTheirGridsAndAReReadKeepsTheRowsItDoesNotName) {

@@ -13,7 +13,7 @@
 #include "game/data/playerinfo.h"
 #include "game/events/process_button_event_data_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/store_rules.h"

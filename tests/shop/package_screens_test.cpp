@@ -15,7 +15,7 @@
 #include "game/items/process_button_store_back_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/shop/packages/process_button_package_pages_part.h"
 #include "game/shop/process_button_daily_charge_part.h"
 #include "game/shop/process_button_purchase_event_part.h"

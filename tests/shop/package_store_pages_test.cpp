@@ -19,7 +19,7 @@
 #include "game/data/player/slot_array.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"

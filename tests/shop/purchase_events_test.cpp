@@ -16,7 +16,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/file_manager.h"
-#include "game/net/game_manager_special_offers_part.h"
+#include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/game_platform.h"
 #include "game/shop/game_manager_shop_part.h"
 #include "game/shop/packages/process_button_package_store_part.h"

@@ -23,7 +23,7 @@
 #include "game/items/process_button_item_upgrade_choice_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_confirm_part.h"
 #include "game/ui/process_button_content_part.h"

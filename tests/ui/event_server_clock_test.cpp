@@ -16,7 +16,7 @@
 #include "game/events/running_events.h"
 #include "game/events/process_button_events_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
 #include "support/game_stage_fixture.h"

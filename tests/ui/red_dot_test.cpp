@@ -23,7 +23,7 @@
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/net/game_manager_premium_packages_part.h"
 #include "game/net/game_manager_server_start_part.h"
 #include "game/net/game_platform.h"

@@ -17,7 +17,7 @@
 #include "game/guild/process_button_guild_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_core_part.h"

@@ -18,7 +18,7 @@
 #include "game/lobby/process_button_market_played_part.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/game_manager_contents_on_off_part.h"
-#include "game/net/game_manager_open_schedule_part.h"
+#include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/net/game_manager_server_start_part.h"
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"

@@ -19,7 +19,7 @@
 #include "game/lobby/menu_screen_kit.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"

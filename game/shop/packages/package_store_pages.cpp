@@ -22,7 +22,7 @@
 #include "game/events/running_events.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_store_settings_part.h"
+#include "game/items/game_manager_store_settings_part.h"
 #include "game/shop/limited_goods.h"
 #include "game/shop/packages/package_offer_rules.h"
 #include "game/shop/packages/process_button_package_offers_part.h"

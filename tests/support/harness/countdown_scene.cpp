@@ -7,7 +7,7 @@
 #include "game/lobby/daily_mission_icons.h"
 #include "game/lobby/process_button_daily_mission_boxes_part.h"
 #include "game/net/game_manager_access.h"
-#include "game/net/game_manager_bonus_settings_part.h"
+#include "game/lobby/game_manager_bonus_settings_part.h"
 #include "game/pvp/pvp_state.h"
 #include "game/shop/summon/process_button_vip_store_part.h"
 #include "game/ui/process_button_helpers_part.h"

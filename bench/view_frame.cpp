@@ -103,6 +103,23 @@ struct Page {
 
 enum class Mode { no_view, view_no_page, page_open };
 
+// Starts the view beside an open lobby; false, with the benchmark skipped, when either failed.
+bool StartView(benchmark::State& state, const Lobby& lobby, view::ViewServer& server) {
+  std::string why;
+  if (!lobby.ok || !server.start(0, &why)) {
+    state.SkipWithError(lobby.ok ? why.c_str() : "the lobby did not open");
+    return false;
+  }
+  return true;
+}
+
+// A page on the view, once the server sees it watching.
+std::unique_ptr<Page> OpenPage(view::ViewServer& server) {
+  auto page = std::make_unique<Page>(server.port());
+  while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return page;
+}
+
 void BM_LobbyFrame(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
   const auto mode = static_cast<Mode>(state.range(0));
@@ -114,16 +131,9 @@ void BM_LobbyFrame(benchmark::State& state) {
       return;
     }
     view::ViewServer server;
-    std::string why;
+    if (mode != Mode::no_view && !StartView(state, lobby, server)) return;
     std::unique_ptr<Page> page;
-    if (mode != Mode::no_view && !server.start(0, &why)) {
-      state.SkipWithError(why.c_str());
-      return;
-    }
-    if (mode == Mode::page_open) {
-      page = std::make_unique<Page>(server.port());
-      while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (mode == Mode::page_open) page = OpenPage(server);
     for (auto _ : state) {
       // A page open sees a tree that changed in every frame: the dearest case.
       if (mode == Mode::page_open) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
@@ -156,16 +166,9 @@ void BM_ViewUpdate(benchmark::State& state) {
   {
     Lobby lobby;
     view::ViewServer server;
-    std::string why;
-    if (!lobby.ok || !server.start(0, &why)) {
-      state.SkipWithError("no lobby or no view");
-      return;
-    }
+    if (!StartView(state, lobby, server)) return;
     std::unique_ptr<Page> page;
-    if (with_page) {
-      page = std::make_unique<Page>(server.port());
-      while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (with_page) page = OpenPage(server);
     // The CPU column is this thread's time: the client's, without the server threads'.
     for (auto _ : state) {
       if (with_page) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
@@ -186,11 +189,7 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
   {
     Lobby lobby;
     view::ViewServer server;
-    std::string why;
-    if (!lobby.ok || !server.start(0, &why)) {
-      state.SkipWithError("no lobby or no view");
-      return;
-    }
+    if (!StartView(state, lobby, server)) return;
     auto page = std::make_unique<Page>(server.port());
     std::atomic<bool> running{true};
     // The client's frame loop, paced as the live loop paces it.

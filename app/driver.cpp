@@ -21,6 +21,7 @@
 #include "app/view/view_server.h"
 #include "engine/core/world.h"
 #include "engine/services/files.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/local_store.h"
 #include "engine/services/services.h"
 #include "game/game_statics.h"
@@ -258,6 +259,17 @@ int Run(const Options& options, std::ostream& out, std::ostream& err, std::istre
   // The data folder first: a folder that cannot be used stops the run before anything starts.
   const std::filesystem::path root = svc::choose_root(options.data_dir, std::getenv(svc::kHomeEnvVar),
                                                       std::getenv("HOME"));
+  // One client a data folder: a second one would write the same settings, store and orders.
+  auto folder_lock = svc::FolderLock::take(root, "gameclient");
+  if (!folder_lock) {
+    if (folder_lock.error().kind == svc::ErrorKind::Busy) {
+      err << "gameclient: " << folder_lock.error().message << std::endl;
+    } else {
+      err << "gameclient: cannot use the data folder " << root.string() << ": " << folder_lock.error().message
+          << std::endl;
+    }
+    return 1;
+  }
   svc::CurlHttpOptions http_options;
   http_options.connect_timeout = kConnectTimeout;
   auto services = svc::open_device_services(root, http_options);

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <optional>
 
+#include "engine/services/files.h"
 #include "engine/services/receipt.h"
 #include "localserver/form.h"
 
@@ -20,7 +22,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
     }
     if (name == "--help" || name == "-h") return CommandLine::help;
     if (name != "--port" && name != "--fixtures" && name != "--content" && name != "--version" &&
-        name != "--store-key") {
+        name != "--store-key" && name != "--data-dir") {
       *error = fmt::format("unknown option {}", args[i]);
       return CommandLine::refused;
     }
@@ -46,6 +48,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
       options->fixtures_dir = *value;
     } else if (name == "--content") {
       options->content_dir = *value;
+    } else if (name == "--data-dir") {
+      options->data_dir = *value;
     } else if (name == "--store-key") {
       // A key that is no key would refuse every receipt: better said at the start.
       const std::optional<std::string> key = eng::services::receipt::Base64Decode(*value);
@@ -67,20 +71,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, LocalServerOp
   return CommandLine::serve;
 }
 
+std::filesystem::path DefaultDataDir(const char* home_env, const char* home) {
+  // Beside the client's own root ("~/.gameclient" -> "~/.gameclient-localserver"), never in it:
+  // the client's built-in server keeps its orders there, and the two must not share them.
+  const std::filesystem::path client = eng::services::choose_root(std::nullopt, home_env, home);
+  return client.parent_path() / (client.filename().string() + "-localserver");
+}
+
 std::string CommandLineUsage() {
   const LocalServerOptions defaults;
   return fmt::format(
-      "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--version V] [--store-key KEY]\n"
+      "usage: localserver [--port N] [--fixtures DIR] [--content DIR] [--data-dir DIR] [--version V]\n"
+      "                   [--store-key KEY]\n"
       "  serves the login, game and content servers on 127.0.0.1 until SIGINT or SIGTERM\n"
       "  every option is optional; options take their value as --opt VALUE or --opt=VALUE\n"
       "  --port N        the port to listen on; 0 picks a free one (default {})\n"
       "  --fixtures DIR  the fixture folder (default {})\n"
       "  --content DIR   the built content: bundles and patch lists (default {})\n"
+      "  --data-dir DIR  where the granted orders are kept, so that a restart never grants an order\n"
+      "                  twice; one server a folder (default {})\n"
       "  --version V     the protocol version the servers accept (default {})\n"
       "  --store-key KEY the local store's public key (its 32 bytes in base64) the receipt checks\n"
       "                  verify with (default none: every receipt is refused)\n"
       "  --help          this text\n",
       defaults.port, LocalServer::DefaultFixturesDir().string(), LocalServer::DefaultContentDir().string(),
+      DefaultDataDir(std::getenv(eng::services::kHomeEnvVar), std::getenv("HOME")).string(),
       defaults.protocol_version);
 }
 

@@ -22,6 +22,7 @@ bool well_formed(std::string_view id) {
 
 Result<std::string> load_or_create_device_id(const std::filesystem::path& data_dir) {
   const auto file = data_dir / "device_id";
+  remove_stale_temporaries(file);
   auto stored = read_file(file);
   if (stored) {
     std::string id = stored.value();

@@ -93,6 +93,36 @@ static Error errno_error(const std::string& what, const fs::path& path) {
   return make_error(ErrorKind::Io, what + " " + path.string() + ": " + std::strerror(errno));
 }
 
+// The temporary name write_file_atomic makes: the file's name, ".tmp" and mkstemp's six letters.
+static bool is_temporary_of(const std::string& name, const std::string& file) {
+  constexpr std::size_t kLetters = 6;
+  if (name.size() != file.size() + 4 + kLetters || !name.starts_with(file) ||
+      name.compare(file.size(), 4, ".tmp") != 0) {
+    return false;
+  }
+  return std::all_of(name.end() - kLetters, name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+int remove_stale_temporaries(const fs::path& path) {
+  const std::string file = path.filename().string();
+  if (file.empty()) return 0;
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : it) {
+    if (!is_temporary_of(entry.path().filename().string(), file)) continue;
+    std::error_code gone;
+    if (fs::symlink_status(entry.path(), gone).type() == fs::file_type::regular && fs::remove(entry.path(), gone)) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 Status write_file_atomic(const fs::path& path, std::string_view bytes, unsigned mode, FileSync sync) {
   if (path.filename().empty()) {
     return make_error(ErrorKind::InvalidArgument, "no file name in " + path.string());

@@ -55,6 +55,11 @@ enum class FileSync { disk, none };
 Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                          unsigned mode = 0644, FileSync sync = FileSync::disk);
 
+// Removes the temporary files that writes of `path` left when their process was killed
+// before the rename ("<name>.tmpXXXXXX" beside it). Only for a file no other process writes
+// at the same time (a locked data folder's). Returns how many it removed; never throws.
+int remove_stale_temporaries(const std::filesystem::path& path);
+
 // Appends `line` and '\n' to `file`, creating it and its folder when missing. A file
 // already longer than `reset_above` bytes is emptied first, so a log stays bounded.
 Status append_line(const std::filesystem::path& file, std::string_view line,

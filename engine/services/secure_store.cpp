@@ -41,6 +41,8 @@ Status MemorySecureStore::remove(std::string_view key) {
 Result<std::unique_ptr<FileSecureStore>> FileSecureStore::open(std::filesystem::path file) {
   std::unique_ptr<FileSecureStore> store(new FileSecureStore(std::move(file)));
   const std::string where = store->m_file.string();
+  // A write killed before its rename left its temporary copy, secrets and all.
+  remove_stale_temporaries(store->m_file);
   // O_NOFOLLOW: a link planted in place of the file must not redirect reads or writes.
   const int fd = ::open(where.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {

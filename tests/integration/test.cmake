@@ -13,3 +13,8 @@ foreach(script IN LISTS driver_scripts)
                    ${PROJECT_SOURCE_DIR}/cmake/run_driver_script.cmake)
   set_tests_properties("AppScript.${script_name}" PROPERTIES LABELS integration TIMEOUT 300)
 endforeach()
+# The standalone local server is run as a program of its own too.
+if(TARGET localserver)
+  add_dependencies(${exe} localserver)
+  target_compile_definitions(${exe} PRIVATE GC_LOCALSERVER_PROGRAM="$<TARGET_FILE:localserver>")
+endif()

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
 
 #include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/services/secure_store.h"
+#include "engine/services/services.h"
 #include "support/harness/services_fixtures.h"
 
 namespace es = eng::services;
@@ -164,6 +172,50 @@ TEST_F(SecureFile, DamagedFileOrLinkIsRefusedAndLeftUntouched) {
   const auto link = dir.path() / "linked";
   fs::create_symlink(target, link);
   EXPECT_FALSE(es::FileSecureStore::open(link));
+}
+
+// A write killed between its temporary file and the rename (here by the file size limit, as
+// deterministic as a kill can be) leaves its secrets behind; the next start removes them.
+TEST(SecureFileStart, RemovesWhatAKilledWriteLeftAndNothingElse) {
+  TempDir dir;
+  const fs::path data = dir.path() / "data";
+  const fs::path store = data / "store";
+  ASSERT_TRUE(es::FileSecureStore::open(store).value()->set("store.key", "the old key"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto opened = es::FileSecureStore::open(store);
+    if (!opened) ::_exit(2);
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{64, 64};
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+    static_cast<void>(opened.value()->set("store.key", std::string(4096, 'k')));
+    ::_exit(4);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child ended with " << status;
+  const auto temporaries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("store.tmp") && name.size() == std::string("store.tmpXXXXXX").size()) names.push_back(name);
+    }
+    return names;
+  };
+  ASSERT_EQ(temporaries().size(), 1u) << "the killed write left no temporary file";
+  // Names that only look alike are another program's business.
+  for (const char* keep : {"store.tmp.bak", "store.tmpABCDEFG", "settings.db.tmpABCDEF", "xstore.tmpABCDEF"}) {
+    test_support::write_all(data / keep, "kept");
+  }
+
+  auto services = es::open_device_services(dir.path());
+  ASSERT_TRUE(services) << services.error().message;
+  EXPECT_TRUE(temporaries().empty());
+  for (const char* keep : {"store.tmp.bak", "store.tmpABCDEFG", "settings.db.tmpABCDEF", "xstore.tmpABCDEF"}) {
+    EXPECT_TRUE(fs::exists(data / keep)) << keep;
+  }
+  EXPECT_EQ(es::FileSecureStore::open(store).value()->get("store.key"), "the old key");
 }
 
 TEST(MemorySecureStore, KeepsValues) {

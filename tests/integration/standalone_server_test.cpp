@@ -1,0 +1,117 @@
+// The standalone local server as a program: its granted orders outlive a kill in its data
+// folder, given or by default, and one folder serves one server at a time.
+#ifdef GC_LOCALSERVER_PROGRAM
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/receipt.h"
+#include "localserver/form.h"
+#include "running_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace rc = eng::services::receipt;
+using integration::RunningProgram;
+
+// A check of one receipt by user "u1", as the client posts it.
+std::string CheckBill(const std::string& gameUrl, const std::string& data) {
+  const std::string base = gameUrl.substr(0, gameUrl.find("/game/"));
+  httplib::Client client(base);
+  const localserver::FormFields form = {{"data", data},          {"type", "42"},       {"User", "u1"},
+                                        {"version", "1118"},      {"clientVersion", "1.0.46"},
+                                        {"authkey", ""},          {"sequence", "0"}};
+  auto res = client.Post("/game/0/Server.aspx", localserver::EncodeUrlEncodedForm(form),
+                         "application/x-www-form-urlencoded");
+  return res ? res->body : "no answer";
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class StandaloneServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_root = fs::temp_directory_path() / ("gc-standalone-" + std::to_string(::getpid()));
+    fs::remove_all(m_root);
+    fs::create_directories(m_root);
+    m_keys = *rc::NewKeyPair();
+    m_bill = "GooglePlay*gc.dia.1*" + rc::Sign(m_keys.privateKey, {"LOCAL.7-kill", "gc.dia.1", "tok-7", 1700000000});
+  }
+  void TearDown() override { fs::remove_all(m_root); }
+
+  std::vector<std::string> Args(const std::optional<fs::path>& dataDir) const {
+    std::vector<std::string> args{"--port", "0", "--store-key", m_keys.publicKey};
+    if (dataDir) args.insert(args.end(), {"--data-dir", dataDir->string()});
+    return args;
+  }
+  std::vector<std::string> Env() const {
+    return {"HOME=" + (m_root / "home").string(), "GAMECLIENT_HOME=" + (m_root / "client").string()};
+  }
+
+  // Grants the order, is killed, starts again on the same folder and is asked once more.
+  void GrantKillAndAskAgain(const std::optional<fs::path>& dataDir) {
+    std::string log;
+    {
+      RunningProgram first(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
+      const auto game = first.LineAfter("game    ");
+      ASSERT_TRUE(game) << first.text();
+      EXPECT_EQ(CheckBill(*game, m_bill).substr(0, 7), "42,True");
+      EXPECT_TRUE(first.WaitFor("granted 100 crystals")) << first.text();
+      first.Kill();
+      log += first.text();
+    }
+    RunningProgram again(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
+    const auto game = again.LineAfter("game    ");
+    ASSERT_TRUE(game) << again.text();
+    EXPECT_EQ(CheckBill(*game, m_bill), "42,False,replay");
+    EXPECT_TRUE(again.WaitFor("refused: replay")) << again.text();
+    again.Kill();
+    log += again.text();
+    EXPECT_EQ(Count(log, "granted"), 1u) << log;
+  }
+
+  fs::path m_root;
+  rc::KeyPair m_keys;
+  std::string m_bill;
+};
+
+TEST_F(StandaloneServer, AnOrderGrantedBeforeAKillIsAReplayAfterTheRestart) {
+  const fs::path folder = m_root / "orders";
+  GrantKillAndAskAgain(folder);
+  EXPECT_TRUE(fs::exists(folder / "granted-orders.json"));
+}
+
+TEST_F(StandaloneServer, WithoutADataFolderItKeepsItsOrdersBesideTheClientsRoot) {
+  GrantKillAndAskAgain(std::nullopt);
+  EXPECT_TRUE(fs::exists(m_root / "client-localserver" / "granted-orders.json"));
+  // Never in the client's own folder, whose built-in server keeps orders of its own.
+  EXPECT_FALSE(fs::exists(m_root / "client"));
+}
+
+TEST_F(StandaloneServer, ASecondServerOnTheSameFolderIsRefusedAndTheFirstServesOn) {
+  const fs::path folder = m_root / "orders";
+  RunningProgram first(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
+  const auto game = first.LineAfter("game    ");
+  ASSERT_TRUE(game) << first.text();
+
+  RunningProgram second(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
+  EXPECT_EQ(second.ExitStatus(), std::optional<int>(1));
+  EXPECT_NE(second.text().find("the data folder " + folder.string() + " is in use by pid "), std::string::npos)
+      << second.text();
+  EXPECT_NE(second.text().find("localserver"), std::string::npos);
+  EXPECT_EQ(CheckBill(*game, m_bill).substr(0, 7), "42,True");
+}
+
+}  // namespace
+#endif

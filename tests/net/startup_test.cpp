@@ -67,6 +67,9 @@ class StartUp : public NetFixture {
     return out;
   }
   bool Started() { return LiveGameManager() != nullptr && LivePart<GameManagerCorePart>()->isInit; }
+  // The stage has no content: once the game runs in the lobby, the pointers of the fixture
+  // player's guide mission find no template for their overlay.
+  void ExpectNoPointerOverlay() { expect_error_log("\"Tutorial/TutorialEffectTotal\" is missing"); }
 
   std::shared_ptr<ScriptedHttpClient> m_scripted = std::make_shared<ScriptedHttpClient>();
   std::map<std::string, ScriptedReply> replies;
@@ -75,6 +78,7 @@ class StartUp : public NetFixture {
 };
 
 TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
+  ExpectNoPointerOverlay();
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   // The game data, the user data, then the requests of the first lobby entry (the guide
@@ -170,6 +174,7 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
 }
 
 TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
+  ExpectNoPointerOverlay();
   CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   replies["9"] = ScriptedReply::text("versionerror");
@@ -186,6 +191,7 @@ TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
 // A refusal ("False" in the header, here a wrong auth key) is reported as one and leaves
 // the tables and the player state as they were.
 TEST_F(StartUp, RefusedGameAndUserDataAreReportedAsRefusals) {
+  ExpectNoPointerOverlay();
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   struct Row {
@@ -313,6 +319,7 @@ TEST_F(StartUp, NoTimeCheckBeforeTheStart) {
 }
 
 TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
+  ExpectNoPointerOverlay();
   GameDataManager::dataversion = 0;
   CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));

@@ -67,9 +67,6 @@ class StartUp : public NetFixture {
     return out;
   }
   bool Started() { return LiveGameManager() != nullptr && LivePart<GameManagerCorePart>()->isInit; }
-  // The stage has no content: once the game runs in the lobby, the pointers of the fixture
-  // player's guide mission find no template for their overlay.
-  void ExpectNoPointerOverlay() { expect_error_log("\"Tutorial/TutorialEffectTotal\" is missing"); }
 
   std::shared_ptr<ScriptedHttpClient> m_scripted = std::make_shared<ScriptedHttpClient>();
   std::map<std::string, ScriptedReply> replies;

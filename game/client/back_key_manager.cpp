@@ -73,13 +73,6 @@ const eng::Object& ScreenOf(const eng::Object& button) {
   return *o;
 }
 
-// Whether a tap on the button would reach its click list now.
-bool TakesTap(const eng::Object& button) {
-  if (!button.active_in_hierarchy()) return false;
-  const eng::ui::Button* widget = button.get<eng::ui::Button>();
-  return widget == nullptr || widget->enabled();
-}
-
 struct Popup {
   eng::Object* root = nullptr;
   eng::Object* close = nullptr;
@@ -165,7 +158,12 @@ std::optional<std::size_t> BackKeyManager::ReachedRegistration(bool& held) {
       continue;
     }
     if (!ScreenOf(*button).active_in_hierarchy()) continue;
-    held = !TakesTap(*button);
+    const eng::ui::Button* widget = button->get<eng::ui::Button>();
+    const bool disabled = widget != nullptr && !widget->enabled();
+    // A hidden button that could still act belongs to a closed panel of the screen, not to a
+    // close its screen holds back.
+    if (!disabled && !button->active_in_hierarchy()) continue;
+    held = disabled;
     return i - 1;
   }
   return std::nullopt;

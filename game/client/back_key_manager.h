@@ -27,10 +27,11 @@ class BackKeyManager : public eng::Behaviour {
   // The button a press would tap now: the newest registration that still lives; null when none.
   static eng::Object* CurrentBackKeyAction();
   // The registration a press reaches: the newest live one whose screen (the button's object
-  // under the UI base) is shown; a hidden screen keeps its button for when it shows again.
-  // `held` when that button cannot take a tap now (hidden or disabled on its shown screen): a
-  // press then leaves it registered, so the back key acts once its screen lets the button act.
-  // Dead registrations met on the way are dropped; none reached gives nullopt.
+  // under the UI base) is shown and whose button is shown or disabled; a hidden screen, or a
+  // closed panel of a shown one, keeps its button for when it shows again. `held` when that
+  // button is disabled (a close its screen holds back, shown or not): a press then leaves it
+  // registered, so the back key acts once the screen lets the button act. Dead registrations
+  // met on the way are dropped; none reached gives nullopt.
   static std::optional<std::size_t> ReachedRegistration(bool& held);
   // Stores the callback, replacing any earlier one.
   static void SetBackKeyCBAction(std::function<void()> action);

@@ -277,4 +277,21 @@ TEST_F(BackKeyScreens, AButtonOfAHiddenScreenWaitsForItsScreen) {
   EXPECT_EQ(taps["First/Close"], 1) << "used once";
 }
 
+// A panel of a shown screen closed by a touch leaves its button registered but hidden: the
+// key passes it and reaches the screen's own close, and the panel's again once it is open.
+TEST_F(BackKeyScreens, AClosedPanelOfAShownScreenIsPassedOver) {
+  eng::ui::Button& exit = Close("Lobby", "ExitButton");
+  BackKeyManager::SetBackKeyAction(&exit.object());
+  eng::ui::Button& panel = Close("Lobby", "Power/OnOff/Sprite");
+  BackKeyManager::SetBackKeyAction(&panel.object());
+  eng::Object& details = *Screen("Lobby").find("Power/OnOff");
+  details.set_active(false);
+  Press();
+  EXPECT_EQ(taps["Lobby/ExitButton"], 1);
+  EXPECT_EQ(taps["Lobby/Power/OnOff/Sprite"], 0);
+  details.set_active(true);
+  Press();
+  EXPECT_EQ(taps["Lobby/Power/OnOff/Sprite"], 1);
+}
+
 }  // namespace

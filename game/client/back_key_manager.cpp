@@ -66,6 +66,13 @@ bool Holds(const eng::Object& root, const eng::Object& button) {
   return false;
 }
 
+// The screen a button belongs to: its ancestor right under the UI base, else its topmost one.
+const eng::Object& ScreenOf(const eng::Object& button) {
+  const eng::Object* o = &button;
+  while (o->parent() != nullptr && o->parent()->name() != "base") o = o->parent();
+  return *o;
+}
+
 struct Popup {
   eng::Object* root = nullptr;
   eng::Object* close = nullptr;
@@ -141,6 +148,27 @@ void BackKeyManager::SetBackKeyAction(eng::Object* action) {
   ShownAtRegistration.push_back(ShownUnder(UiBase(*action)));
 }
 
+std::optional<std::size_t> BackKeyManager::ReachedRegistration(bool& held) {
+  held = false;
+  for (std::size_t i = BackKeyActions.size(); i > 0; --i) {
+    eng::Object* button = BackKeyActions[i - 1].get();
+    if (button == nullptr) {
+      BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      continue;
+    }
+    if (!ScreenOf(*button).active_in_hierarchy()) continue;
+    const eng::ui::Button* widget = button->get<eng::ui::Button>();
+    const bool disabled = widget != nullptr && !widget->enabled();
+    // A hidden button that could still act belongs to a closed panel of the screen, not to a
+    // close its screen holds back.
+    if (!disabled && !button->active_in_hierarchy()) continue;
+    held = disabled;
+    return i - 1;
+  }
+  return std::nullopt;
+}
+
 eng::Object* BackKeyManager::CurrentBackKeyAction() {
   while (!BackKeyActions.empty()) {
     if (eng::Object* top = BackKeyActions.back().get()) return top;
@@ -163,17 +191,19 @@ void BackKeyManager::on_update() {
   if (!enabled.has_value()) return;
   if (stage.offauto) stage.offauto();
 
-  eng::Object* button = CurrentBackKeyAction();
+  bool held = false;
+  const std::optional<std::size_t> at = ReachedRegistration(held);
   const bool fieldOpen = stage.battleFieldOpen && stage.battleFieldOpen();
-  if (button != nullptr && *enabled && !fieldOpen) {
+  if (at.has_value() && !held && *enabled && !fieldOpen) {
+    eng::Object& button = *BackKeyActions[*at].get();
     // The screen's button stays registered while a popup over it closes.
-    if (const Popup popup = PopupOver(*button, ShownAtRegistration.back()); popup.root != nullptr) {
+    if (const Popup popup = PopupOver(button, ShownAtRegistration[*at]); popup.root != nullptr) {
       Close(popup);
       return;
     }
-    BackKeyActions.pop_back();
-    ShownAtRegistration.pop_back();
-    world().input().tap(*button);
+    BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(*at));
+    ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(*at));
+    world().input().tap(button);
     return;
   }
   if (BackKeyCBAction) {

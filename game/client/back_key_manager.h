@@ -9,10 +9,12 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
-// The device's back key clicks the one close button that the topmost screen or popup
+// The device's back key clicks the one close button that the topmost shown screen or popup
 // registered, once; with no usable button it runs a registered callback once. A popup opened
-// after the registration without a button of its own is closed first, by its own close. The handler object "BackKeyManager" lives under "[DontDestroy]Managers" and
-// reads the key once a frame.
+// after the registration without a button of its own is closed first, by its own close. A
+// press never reaches a screen that is not shown, so it never closes the screen in front by a
+// button behind it. The handler object "BackKeyManager" lives under "[DontDestroy]Managers"
+// and reads the key once a frame.
 class BackKeyManager : public eng::Behaviour {
  public:
   // Creates the handler object once; later calls do nothing.
@@ -24,6 +26,13 @@ class BackKeyManager : public eng::Behaviour {
   static void SetBackKeyAction(eng::Object* action);
   // The button a press would tap now: the newest registration that still lives; null when none.
   static eng::Object* CurrentBackKeyAction();
+  // The registration a press reaches: the newest live one whose screen (the button's object
+  // under the UI base) is shown and whose button is shown or disabled; a hidden screen, or a
+  // closed panel of a shown one, keeps its button for when it shows again. `held` when that
+  // button is disabled (a close its screen holds back, shown or not): a press then leaves it
+  // registered, so the back key acts once the screen lets the button act. Dead registrations
+  // met on the way are dropped; none reached gives nullopt.
+  static std::optional<std::size_t> ReachedRegistration(bool& held);
   // Stores the callback, replacing any earlier one.
   static void SetBackKeyCBAction(std::function<void()> action);
 

@@ -19,6 +19,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_navigation_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/topbar/number_text.h"
 
@@ -69,33 +70,25 @@ void ShowTalkBox(ProcessButton& ui, bool anyReady) {
   }
 }
 
-// While the collecting guide mission runs, the stocks are taken in order with the close
-// button locked until the last one.
-void GuideHighlights(eng::Object* screen, const playerinfo& player) {
-  for (const char* path : {"Money/TutorialEffect", "Ticket/TutorialEffect", "Ability/TutorialEffect"}) {
-    ui::ShowAt(screen, path, false);
-  }
-  if (player.Data_int[Int::guidemission_curid] != 4) return;
-  eng::Object* close = screen->find("Tab/Close");
-  auto lockClose = [close](bool locked) {
-    if (close == nullptr) return;
+// While the collecting guide mission runs, the stocks are taken in order (money, tickets, the
+// stat), each highlighted in turn and the blocks after it hidden, with the close locked until
+// the last one. The close shows exactly while it can act: its own guard (a condition-3 guide
+// mission short of its count) keeps it hidden too. Once the order is over, however the stocks
+// were taken (all at once too), every block is shown again.
+void GuideHighlights(ProcessButton& ui, eng::Object* screen, const playerinfo& player) {
+  const bool collecting = player.Data_int[Int::guidemission_curid] == 4;
+  const bool money = collecting && player.Data_int[Int::achieve36count] < 1;
+  const bool ticket = collecting && !money && player.Data_int[Int::achieve37count] < 1;
+  const bool stat = collecting && !money && !ticket && player.Data_int[Int::achieve38count] <= 0;
+  ui::ShowAt(screen, "Money/TutorialEffect", money);
+  ui::ShowAt(screen, "Ticket/TutorialEffect", ticket);
+  ui::ShowAt(screen, "Ability/TutorialEffect", stat);
+  ui::ShowAt(screen, "Ticket", !money);
+  ui::ShowAt(screen, "Ability", !money && !ticket);
+  const bool locked = money || ticket || stat || PartOf<ProcessButtonNavigationPart>(ui).SupplyHeldByGuideMission();
+  if (eng::Object* close = screen->find("Tab/Close")) {
     close->set_active(!locked);
     if (auto* button = close->get<eng::ui::Button>()) button->set_enabled(!locked);
-  };
-  lockClose(true);
-  if (player.Data_int[Int::achieve36count] < 1) {
-    ui::ShowAt(screen, "Money/TutorialEffect", true);
-    ui::ShowAt(screen, "Ticket", false);
-    ui::ShowAt(screen, "Ability", false);
-  } else if (player.Data_int[Int::achieve37count] < 1) {
-    ui::ShowAt(screen, "Ticket", true);
-    ui::ShowAt(screen, "Ticket/TutorialEffect", true);
-    ui::ShowAt(screen, "Ability", false);
-  } else if (player.Data_int[Int::achieve38count] <= 0) {
-    ui::ShowAt(screen, "Ability", true);
-    ui::ShowAt(screen, "Ability/TutorialEffect", true);
-  } else {
-    lockClose(false);
   }
 }
 
@@ -140,7 +133,7 @@ void GameManagerLobbyPart::UpdateTime() {
                  ProcessButtonHelpersPart::GetOverNumString(player.Data_int[Int::cash], 0, "N0"));
   ui::SetLabelAt(screen, "Goods/Dia/DiaCount",
                  topbar::FormatNumber(PartOf<ProcessButtonContentPart>(*ui).userintdata(Int::crystal), "N0"));
-  GuideHighlights(screen, player);
+  GuideHighlights(*ui, screen, player);
   ui::ShowAt(screen, "BtnGetAll/Cover", false);
   click.AddOnClickEvent(screen->find("BtnGetAll"), "btnGetAllClick");
 }

@@ -45,6 +45,8 @@ class ProcessButtonNavigationPart {
   // The supply closes to the lobby after `time` seconds, unless the guide mission waits for
   // the supply (a condition-3 mission short of its count): then nothing happens.
   void CloseSupply(float time);
+  // Whether the current guide mission waits for the supply, so that its close does nothing.
+  bool SupplyHeldByGuideMission() const;
   // The same once per controller, after 1 s.
   void CloseSupply_newTutorial();
   eng::Routine DelayCloseSupply(float time);
@@ -93,6 +95,4 @@ class ProcessButtonNavigationPart {
   // `ChangeUI(target)` as if `via` had been shown in between: the prelude records `via`
   // as the screen before, and only `target` is built.
   void ChangeUIVia(UI_STATE via, UI_STATE target);
-  // Whether the current guide mission waits for the supply.
-  bool SupplyHeldByGuideMission() const;
 };

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
 #include "support/clean_statics_fixture.h"
 
@@ -186,6 +192,106 @@ TEST_F(BackKeyTest, ClosingAPopupGivesTheKeyBackToTheRegistrationBeforeIt) {
   BackKeyManager::SetBackKeyAction(&screen.object());
   BackKeyManager::SetBackKeyAction(nullptr);
   EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens under the UI base, as the UI controller lays them out, each close counting its taps.
+class BackKeyScreens : public BackKeyTest {
+ protected:
+  eng::Object& Screen(const std::string& name) {
+    if (base_ == nullptr) base_ = &world().create("UI Root").create_child("base");
+    if (eng::Object* screen = base_->try_find(name)) return *screen;
+    return base_->create_child(name);
+  }
+  // A close at `path` under the screen; `onTap` runs after the count.
+  eng::ui::Button& Close(const std::string& screen, const std::string& path, std::function<void()> onTap = {}) {
+    eng::Object* at = &Screen(screen);
+    for (size_t from = 0, to = 0; from <= path.size(); from = to + 1) {
+      to = std::min(path.find('/', from), path.size());
+      at = &at->create_child(path.substr(from, to - from));
+    }
+    const std::string key = screen + "/" + path;
+    auto& button = at->add<eng::ui::Button>();
+    button.on_click().append(eng::ui::callback_entry(nullptr, [this, key, onTap] {
+      ++taps[key];
+      if (onTap) onTap();
+    }));
+    return button;
+  }
+  std::map<std::string, int> taps;
+  eng::Object* base_ = nullptr;
+};
+
+// The supply held by its guide mission over the hidden lobby: the lobby's exit button was
+// registered before the supply opened, the supply's bound close is hidden and disabled, and a
+// second close of its template has nothing bound. No number of presses closes the supply, by
+// either of its closes or by the lobby's button; once the close is let go the key reaches it,
+// and from the lobby shown again the lobby's button.
+TEST_F(BackKeyScreens, AHeldCloseKeepsItsScreenAndTheKeyReachesItOnceLetGo) {
+  eng::ui::Button& exit = Close("Lobby", "ExitButton");
+  BackKeyManager::SetBackKeyAction(&exit.object());
+  eng::Object& lobby = Screen("Lobby");
+  eng::Object& supply = Screen("Supply");
+  eng::ui::Button& close = Close("Supply", "Tab/Close", [&] {
+    supply.set_active(false);
+    lobby.set_active(true);
+  });
+  supply.create_child("Close").add<eng::ui::Button>();
+  BackKeyManager::SetBackKeyAction(&close.object());
+  lobby.set_active(false);
+  close.object().set_active(false);
+  close.set_enabled(false);
+
+  Press(10);
+  EXPECT_TRUE(supply.alive());
+  EXPECT_TRUE(supply.active_self());
+  EXPECT_TRUE(taps.empty());
+  EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), &close.object());
+
+  close.object().set_active(true);
+  close.set_enabled(true);
+  Press();
+  EXPECT_EQ(taps["Supply/Tab/Close"], 1);
+  EXPECT_TRUE(lobby.active_self());
+  Press();
+  EXPECT_EQ(taps["Lobby/ExitButton"], 1);
+}
+
+// A button whose screen is hidden under another is passed over, not used up: the key goes to
+// the shown screen's button below it, and the hidden one answers again once its screen shows.
+TEST_F(BackKeyScreens, AButtonOfAHiddenScreenWaitsForItsScreen) {
+  eng::ui::Button& first = Close("First", "Close");
+  BackKeyManager::SetBackKeyAction(&first.object());
+  eng::ui::Button& second = Close("Second", "Close");
+  BackKeyManager::SetBackKeyAction(&second.object());
+  Screen("Second").set_active(false);
+  Press();
+  EXPECT_EQ(taps["First/Close"], 1);
+  EXPECT_EQ(taps["Second/Close"], 0);
+  Screen("Second").set_active(true);
+  Press(2);
+  EXPECT_EQ(taps["Second/Close"], 1);
+  EXPECT_EQ(taps["First/Close"], 1) << "used once";
+}
+
+// A panel of a shown screen closed by a touch leaves its button registered but hidden: the
+// key passes it and reaches the screen's own close, and the panel's again once it is open.
+TEST_F(BackKeyScreens, AClosedPanelOfAShownScreenIsPassedOver) {
+  eng::ui::Button& exit = Close("Lobby", "ExitButton");
+  BackKeyManager::SetBackKeyAction(&exit.object());
+  eng::ui::Button& panel = Close("Lobby", "Power/OnOff/Sprite");
+  BackKeyManager::SetBackKeyAction(&panel.object());
+  eng::Object& details = *Screen("Lobby").find("Power/OnOff");
+  details.set_active(false);
+  Press();
+  EXPECT_EQ(taps["Lobby/ExitButton"], 1);
+  EXPECT_EQ(taps["Lobby/Power/OnOff/Sprite"], 0);
+  details.set_active(true);
+  Press();
+  EXPECT_EQ(taps["Lobby/Power/OnOff/Sprite"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/text_manager.h"
 #include "game/client/util.h"
 #include "game/data/game_data_manager.h"
@@ -19,6 +21,7 @@
 #include "game/events/tutorial/process_button_start_choice_part.h"
 #include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_screens_part.h"
@@ -179,11 +182,37 @@ TEST_F(GuideMissions, TheLobbyLineShowsTheCountAndLightsOnlyInTheLobby) {
   Missions().updatemission(false);
   EXPECT_FALSE(Shown(Lobby(), "Mission"));
   EXPECT_TRUE(Shown(Lobby(), "SuddenMission"));
-  // No guide mission: the line keeps its last drawing.
-  Slot(Int::guidemission_curid) = 0;
+}
+
+// With no guide mission (id 0) the guide line keeps its last drawing, but a trigger mission is
+// still drawn and takes its place, and goes when it is over.
+TEST_F(GuideMissions, WithoutAGuideMissionTheTriggerLineIsStillDrawn) {
+  Missions({{1, {{M::conditiontype, "3"}, {M::needvalue, "3"}}}, {7, {{M::needvalue, "5"}}}});
+  Slot(Int::guidemission_curid) = 1;
+  Slot(Int::guidemission_curcount) = 2;
   Slot(Int::triggermissionid) = 0;
   Missions().updatemission(true);
-  EXPECT_TRUE(Shown(Lobby(), "SuddenMission"));
+  Slot(Int::guidemission_curid) = 0;
+  struct Case {
+    const char* name;
+    int64_t trigger, count;
+    bool sudden;
+    std::string triggerLabel;
+  } cases[] = {
+      {"a trigger mission", 7, 2, true, "MTITLE (2/5)"},
+      {"its count moves on", 7, 3, true, "MTITLE (3/5)"},
+      {"it is over", 0, 0, false, "MTITLE (3/5)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slot(Int::triggermissionid) = c.trigger;
+    Slot(Int::triggermissioncount1) = c.count;
+    Missions().updatemission(true);
+    EXPECT_EQ(Shown(Lobby(), "SuddenMission"), c.sudden);
+    EXPECT_EQ(Shown(Lobby(), "Mission"), !c.sudden);
+    EXPECT_EQ(LabelAt(Lobby()->find("SuddenMission"), "Label"), c.triggerLabel);
+    EXPECT_EQ(LabelAt(Lobby(), "Mission/Label (1)"), "MTITLE (2/3)");
+  }
 }
 
 TEST_F(GuideMissions, TheTriggerLineLightsOnTheRawCount) {
@@ -326,6 +355,68 @@ TEST_F(GuideMissions, PointersFollowTheMissionItsProgressAndTheScreen) {
   Slot(Int::guidemission_curid) = 0;
   Pointers().UpdateTutorialEffect_new(UI::lobby);
   EXPECT_TRUE(Shown(Lobby(), "LobbyBottom/BtnBattle/tutorialeffect"));
+}
+
+// The popup takes the back key when it opens, also where nothing under it is registered (the
+// first-time player's lobby after the opening tutorial).
+TEST_F(GuideMissions, TheBackKeyClosesThePopup) {
+  Missions({{4, {{M::conditiontype, "3"}, {M::needvalue, "3"}}}});
+  Slot(Int::guidemission_curid) = 4;
+  BackKeyManager::SetBackKeyAction(nullptr);
+  Missions().ClickMission({}, false, false, 0);
+  step(2);
+  ASSERT_TRUE(PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj.alive());
+  PartOf<GameManagerBackKeyPart>(game()).EnableBackKey = true;
+  world().input().back_key();
+  step(2);
+  EXPECT_FALSE(PartOf<ProcessButtonScreensPart>(ui()).MainMissionObj.alive());
+  EXPECT_TRUE(Lobby()->active_in_hierarchy());
+}
+
+// Every placement and every popup opened by a tap replace the pointer overlay with a new one
+// whose children are all hidden but the mark placed on it; a popup refreshed after a claim
+// keeps it.
+TEST_F(GuideMissions, ThePointerOverlayIsMadeAnew) {
+  Missions({{4, {{M::conditiontype, "3"}, {M::needvalue, "3"}}}, {7, {{M::needvalue, "1"}}}, {14, {{M::needvalue, "1"}}}});
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui());
+  // An overlay left with every mark shown, as a stale one would be.
+  auto stale = [&] {
+    screens.tutorialeffectobj = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("Tutorial/TutorialEffectTotal");
+    eng::Object* old = screens.tutorialeffectobj.get();
+    for (size_t i = 0; i < old->child_count(); ++i) old->child(i)->set_active(true);
+    return eng::Handle<eng::Object>(old);
+  };
+  struct Case {
+    const char* name;
+    int64_t id, progress;
+    std::function<void()> act;
+    bool renewed;
+    std::string shownMark;  // the one child left shown, if any
+  } cases[] = {
+      {"stat placement in the lobby", 4, 0, [&] { Pointers().UpdateTutorialEffect_new(UI::lobby); }, true, "getmoney"},
+      {"stat placement elsewhere", 4, 0, [&] { Pointers().UpdateTutorialEffect_new(UI::relation); }, true, ""},
+      {"adventure placement", 7, 0, [&] { Pointers().UpdateTutorialEffect_new(UI::lobby); }, true, ""},
+      {"ranking placement", 14, 0, [&] { Pointers().UpdateTutorialEffect_new(UI::relation); }, true, ""},
+      {"popup by a tap", 4, 3, [&] { Missions().ClickMission({}, false, false, 0); }, true, ""},
+      {"popup refreshed after a claim", 4, 3, [&] { Missions().ClickMission({}, false, true, 0); }, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slot(Int::guidemission_curid) = c.id;
+    Slot(Int::guidemission_curcount) = c.progress;
+    const eng::Handle<eng::Object> old = stale();
+    c.act();
+    step(2);
+    eng::Object* overlay = screens.tutorialeffectobj.get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(old.alive(), !c.renewed);
+    if (!c.renewed) continue;
+    for (size_t i = 0; i < overlay->child_count(); ++i) {
+      const eng::Object* child = overlay->child(i);
+      EXPECT_EQ(child->active_self(), child->name() == c.shownMark) << child->name();
+    }
+    if (eng::Object* popup = screens.MainMissionObj.get()) popup->destroy();
+  }
 }
 
 TEST_F(GuideMissions, TheGirlSlotMissionLetsTheOwnedGirlsSpeakAndMarksTheirRows) {

@@ -115,6 +115,7 @@ class Loopback : public NetFixture {
 };
 
 TEST_F(Loopback, StartUpHappyPath) {
+  ExpectNoPointerOverlay();
   StartServer();
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(WaitFor([&] { return Started(); }));
@@ -326,6 +327,7 @@ TEST_F(Loopback, DuplicateGuardTimingTable) {
 }
 
 TEST_F(Loopback, TimeCheckWhenTheClockMovesBack) {
+  ExpectNoPointerOverlay();
   StartServer();
   CreateGameManager();
   ASSERT_TRUE(WaitFor([&] { return Started() && m_counting->Sent("34") == 1; }));

@@ -18,6 +18,7 @@
 #include "game/lobby/process_button_supply_part.h"
 #include "game/lobby/supply_stock.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/game_manager_back_key_part.h"
 #include "game/net/request_kinds.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
@@ -189,6 +190,56 @@ TEST_F(Supply, CollectAllWithNothingReadyOnlyPlaysItsSound) {
   Tap("BtnGetAll");
   EXPECT_TRUE(SentData(static_cast<int32_t>(PACKETTYPE::PT_GetStatforTime)).empty());
   EXPECT_EQ(Sounds(), std::vector<int32_t>{static_cast<int32_t>(SoundType::Button12)});
+}
+
+// The collecting guide mission (4, condition 3, three counted) leads the player through the
+// stocks in order; the bound close shows, enabled, exactly while it would act, and the key
+// reaches it then.
+TEST_F(Supply, TheCollectingGuideMissionTakesTheStocksInOrderAndHoldsTheClose) {
+  using M = GameDataManager::newMissionTemplate_;
+  GridRows missions;
+  missions.Fill(GameDataManager::newMissionTemplate,
+                {"", "", "", GridRows::Row<M>("4", M::max, {{M::conditiontype, "3"}, {M::needvalue, "3"}}),
+                 GridRows::Row<M>("5", M::max, {{M::conditiontype, "13"}, {M::needvalue, "3"}})});
+  struct Case {
+    const char* name;
+    int64_t mission, money, ticket, stat, counted;
+    const char* highlight;  // the one block highlighted, or none
+    bool ticketShown, abilityShown, closeShown;
+  } const cases[] = {
+      {"money first", 4, 0, 0, 0, 0, "Money", false, false, false},
+      {"then the tickets", 4, 1, 0, 0, 1, "Ticket", true, false, false},
+      {"then the stat", 4, 1, 1, 0, 2, "Ability", true, true, false},
+      {"all three: the close", 4, 1, 1, 1, 3, nullptr, true, true, true},
+      {"all three but the count short: still held", 4, 1, 1, 1, 2, nullptr, true, true, false},
+      {"all at once before the order", 4, 0, 0, 1, 3, "Money", false, false, false},
+      {"the next mission, taken all at once", 5, 0, 0, 0, 0, nullptr, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player().Data_int[Int::guidemission_curid] = c.mission;
+    Player().Data_int[Int::achieve36count] = c.money;
+    Player().Data_int[Int::achieve37count] = c.ticket;
+    Player().Data_int[Int::achieve38count] = c.stat;
+    Player().Data_int[Int::achieve3count] = c.counted;
+    PartOf<GameManagerLobbyPart>(game()).UpdateTime();
+    for (const char* block : {"Money", "Ticket", "Ability"}) {
+      const bool lit = c.highlight != nullptr && std::string(c.highlight) == block;
+      EXPECT_EQ(Screen().find(std::string(block) + "/TutorialEffect")->active_self(), lit) << block;
+    }
+    EXPECT_EQ(Screen().find("Ticket")->active_self(), c.ticketShown);
+    EXPECT_EQ(Screen().find("Ability")->active_self(), c.abilityShown);
+    eng::Object* close = Screen().find("Tab/Close");
+    EXPECT_EQ(close->active_self(), c.closeShown);
+    EXPECT_EQ(close->get<eng::ui::Button>()->enabled(), c.closeShown);
+    EXPECT_FALSE(Screen().find("Close")->active_self()) << "the template's unbound close";
+    EXPECT_EQ(BackKeyManager::CurrentBackKeyAction(), close);
+  }
+  // The last case lets the close act: the key takes the player to the lobby.
+  PartOf<GameManagerBackKeyPart>(game()).EnableBackKey = true;
+  world().input().back_key();
+  ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonCorePart>(ui()).curUIState == ProcessButtonCorePart::UI_STATE::lobby; }, 10));
+  EXPECT_FALSE(Screen().active_self());
 }
 
 // The collection replies, body records already applied, on the stage's manual clock.

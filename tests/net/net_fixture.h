@@ -28,6 +28,9 @@ class NetFixture : public CleanStaticsFixture {
   void UseHttp(std::shared_ptr<eng::services::HttpClient> client);
   // Creates the game stage's controller; its start-up chain runs in the next frame.
   GameManager& CreateGameManager();
+  // The stage has no content: once the game runs in the lobby, the pointers of the fixture
+  // player's guide mission find no template for their overlay.
+  void ExpectNoPointerOverlay() { expect_error_log("\"Tutorial/TutorialEffectTotal\" is missing"); }
 
   // Texts of the open transport popup; empty when none is open.
   std::string PopupTitle() const;

@@ -75,6 +75,7 @@ class StartUp : public NetFixture {
 };
 
 TEST_F(StartUp, GameDataThenUserDataThenTheLobbyOnce) {
+  ExpectNoPointerOverlay();
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   // The game data, the user data, then the requests of the first lobby entry (the guide
@@ -170,6 +171,7 @@ TEST_F(StartUp, VersionErrorAndBanStopTheChain) {
 }
 
 TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
+  ExpectNoPointerOverlay();
   CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   replies["9"] = ScriptedReply::text("versionerror");
@@ -186,6 +188,7 @@ TEST_F(StartUp, VersionErrorAfterTheStartKeepsTheGameStageAndOpensTheStore) {
 // A refusal ("False" in the header, here a wrong auth key) is reported as one and leaves
 // the tables and the player state as they were.
 TEST_F(StartUp, RefusedGameAndUserDataAreReportedAsRefusals) {
+  ExpectNoPointerOverlay();
   GameManager& game = CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));
   struct Row {
@@ -313,6 +316,7 @@ TEST_F(StartUp, NoTimeCheckBeforeTheStart) {
 }
 
 TEST_F(StartUp, TimeCheckEveryTwentySecondsAndWhenTheClockGoesBack) {
+  ExpectNoPointerOverlay();
   GameDataManager::dataversion = 0;
   CreateGameManager();
   ASSERT_TRUE(run_until([&] { return Started(); }, 20));

@@ -99,6 +99,14 @@ void ShowTweenOf(eng::Object* obj, bool running) {
   }
 }
 
+// A running trigger mission takes the guide line's place.
+void ShowTriggerOrGuideLine(eng::Object* lobby, const playerinfo& player) {
+  if (lobby == nullptr) return;
+  const int64_t trigger = player.Data_int[Int::triggermissionid];
+  ui::ShowAt(lobby, "Mission", trigger < 1);
+  ui::ShowAt(lobby, "SuddenMission", trigger > 0);
+}
+
 void Colour(eng::Object* obj, eng::ui::Color color) {
   if (obj == nullptr) return;
   if (auto* label = obj->get<eng::ui::Label>()) label->set_color(color);
@@ -170,7 +178,13 @@ void ProcessButtonGuideMissionsPart::updatemission_new(bool isLobby) {
   const playerinfo* player = Player();
   if (player == nullptr) return;
   const int64_t id = player->Data_int[Int::guidemission_curid];
-  if (id == 0) return;
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[0].get();
+  if (id == 0) {
+    // No guide line to draw, but a trigger mission runs without one.
+    updatetriggermission_new();
+    ShowTriggerOrGuideLine(lobby, *player);
+    return;
+  }
   const missions::MissionRow row = missions::ReadRow(id);
   const int64_t curcount = player->Data_int[Int::guidemission_curcount];
   const int64_t curcount2 = player->Data_int[Int::guidemission_curcount2];
@@ -186,7 +200,6 @@ void ProcessButtonGuideMissionsPart::updatemission_new(bool isLobby) {
                                     row.conditionvalue, count);
   if (missions::ServerCounted(row.conditiontype)) count = curcount;
 
-  eng::Object* lobby = PartOf<ProcessButtonCorePart>(self).MainUIObj[0].get();
   if (lobby != nullptr) {
     ui::SetLabelAt(lobby, "Mission/Label (1)", fmt::format("{} ({}/{}){}", row.title, count, row.needText, second));
     const bool lit = reached && isLobby;
@@ -201,12 +214,7 @@ void ProcessButtonGuideMissionsPart::updatemission_new(bool isLobby) {
   updatetriggermission_new();
   PartOf<ProcessButtonAchievementPart>(self).updateAchieve();
   PartOf<ProcessButtonRedPointPart>(self).updateredpoint();
-
-  if (lobby != nullptr) {
-    const int64_t trigger = player->Data_int[Int::triggermissionid];
-    ui::ShowAt(lobby, "Mission", trigger < 1);
-    ui::ShowAt(lobby, "SuddenMission", trigger > 0);
-  }
+  ShowTriggerOrGuideLine(lobby, *player);
 }
 
 void ProcessButtonGuideMissionsPart::updatetriggermission_new() {

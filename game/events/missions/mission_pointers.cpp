@@ -247,17 +247,7 @@ void ProcessButtonMissionPointersPart::UpdateTutorialEffect_new(UI state) {
 
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
-  // A fresh overlay shows nothing until a mark on it is placed: it is made only for the
-  // missions that place one.
-  if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
-  eng::Object* overlay = nullptr;
-  if (id == 4 || id == 8 || id == 9 || id == 13) {
-    screens.tutorialeffectobj = core.GetPrefabs("Tutorial/TutorialEffectTotal");
-    overlay = screens.tutorialeffectobj.get();
-    if (overlay != nullptr) {
-      for (size_t i = 0; i < overlay->child_count(); ++i) overlay->child(i)->set_active(false);
-    }
-  }
+  eng::Object* overlay = RenewTutorialEffectObj();
   auto& menu = PartOf<ProcessButtonLobbyMenuPart>(self);
   Mark(menu.postBoxObj.get(), kMark, false);
   eng::Object* lobby = core.MainUIObj[0].get();
@@ -281,6 +271,17 @@ void ProcessButtonMissionPointersPart::UpdateTutorialEffect_new(UI state) {
   } else {
     PlaceReached(s, id, state);
   }
+}
+
+eng::Object* ProcessButtonMissionPointersPart::RenewTutorialEffectObj() {
+  ProcessButton& self = ControllerOf(*this);
+  auto& screens = PartOf<ProcessButtonScreensPart>(self);
+  if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
+  screens.tutorialeffectobj = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Tutorial/TutorialEffectTotal");
+  eng::Object* overlay = screens.tutorialeffectobj.get();
+  if (overlay == nullptr) return nullptr;
+  for (size_t i = 0; i < overlay->child_count(); ++i) overlay->child(i)->set_active(false);
+  return overlay;
 }
 
 void ProcessButtonMissionPointersPart::delayUpdateTutorialEffect(UI state, float time) {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
+#include "game/client/back_key_manager.h"
 #include "game/client/resources/resource_loader.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
@@ -20,6 +21,7 @@
 #include "game/events/events_links.h"
 #include "game/events/missions/mission_rows.h"
 #include "game/events/missions/process_button_guide_missions_part.h"
+#include "game/events/missions/process_button_mission_pointers_part.h"
 #include "game/events/tutorial_calls.h"
 #include "game/lobby/process_button_achievement_part.h"
 #include "game/lobby/daily_mission_icons.h"
@@ -123,10 +125,8 @@ eng::Routine ProcessButtonGuideMissionsPart::delayClickMission_new(float time, b
 
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& core = PartOf<ProcessButtonCorePart>(self);
-  // The pointers go while the popup shows; a fresh overlay would show none of its marks.
-  if (!checkNotDestroy) {
-    if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
-  }
+  // The pointers go while the popup shows.
+  if (!checkNotDestroy) PartOf<ProcessButtonMissionPointersPart>(self).RenewTutorialEffectObj();
   if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPrefabs("LobbyMenu/MainMission");
   eng::Object* popup = screens.MainMissionObj.get();
   if (popup == nullptr) co_return;
@@ -167,7 +167,11 @@ eng::Routine ProcessButtonGuideMissionsPart::delayClickMission_new(float time, b
   if (reached && !row.need2.empty()) showMove = count2 < net::Int64Or(row.need2);
   move->object().set_active(showMove);
   claim->object().set_active(!showMove);
-  click.AddOnClickEvent(popup->find("Back"), "deletepopup_updateLobbyEffect", int32_t{1});
+  eng::Object* back = popup->find("Back");
+  click.AddOnClickEvent(back, "deletepopup_updateLobbyEffect", int32_t{1});
+  // The popup closes on the back key as every popup does; a first-time player's lobby has no
+  // registration under it to close it for them.
+  BackKeyManager::SetBackKeyAction(back);
 }
 
 void ProcessButtonGuideMissionsPart::missionmove(eng::ui::ObjectRef /*obj*/, int32_t movetype) {

@@ -14,6 +14,9 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonMissionPointersPart> = t
 class ProcessButtonMissionPointersPart {
  public:
   void UpdateTutorialEffect_new(ProcessButtonCorePart::UI_STATE state);
+  // Destroys the pointer overlay `tutorialeffectobj` and makes it again from its template with
+  // every child hidden; null when the template cannot be made.
+  eng::Object* RenewTutorialEffectObj();
   void delayUpdateTutorialEffect(ProcessButtonCorePart::UI_STATE state, float time);
   eng::Routine delayUpdateTutorialEffectRoutine(ProcessButtonCorePart::UI_STATE state, float time);
 };

@@ -50,6 +50,17 @@ bool SendAll(int fd, std::string_view bytes, Clock::time_point until) {
   return true;
 }
 
+// What the library's own refusals (answered without a route's body) mean.
+std::string LibraryRefusal(int status, const Limits& limits) {
+  switch (status) {
+    case 400: return "a malformed request";
+    case 404: return "nothing is served at that path";
+    case 413: return fmt::format("a body of more than {} bytes", limits.max_body);
+    case 414: return "a request line that is too long";
+    default: return fmt::format("refused with {}", status);
+  }
+}
+
 const char* Phrase(int status) {
   switch (status) {
     case 408: return "Request Timeout";
@@ -246,6 +257,14 @@ GuardedServer::GuardedServer(Limits limits, Hooks hooks) : m_limits(limits), m_h
   set_socket_options([](socket_t sock) {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  // What the library refuses by itself (a malformed request, a body announced past the cap)
+  // goes out in the owner's words too, and is logged as every refusal is.
+  set_error_handler([this](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    const std::string why = LibraryRefusal(res.status, m_limits);
+    Log(fmt::format("refused a request with {}: {}", res.status, why));
+    Refuse(res, res.status, why);
   });
 }
 

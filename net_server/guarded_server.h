@@ -6,8 +6,9 @@
 // - a stream (a GET whose answer stays open, see `Stream`) leaves the request count for a
 //   count of its own, capped by `max_streams`, so open streams never take a request's place;
 // - each request is read within its deadline (else 408), its head within the head caps
-//   (else 431), its body within `max_body` (else 413), and every refusal goes out with the
-//   body the owner gives and a log line through the owner's callback;
+//   (else 431), its body within `max_body` (else 413), and every refusal, the library's own
+//   too (a malformed request, a path no route takes), goes out with the body the owner
+//   gives and a log line through the owner's callback;
 // - the port is this server's alone (no port sharing between processes), accepted sockets
 //   send at once (no Nagle delay), and Stop() closes every open connection and stream now.
 // The sum of the two caps is what the server may hold open; keep it far below the process's
@@ -69,8 +70,9 @@ class GuardedServer final : public httplib::Server {
 
   // A GET route that answers with a stream. Past `max_streams` open streams it answers 503
   // without calling `handler`. A stream's content provider must return soon once its sink
-  // no longer takes writes, and must not wait long between two looks at the sink, so that
-  // Stop() and a closed peer end it at once.
+  // no longer takes writes, and must not wait long between two writes (a keep-alive when it
+  // has nothing to say): a peer that has gone is noticed by the write that fails, and
+  // Stop() ends the stream at its next write.
   void Stream(const std::string& pattern, Handler handler);
 
   // The body and type a refusal with `status` gets, for routes that refuse by themselves.

@@ -26,11 +26,6 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr auto kApplyWait = std::chrono::seconds(2);
 // An open event stream says something at least this often, so a closed page is noticed.
 constexpr auto kKeepAlive = std::chrono::seconds(1);
-// What the view holds open at most: requests and event streams each have their places, so
-// open pages never take the input's, and both together stay far below the descriptors the
-// game needs for its own requests and files.
-constexpr int kMaxRequests = 96;
-constexpr int kMaxStreams = 96;
 
 struct Pending {
   std::string body;
@@ -41,8 +36,8 @@ struct Pending {
 
 netserver::Limits ViewLimits() {
   netserver::Limits limits;
-  limits.max_requests = kMaxRequests;
-  limits.max_streams = kMaxStreams;
+  limits.max_requests = kMaxOpenRequests;
+  limits.max_streams = kMaxOpenStreams;
   limits.max_body = kMaxRequestBytes;
   return limits;
 }
@@ -133,11 +128,6 @@ bool ViewServer::start(int port, std::string* error) {
     JsonError(res, 403, why);
     return httplib::Server::HandlerResponse::Handled;
   });
-  // What the HTTP library answers by itself (a malformed request line, a body past the cap)
-  // gets the view's error body too.
-  s.http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty()) res.set_content(ErrorBody(fmt::format("refused with {}", res.status)), "application/json");
-  });
   s.http.set_exception_handler([&s](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
     s.Note("a request of " + netserver::PrintableBytes(req.path) + " failed inside the view");
     JsonError(res, 500, "the view failed to answer");
@@ -212,12 +202,14 @@ bool ViewServer::start(int port, std::string* error) {
     JsonError(res, 404, "no such page: " + netserver::PrintableBytes(req.method, 16) + " " +
                             netserver::PrintableBytes(req.path));
   };
-  s.http.Get(".*", unknown);
-  s.http.Post(".*", unknown);
-  s.http.Put(".*", unknown);
-  s.http.Patch(".*", unknown);
-  s.http.Delete(".*", unknown);
-  s.http.Options(".*", unknown);
+  // Not ".": a path's line breaks must match too.
+  const std::string any = R"([\s\S]*)";
+  s.http.Get(any, unknown);
+  s.http.Post(any, unknown);
+  s.http.Put(any, unknown);
+  s.http.Patch(any, unknown);
+  s.http.Delete(any, unknown);
+  s.http.Options(any, unknown);
 
   if (!s.access.MakeToken()) {
     *error = "the system gave no random bytes for the view's token";

@@ -15,6 +15,12 @@ class World;
 
 namespace view {
 
+// What the view holds open at most: requests and event streams each have their places, so
+// open pages never take the input's, and both together stay far below the descriptors the
+// game needs for its own requests and files. Past them a connection or a stream gets 503.
+inline constexpr int kMaxOpenRequests = 96;
+inline constexpr int kMaxOpenStreams = 96;
+
 class ViewServer {
  public:
   ViewServer();

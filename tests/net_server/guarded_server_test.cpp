@@ -88,10 +88,22 @@ class GuardedServerTest : public ::testing::Test {
     }
     return false;
   }
-  httplib::Result Hello() {
+  // A request within every limit is served as usual.
+  void ExpectServed() {
     httplib::Client client("127.0.0.1", server->port());
     client.set_read_timeout(5, 0);
-    return client.Get("/hello");
+    const auto res = client.Get("/hello");
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(res->body, "hi");
+  }
+  // The answer to `request` sent on a connection of its own.
+  std::string Answer(std::string_view request) {
+    const int fd = rawsock::Connect(server->port());
+    EXPECT_GE(fd, 0);
+    (void)rawsock::Send(fd, request);
+    const std::string got = rawsock::ReadAll(fd, 3s);
+    ::close(fd);
+    return got;
   }
 
   std::mutex mutex;
@@ -138,20 +150,13 @@ TEST_F(GuardedServerTest, EachLimitIsRefusedInTheOwnersWordsWithALogLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const int fd = rawsock::Connect(server->port());
-    ASSERT_GE(fd, 0);
-    (void)rawsock::Send(fd, c.request);
-    const std::string got = rawsock::ReadAll(fd, 3s);
-    ::close(fd);
+    const std::string got = Answer(c.request);
     EXPECT_EQ(got.rfind("HTTP/1.1 " + std::to_string(c.status), 0), 0u) << got.substr(0, 120);
     EXPECT_NE(got.find("Content-Type: text/x-test"), std::string::npos) << got;
     EXPECT_NE(got.find("refused " + std::to_string(c.status) + ": " + c.why), std::string::npos) << got;
     EXPECT_TRUE(Logged("refused a request with " + std::to_string(c.status) + ": " + c.why));
   }
-  // Within every limit a request is served as usual.
-  const auto ok = Hello();
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->body, "hi");
+  ExpectServed();
 }
 
 TEST_F(GuardedServerTest, ConnectionsPastTheCapGet503AndClosedOnesGiveTheirPlacesBack) {
@@ -160,10 +165,7 @@ TEST_F(GuardedServerTest, ConnectionsPastTheCapGet503AndClosedOnesGiveTheirPlace
   Start(limits);
   for (int i = 0; i < 3; ++i) Open();
   ASSERT_TRUE(Counts(3, 0));
-  const int extra = rawsock::Connect(server->port());
-  ASSERT_GE(extra, 0);
-  const std::string got = rawsock::ReadAll(extra, 2s);
-  ::close(extra);
+  const std::string got = Answer({});
   EXPECT_EQ(got.rfind("HTTP/1.1 503", 0), 0u) << got;
   EXPECT_NE(got.find("refused 503: too many connections"), std::string::npos) << got;
   EXPECT_TRUE(Logged("refused a connection: 3 are open already"));
@@ -171,9 +173,7 @@ TEST_F(GuardedServerTest, ConnectionsPastTheCapGet503AndClosedOnesGiveTheirPlace
   for (const int fd : open) ::close(fd);
   open.clear();
   ASSERT_TRUE(Counts(0, 0));
-  const auto ok = Hello();
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->body, "hi");
+  ExpectServed();
 }
 
 // Open streams leave the requests' places free; past their own cap a stream gets 503.
@@ -185,14 +185,9 @@ TEST_F(GuardedServerTest, StreamsHavePlacesOfTheirOwn) {
   for (int i = 0; i < 3; ++i) OpenStream();
   ASSERT_TRUE(Counts(0, 3));
   // The request places are all free while the streams are open.
-  const auto served = Hello();
-  ASSERT_TRUE(served);
-  EXPECT_EQ(served->body, "hi");
+  ExpectServed();
 
-  const int refused = rawsock::Connect(server->port());
-  ASSERT_TRUE(rawsock::Send(refused, "GET /stream HTTP/1.1\r\nHost: x\r\n\r\n"));
-  const std::string got = rawsock::ReadAll(refused, 2s);
-  ::close(refused);
+  const std::string got = Answer("GET /stream HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(got.rfind("HTTP/1.1 503", 0), 0u) << got;
   EXPECT_NE(got.find("refused 503: too many open streams"), std::string::npos) << got;
   EXPECT_TRUE(Logged("refused a stream: 3 are open already"));
@@ -250,9 +245,7 @@ TEST_F(GuardedServerTest, APortHeldByAnotherListenerIsRefusedNamingIt) {
     EXPECT_EQ(why, "cannot listen on 127.0.0.1:" + std::to_string(c.port) + ": the port is in use");
   }
   ::close(sharing);
-  const auto ok = Hello();
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->body, "hi");
+  ExpectServed();
 }
 
 TEST(PrintableBytes, ShowsEveryByteAsPrintableAscii) {

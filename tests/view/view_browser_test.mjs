@@ -94,6 +94,8 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
       missing = await missingNow();
     }
     assert.deepEqual(missing, [], 'labels not drawn with their text');
+    // The page's requests carry the cookie its address set; without it the view refuses them.
+    assert.equal(await b.eval(`fetch('/tree', {credentials: 'omit'}).then(r => r.status)`), 403);
     const labels = await b.eval(`document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].label').length`);
     assert.ok(labels > 10, 'the lobby shows its labels: ' + labels);
 

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,12 +50,18 @@ TEST_F(ViewProcess, TheClientStopsWithin1sWithPagesOpen) {
   integration::LiveChild client(kGameclient, {"--fast", "--no-tree", "--view", "--data-dir", home.string()});
   ASSERT_TRUE(client.started());
   ASSERT_TRUE(client.WaitForOut("the client runs on for the view", 120s)) << client.out() << client.err();
-  std::smatch m;
+  // "view: http://127.0.0.1:PORT/?t=TOKEN"
   const std::string out = client.out();
-  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(view: http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]+)\n)"))) << out;
-  const int port = std::stoi(m[1]);
-  const std::string host = "Host: 127.0.0.1:" + std::string(m[1]) + "\r\n";
-  const std::string cookie = "Cookie: gameclient-view-" + std::string(m[1]) + "=" + std::string(m[2]) + "\r\n";
+  const std::string mark = "view: http://127.0.0.1:";
+  const size_t at = out.find(mark);
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string address = out.substr(at + mark.size(), out.find('\n', at) - at - mark.size());
+  const size_t query = address.find("/?t=");
+  ASSERT_NE(query, std::string::npos) << address;
+  const std::string port_text = address.substr(0, query);
+  const int port = std::stoi(port_text);
+  const std::string host = "Host: 127.0.0.1:" + port_text + "\r\n";
+  const std::string cookie = "Cookie: gameclient-view-" + port_text + "=" + address.substr(query + 4) + "\r\n";
   std::vector<int> peers;
   for (int i = 0; i < 8; ++i) {
     const int fd = rawsock::Connect(port);

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,11 +145,11 @@ TEST_F(ViewGuard, ARequestNotOfTheViewsOwnPageGets403AndChangesNothing) {
 // The printed address carries a fresh token of 128 bits; loading it gives the browser a cookie
 // no other site's request carries and no script reads. The token is in no log line.
 TEST_F(ViewGuard, ThePrintedAddressGivesAStrictCookieAndTheTokenIsNeverLogged) {
-  const std::regex address(R"(http://127\.0\.0\.1:(\d+)/\?t=([0-9a-f]{32}))");
-  std::smatch m;
   const std::string printed = server.address();
-  ASSERT_TRUE(std::regex_match(printed, m, address)) << printed;
-  EXPECT_EQ(m[1], std::to_string(server.port()));
+  const std::string prefix = "http://127.0.0.1:" + std::to_string(server.port()) + "/?t=";
+  ASSERT_EQ(printed.rfind(prefix, 0), 0u) << printed;
+  EXPECT_EQ(Token().size(), 32u) << printed;
+  EXPECT_EQ(Token().find_first_not_of("0123456789abcdef"), std::string::npos) << printed;
   view::ViewServer other;
   std::string why;
   ASSERT_TRUE(other.start(0, &why)) << why;

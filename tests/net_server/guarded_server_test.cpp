@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -246,6 +247,34 @@ TEST_F(GuardedServerTest, APortHeldByAnotherListenerIsRefusedNamingIt) {
   }
   ::close(sharing);
   ExpectServed();
+}
+
+// The port of a socket's own end or of its peer's; 0 for what is no IPv4 socket.
+int PortOf(int fd, bool peer) {
+  sockaddr_in at{};
+  socklen_t len = sizeof at;
+  const int rc = peer ? ::getpeername(fd, reinterpret_cast<sockaddr*>(&at), &len)
+                      : ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &len);
+  return rc == 0 && at.sin_family == AF_INET ? ntohs(at.sin_port) : 0;
+}
+
+// A reply goes out in several writes; with Nagle on, the last one waits for the peer's ACK.
+TEST_F(GuardedServerTest, AcceptedConnectionsSendWithoutDelay) {
+  Start({});
+  const int client = Open("GET /hello HTTP/1.1\r\n");
+  const int client_port = PortOf(client, false);
+  // The server's end of the connection is a descriptor of this process too.
+  bool nodelay = false;
+  for (const auto until = std::chrono::steady_clock::now() + 5s; !nodelay && std::chrono::steady_clock::now() < until;) {
+    for (int fd = 0; fd < 4096 && !nodelay; ++fd) {
+      if (fd == client || PortOf(fd, false) != server->port() || PortOf(fd, true) != client_port) continue;
+      int on = 0;
+      socklen_t len = sizeof on;
+      nodelay = ::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &len) == 0 && on != 0;
+    }
+    if (!nodelay) std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_TRUE(nodelay);
 }
 
 TEST(PrintableBytes, ShowsEveryByteAsPrintableAscii) {

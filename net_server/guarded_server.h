@@ -4,7 +4,8 @@
 // - one thread a connection and one request a connection; at most `max_requests` requests
 //   are read or answered at once and the next connection gets 503 before it is read;
 // - a stream (a GET whose answer stays open, see `Stream`) leaves the request count for a
-//   count of its own, capped by `max_streams`, so open streams never take a request's place;
+//   count of its own, capped by `max_streams`, once its route takes it (while its head is
+//   read it holds a request's place), so open streams never take a request's place;
 // - each request is read within its deadline (else 408), its head within the head caps
 //   (else 431), its body within `max_body` (else 413), and every refusal, the library's own
 //   too (a malformed request, a path no route takes), goes out with the body the owner

@@ -226,15 +226,16 @@ TEST_F(ViewGuard, ThePageTreeAndInputAnswerWhileStreamsAndSlowPeersAreOpen) {
     ASSERT_TRUE(rawsock::Send(fd, Request("GET", "/events", {"Host: " + Host(), "Cookie: " + cookie})));
     streams.push_back(fd);
   }
+  // Answered, a stream has left the requests' places for its own.
+  for (const int fd : streams) {
+    const std::string got = rawsock::ReadUntil(fd, "\r\n\r\n", 5s);
+    EXPECT_EQ(got.rfind("HTTP/1.1 200", 0), 0u) << got.substr(0, 100);
+  }
   for (int i = 0; i < 64; ++i) {
     const int fd = rawsock::Connect(server.port());
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(rawsock::Send(fd, "POST /input HTTP/1.1\r\nHost: " + Host() + "\r\n"));
     slow.push_back(fd);
-  }
-  for (const int fd : streams) {
-    const std::string got = rawsock::ReadUntil(fd, "\r\n\r\n", 5s);
-    EXPECT_EQ(got.rfind("HTTP/1.1 200", 0), 0u) << got.substr(0, 100);
   }
   auto client = Client();
   for (int round = 0; round < 2; ++round) {

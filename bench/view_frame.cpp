@@ -24,6 +24,7 @@
 #include "engine/ui/widgets.h"
 #include "game/game_statics.h"
 #include "support/harness/stage.h"
+#include "support/harness/view_client.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ struct Page {
   std::atomic<bool> done{false};
   std::thread thread;
 
-  explicit Page(int port) {
-    thread = std::thread([this, port] {
+  explicit Page(const view::ViewServer& server) {
+    thread = std::thread([this, port = server.port(), cookie = test_support::ViewCookie(server)] {
       httplib::Client client("127.0.0.1", port);
+      client.set_default_headers({{"Cookie", cookie}});
       client.set_read_timeout(10, 0);
       std::string buffer;
       client.Get("/events", [&](const char* data, size_t n) {
@@ -115,7 +117,7 @@ bool StartView(benchmark::State& state, const Lobby& lobby, view::ViewServer& se
 
 // A page on the view, once the server sees it watching.
 std::unique_ptr<Page> OpenPage(view::ViewServer& server) {
-  auto page = std::make_unique<Page>(server.port());
+  auto page = std::make_unique<Page>(server);
   while (!server.watched()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return page;
 }
@@ -190,7 +192,7 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
     Lobby lobby;
     view::ViewServer server;
     if (!StartView(state, lobby, server)) return;
-    auto page = std::make_unique<Page>(server.port());
+    auto page = std::make_unique<Page>(server);
     std::atomic<bool> running{true};
     // The client's frame loop, paced as the live loop paces it.
     std::thread frames;
@@ -198,6 +200,7 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
         std::to_string(lobby.bump->handle().slot()) + "." + std::to_string(lobby.bump->handle().generation());
     const std::string body = R"({"op":"touch","id":")" + id + "\"}";
     httplib::Client client("127.0.0.1", server.port());
+    client.set_default_headers({{"Cookie", test_support::ViewCookie(server)}});
     std::mutex world_mutex;
     frames = std::thread([&] {
       auto next = std::chrono::steady_clock::now();

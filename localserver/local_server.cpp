@@ -1,21 +1,9 @@
 #include "localserver/local_server.h"
 
-#include <httplib.h>
-
 #include <fmt/format.h>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <fstream>
-#include <list>
-#include <mutex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +12,7 @@
 #include "localserver/game_server.h"
 #include "localserver/login_server.h"
 #include "localserver/recorder.h"
+#include "net_server/guarded_server.h"
 
 #ifndef LOCALSERVER_FIXTURES_DIR
 #define LOCALSERVER_FIXTURES_DIR "content/fixtures"
@@ -39,286 +28,6 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kTextType = "text/plain; charset=utf-8";
 constexpr size_t kMaxPost = 1 << 20;
-// A request's head: more lines, a longer line or more bytes than these get 431 unread.
-constexpr int kMaxHeaderLines = 100;
-constexpr size_t kMaxHeaderLine = 8 << 10;
-constexpr size_t kMaxHeaderBytes = 64 << 10;
-// One read or write may wait this long; the whole request has its own deadline.
-constexpr std::chrono::seconds kIoTimeout{5};
-// After a refusal the rest of the request is read and dropped, so the peer reads the answer
-// instead of a reset; at most this much and this long.
-constexpr size_t kMaxDrain = 8 << 20;
-constexpr std::chrono::milliseconds kDrainTime{1000};
-
-using Clock = std::chrono::steady_clock;
-
-int MillisUntil(Clock::time_point when) {
-  // Rounded up: a wait that ends before its deadline would read as a silent peer.
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now()).count();
-  return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
-}
-
-bool WaitFor(int fd, short events, int millis) {
-  pollfd p{fd, events, 0};
-  int n;
-  do {
-    n = ::poll(&p, 1, millis);
-  } while (n < 0 && errno == EINTR);
-  return n > 0 && (p.revents & (events | POLLHUP | POLLERR)) != 0;
-}
-
-bool SendAll(int fd, std::string_view bytes, Clock::time_point until) {
-  while (!bytes.empty()) {
-    if (!WaitFor(fd, POLLOUT, MillisUntil(until))) return false;
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// A refusal written before the library read a request it could answer itself.
-void SendRefusal(int fd, int status, std::string_view reason) {
-  const std::string body = FailureHeader(0, -1, reason);
-  const char* phrase = status == 408 ? "Request Timeout" : status == 431 ? "Request Header Fields Too Large"
-                                                                         : "Service Unavailable";
-  SendAll(fd,
-          fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                      status, phrase, kTextType, body.size(), body),
-          Clock::now() + kIoTimeout);
-}
-
-// Reads and drops what the peer still sends, then closes: a close with unread bytes would
-// reset the connection and could lose the answer on its way.
-void LingerAndClose(int fd) {
-  ::shutdown(fd, SHUT_WR);
-  const Clock::time_point until = Clock::now() + kDrainTime;
-  size_t dropped = 0;
-  char sink[4096];
-  while (dropped < kMaxDrain && WaitFor(fd, POLLIN, MillisUntil(until))) {
-    const ssize_t n = ::recv(fd, sink, sizeof sink, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    dropped += static_cast<size_t>(n);
-  }
-  ::close(fd);
-}
-
-// A connection's stream for the HTTP library: every wait ends at the request's deadline,
-// and the request's head is counted as the library reads it. Past a limit the stream
-// answers the refusal itself, then reads end and writes are dropped, so the library's own
-// answer to the broken read never goes out.
-class GuardedStream final : public httplib::Stream {
- public:
-  using Refused = std::function<void(int status, std::string_view why)>;
-  GuardedStream(int fd, Clock::time_point deadline, Refused refused)
-      : m_fd(fd), m_deadline(deadline), m_refused(std::move(refused)) {}
-
-  bool refused() const { return m_done; }
-  // The library has the head; the body's reads still end at the deadline.
-  void head_read() { m_inHead = false; }
-
-  bool is_readable() const override { return !m_done && (m_off < m_len || Wait(POLLIN)); }
-  bool is_writable() const override { return !m_done && WaitFor(m_fd, POLLOUT, IoMillis(Clock::time_point::max())); }
-
-  ssize_t read(char* ptr, size_t size) override {
-    if (m_done) return -1;
-    if (m_off == m_len) {
-      if (!Wait(POLLIN)) {
-        if (Clock::now() >= m_deadline) Refuse(408, "the request took too long");
-        return -1;
-      }
-      ssize_t n;
-      do {
-        n = ::recv(m_fd, m_buffer, sizeof m_buffer, 0);
-      } while (n < 0 && errno == EINTR);
-      if (n <= 0) return n;
-      m_off = 0;
-      m_len = static_cast<size_t>(n);
-    }
-    size_t n = std::min(size, m_len - m_off);
-    if (m_inHead) n = CountHead(n);
-    if (m_done) return -1;
-    std::memcpy(ptr, m_buffer + m_off, n);
-    m_off += n;
-    return static_cast<ssize_t>(n);
-  }
-  ssize_t write(const char* ptr, size_t size) override {
-    // After a refusal the library's own answer is dropped, as if sent.
-    if (m_done) return static_cast<ssize_t>(size);
-    if (!WaitFor(m_fd, POLLOUT, IoMillis(Clock::time_point::max()))) return -1;
-    const ssize_t n = ::send(m_fd, ptr, size, MSG_NOSIGNAL);
-    return n;
-  }
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
-  socket_t socket() const override { return m_fd; }
-
- private:
-  int IoMillis(Clock::time_point deadline) const {
-    return std::min(MillisUntil(deadline), static_cast<int>(std::chrono::milliseconds(kIoTimeout).count()));
-  }
-  bool Wait(short events) const { return WaitFor(m_fd, events, IoMillis(m_deadline)); }
-
-  // How many of the next `n` buffered bytes the head may still take; refuses past a limit.
-  size_t CountHead(size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-      const char c = m_buffer[m_off + i];
-      ++m_headBytes;
-      ++m_lineBytes;
-      if (c == '\n') {
-        // The library ends the head only at a bare CRLF line.
-        if (m_lines > 0 && m_lineBytes == 2 && m_lastWasCr) {
-          m_inHead = false;
-          return i + 1;
-        }
-        ++m_lines;
-        m_lineBytes = 0;
-      }
-      m_lastWasCr = c == '\r';
-      if (m_lines > kMaxHeaderLines) return Refuse(431, fmt::format("more than {} header lines", kMaxHeaderLines));
-      if (m_lineBytes > kMaxHeaderLine)
-        return Refuse(431, fmt::format("a header line of more than {} bytes", kMaxHeaderLine));
-      if (m_headBytes > kMaxHeaderBytes)
-        return Refuse(431, fmt::format("a request head of more than {} bytes", kMaxHeaderBytes));
-    }
-    return n;
-  }
-  size_t Refuse(int status, const std::string& why) {
-    m_done = true;
-    m_refused(status, why);
-    SendRefusal(m_fd, status, why);
-    return 0;
-  }
-  void Address(bool local, std::string& ip, int& port) const {
-    sockaddr_storage addr{};
-    socklen_t len = sizeof addr;
-    const int rc = local ? ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len)
-                         : ::getpeername(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    char host[64] = {};
-    port = 0;
-    if (rc == 0 && addr.ss_family == AF_INET) {
-      const auto* in = reinterpret_cast<const sockaddr_in*>(&addr);
-      inet_ntop(AF_INET, &in->sin_addr, host, sizeof host);
-      port = ntohs(in->sin_port);
-    }
-    ip = host;
-  }
-
-  int m_fd;
-  Clock::time_point m_deadline;
-  Refused m_refused;
-  char m_buffer[4096];
-  size_t m_off = 0, m_len = 0;
-  bool m_done = false;
-  bool m_inHead = true;
-  bool m_lastWasCr = false;
-  int m_lines = 0;
-  size_t m_lineBytes = 0, m_headBytes = 0;
-};
-
-// The HTTP library's server with connections of our own: a thread each, at most so many
-// open (the next ones get 503), each request read within its deadline and its head bounded.
-class GuardedServer final : public httplib::Server {
- public:
-  GuardedServer(Recorder& recorder, int max_connections, std::chrono::milliseconds deadline)
-      : m_recorder(recorder), m_max(max_connections), m_deadline(deadline) {
-    new_task_queue = [this] { return new ThreadEach(*this); };
-  }
-  // The library listens with a backlog of 5: a burst of clients would wait out the SYN
-  // retries (1 s, 3 s, ...) before the accepting thread takes them.
-  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-
- private:
-  // One thread a connection; past the cap the connection is refused on the accepting thread.
-  class ThreadEach final : public httplib::TaskQueue {
-   public:
-    explicit ThreadEach(GuardedServer& server) : m_server(server) {}
-    void enqueue(std::function<void()> fn) override {
-      Reap();
-      // Counted here, on the one accepting thread, so a burst cannot pass the cap.
-      if (m_server.m_open >= m_server.m_max) {
-        t_refuse = true;
-        fn();
-        t_refuse = false;
-        return;
-      }
-      ++m_server.m_open;
-      auto done = std::make_shared<std::atomic<bool>>(false);
-      m_threads.push_back({std::thread([fn = std::move(fn), done] {
-                             fn();
-                             *done = true;
-                           }),
-                           done});
-    }
-    void shutdown() override {
-      m_server.CloseAll();
-      for (auto& t : m_threads) t.thread.join();
-      m_threads.clear();
-    }
-    void on_idle() override { Reap(); }
-
-   private:
-    struct Worker {
-      std::thread thread;
-      std::shared_ptr<std::atomic<bool>> done;
-    };
-    void Reap() {
-      for (auto it = m_threads.begin(); it != m_threads.end();) {
-        if (*it->done) {
-          it->thread.join();
-          it = m_threads.erase(it);
-        } else {
-          ++it;
-        }
-      }
-    }
-    GuardedServer& m_server;
-    std::list<Worker> m_threads;
-  };
-
-  bool process_and_close_socket(socket_t sock) override {
-    if (t_refuse) {
-      m_recorder.log(fmt::format("refused a connection: {} are open already", m_max));
-      SendRefusal(sock, 503, "too many connections");
-      // No lingering here: the accepting thread must go on at once.
-      ::shutdown(sock, SHUT_WR);
-      ::close(sock);
-      return true;
-    }
-    {
-      std::lock_guard lock(m_mutex);
-      m_sockets.insert(sock);
-    }
-    GuardedStream stream(sock, Clock::now() + m_deadline, [this](int status, std::string_view why) {
-      m_recorder.log(fmt::format("refused a request with {}: {}", status, why));
-    });
-    bool closed = true;
-    const bool ok = process_request(stream, true, closed, [&stream](httplib::Request&) { stream.head_read(); });
-    {
-      std::lock_guard lock(m_mutex);
-      m_sockets.erase(sock);
-    }
-    LingerAndClose(sock);
-    --m_open;
-    return ok;
-  }
-
-  // Stopping: every open connection ends now rather than at its deadline.
-  void CloseAll() {
-    std::lock_guard lock(m_mutex);
-    for (const int fd : m_sockets) ::shutdown(fd, SHUT_RDWR);
-  }
-
-  static inline thread_local bool t_refuse = false;
-  Recorder& m_recorder;
-  const int m_max;
-  const std::chrono::milliseconds m_deadline;
-  std::atomic<int> m_open{0};  // connections with a thread of their own
-  std::mutex m_mutex;
-  std::set<int> m_sockets;
-};
 
 // A server id becomes a host label on real servers, so only a DNS label is accepted.
 bool IsDnsLabel(std::string_view s) {
@@ -388,17 +97,27 @@ struct LocalServer::Impl {
         recorder(options.echo_log),
         login(options.protocol_version, recorder),
         game(options.protocol_version, recorder),
-        http(recorder, options.max_connections, options.request_deadline) {}
+        http(Limits(options), Hooks(recorder)) {}
 
   LocalServerOptions options;
   Recorder recorder;
   LoginServer login;
   GameServer game;
-  GuardedServer http;
-  std::thread thread;
+  netserver::GuardedServer http;
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
-  std::atomic<bool> listen_returned{false};
+
+  static netserver::Limits Limits(const LocalServerOptions& o) {
+    netserver::Limits limits;
+    limits.max_requests = o.max_connections;
+    limits.request_deadline = o.request_deadline;
+    limits.max_body = kMaxPost;
+    return limits;
+  }
+  static netserver::Hooks Hooks(Recorder& recorder) {
+    return {[&recorder](std::string_view line) { recorder.log(std::string(line)); },
+            [](int, std::string_view why) { return netserver::RefusalText{kTextType, FailureHeader(0, -1, why)}; }};
+  }
 
   void routes();
   void post(ServerRole role, const std::string& server_id, const httplib::Request& req,
@@ -450,7 +169,7 @@ void LocalServer::Impl::content(const std::string& relative, const httplib::Requ
     res.status = 200;
     res.set_content(bytes, ContentType(*file).c_str());
   } else {
-    recorder.log(fmt::format("content: refused '{}'", relative));
+    recorder.log(fmt::format("content: refused '{}'", netserver::PrintableBytes(relative)));
     res.status = 404;
     res.set_content("not found", kTextType);
   }
@@ -459,7 +178,7 @@ void LocalServer::Impl::content(const std::string& relative, const httplib::Requ
 }
 
 void LocalServer::Impl::unknown(const httplib::Request& req, httplib::Response& res) {
-  recorder.log(fmt::format("no server at {} {}", req.method, req.path));
+  recorder.log(fmt::format("no server at {} {}", req.method, netserver::PrintableBytes(req.path)));
   res.status = 404;
   res.set_content("not found", kTextType);
   RecordedRequest rec;
@@ -535,45 +254,13 @@ bool LocalServer::start() {
   }
 
   s.routes();
-  s.http.set_payload_max_length(kMaxPost);
-  // The library's default shares the port (SO_REUSEPORT), so a second server on a busy
-  // port would start and take half of the first one's connections. Address reuse alone
-  // still allows a restart on a port whose old connections linger.
-  s.http.set_socket_options([](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-  });
-  int port = s.options.port;
-  errno = 0;
-  if (port == 0) {
-    port = s.http.bind_to_any_port(kHost);
-  } else if (!s.http.bind_to_port(kHost, port)) {
-    port = -1;
-  }
-  if (port <= 0) {
-    const int why = errno;
-    s.recorder.log(fmt::format("cannot listen on {}:{}: {}", kHost, s.options.port,
-                               why == EADDRINUSE ? "the port is in use"
-                               : why != 0        ? std::strerror(why)
-                                                 : "bind failed"));
+  std::string why;
+  if (!s.http.Start(kHost, s.options.port, &why)) {
+    s.recorder.log(why);
     return false;
   }
-  s.http.WidenBacklog();
-  s.port = port;
+  s.port = s.http.port();
   s.running = true;
-  s.thread = std::thread([&s] {
-    s.http.listen_after_bind();
-    s.listen_returned = true;
-  });
-  // The HTTP server ignores a stop that comes before its loop runs, and a later stop()
-  // would then wait forever: start() returns only once the loop runs (its first step).
-  while (!s.http.is_running() && !s.listen_returned) std::this_thread::yield();
-  if (!s.http.is_running()) {
-    s.recorder.log(fmt::format("the server on {}:{} stopped listening at once", kHost, port));
-    s.thread.join();
-    s.running = false;
-    return false;
-  }
   s.recorder.log(fmt::format("listening on {}", base_url()));
   return true;
 }
@@ -581,8 +268,7 @@ bool LocalServer::start() {
 void LocalServer::stop() {
   Impl& s = *m_impl;
   if (!s.running) return;
-  s.http.stop();
-  if (s.thread.joinable()) s.thread.join();
+  s.http.Stop();
   s.running = false;
 }
 

@@ -44,7 +44,10 @@ std::string Quoted(const eng::Object& o) { return "\"" + driver::AddressOf(o) + 
 
 }  // namespace
 
-std::string ErrorBody(std::string_view text) { return json{{"error", std::string(text)}}.dump(); }
+// A text that is not UTF-8 (a peer's bytes) is shown with replacement characters, never thrown on.
+std::string ErrorBody(std::string_view text) {
+  return json{{"error", std::string(text)}}.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 Reply ApplyInput(eng::World& world, std::string_view body) {
   if (body.size() > kMaxRequestBytes) return Error(413, "the request is longer than the view takes");

@@ -30,7 +30,7 @@ inline constexpr size_t kMaxRequestBytes = 4096;
 // (409: not shown, covered, disabled, not that kind) changes nothing. Never throws.
 Reply ApplyInput(eng::World& world, std::string_view body);
 
-// {"error":TEXT}
+// {"error":TEXT}; never throws, whatever the bytes of TEXT.
 std::string ErrorBody(std::string_view text);
 
 }  // namespace view

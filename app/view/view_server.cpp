@@ -1,17 +1,22 @@
 #include "app/view/view_server.h"
 
-#include <httplib.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "app/view/view_access.h"
 #include "app/view/view_input.h"
 #include "app/view/view_page.h"
 #include "app/view/view_snapshot.h"
+#include "engine/core/log.h"
+#include "net_server/guarded_server.h"
 
 namespace view {
 namespace {
@@ -29,12 +34,27 @@ struct Pending {
   bool abandoned = false;
 };
 
+netserver::Limits ViewLimits() {
+  netserver::Limits limits;
+  limits.max_requests = kMaxOpenRequests;
+  limits.max_streams = kMaxOpenStreams;
+  limits.max_body = kMaxRequestBytes;
+  return limits;
+}
+
+// Refusals noted between two frames beyond this many are only counted.
+constexpr size_t kMaxNotes = 64;
+
 }  // namespace
 
 struct ViewServer::State {
-  httplib::Server http;
-  std::thread thread;
-  int port = 0;
+  State()
+      : http(ViewLimits(), {[this](std::string_view line) { Note(std::string(line)); },
+                            [](int, std::string_view why) {
+                              return netserver::RefusalText{"application/json", ErrorBody(why)};
+                            }}) {}
+
+  ViewAccess access;
 
   std::mutex mutex;
   std::condition_variable changed;  // a new tree, a request applied, or the stop
@@ -47,9 +67,40 @@ struct ViewServer::State {
   std::atomic<int> askers{0};
   std::atomic<bool> queued{false};
 
+  // The server's threads note their refusals here and the frame's thread logs them: the
+  // engine's log belongs to that thread. A flood is counted, not kept.
+  std::mutex notes_mutex;
+  std::vector<std::string> notes;
+  size_t notes_left_out = 0;
+  std::atomic<bool> noted{false};
+
+  // Last, so that its threads end before the state they use goes.
+  netserver::GuardedServer http;
+
   std::string TreeMessage() const {
     return "{\"version\":" + std::to_string(version) + ",\"stopped\":" + (stopped ? "true" : "false") +
            ",\"tree\":" + tree + "}";
+  }
+  void Note(std::string line) {
+    std::lock_guard lock(notes_mutex);
+    if (notes.size() < kMaxNotes) {
+      notes.push_back(std::move(line));
+    } else {
+      ++notes_left_out;
+    }
+    noted = true;
+  }
+  void LogNotes() {
+    std::vector<std::string> lines;
+    size_t left_out = 0;
+    {
+      std::lock_guard lock(notes_mutex);
+      lines.swap(notes);
+      std::swap(left_out, notes_left_out);
+      noted = false;
+    }
+    for (const std::string& line : lines) eng::log_warning("view: {}", line);
+    if (left_out > 0) eng::log_warning("view: {} more refusals since the last frame", left_out);
   }
 };
 
@@ -68,9 +119,23 @@ ViewServer::~ViewServer() { stop(); }
 
 bool ViewServer::start(int port, std::string* error) {
   State& s = *m_state;
-  s.http.set_payload_max_length(kMaxRequestBytes);
-  s.http.Get("/", [](const httplib::Request&, httplib::Response& res) {
+  // Nothing is served to a request the view does not take: refused before its body is read.
+  s.http.set_pre_routing_handler([&s](const httplib::Request& req, httplib::Response& res) {
+    const std::string why = s.access.Refusal(req);
+    if (why.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    s.Note(fmt::format("refused {} {}: {}", netserver::PrintableBytes(req.method, 16),
+                       netserver::PrintableBytes(req.path), why));
+    JsonError(res, 403, why);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  s.http.set_exception_handler([&s](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+    s.Note("a request of " + netserver::PrintableBytes(req.path) + " failed inside the view");
+    JsonError(res, 500, "the view failed to answer");
+  });
+  s.http.Get("/", [&s](const httplib::Request&, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
+    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("Set-Cookie", s.access.SetCookie());
     res.set_content(std::string(PageHtml()), "text/html; charset=utf-8");
   });
   // The latest tree; a fresh one when a frame publishes it soon.
@@ -84,7 +149,7 @@ bool ViewServer::start(int port, std::string* error) {
     res.set_content(s.TreeMessage(), "application/json");
   });
   std::weak_ptr<State> weak = m_state;
-  s.http.Get("/events", [weak](const httplib::Request&, httplib::Response& res) {
+  s.http.Stream("/events", [weak](const httplib::Request&, httplib::Response& res) {
     auto held = weak.lock();
     if (!held) return;
     ++held->watchers;
@@ -132,37 +197,38 @@ bool ViewServer::start(int port, std::string* error) {
     res.status = pending->reply.status;
     res.set_content(pending->reply.body, "application/json");
   });
-  // Anything else is not the view's.
+  // Anything else is not the view's. The path is shown escaped, whatever its bytes.
   const auto unknown = [](const httplib::Request& req, httplib::Response& res) {
-    JsonError(res, 404, "no such page: " + req.method + " " + req.path.substr(0, 200));
+    JsonError(res, 404, "no such page: " + netserver::PrintableBytes(req.method, 16) + " " +
+                            netserver::PrintableBytes(req.path));
   };
-  s.http.Get(".*", unknown);
-  s.http.Post(".*", unknown);
-  s.http.Put(".*", unknown);
-  s.http.Delete(".*", unknown);
+  // Not ".": a path's line breaks must match too.
+  const std::string any = R"([\s\S]*)";
+  s.http.Get(any, unknown);
+  s.http.Post(any, unknown);
+  s.http.Put(any, unknown);
+  s.http.Patch(any, unknown);
+  s.http.Delete(any, unknown);
+  s.http.Options(any, unknown);
 
-  if (port == 0) {
-    s.port = s.http.bind_to_any_port(kHost);
-  } else if (s.http.bind_to_port(kHost, port)) {
-    s.port = port;
-  }
-  if (s.port <= 0) {
-    *error = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+  if (!s.access.MakeToken()) {
+    *error = "the system gave no random bytes for the view's token";
     return false;
   }
-  s.thread = std::thread([&s] { s.http.listen_after_bind(); });
-  while (!s.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!s.http.Start(kHost, port, error)) return false;
+  s.access.SetPort(s.http.port());
   return true;
 }
 
-int ViewServer::port() const { return m_state->port; }
+int ViewServer::port() const { return m_state->http.port(); }
 
-std::string ViewServer::address() const { return "http://" + std::string(kHost) + ":" + std::to_string(port()) + "/"; }
+std::string ViewServer::address() const { return m_state->access.Address(); }
 
 bool ViewServer::watched() const { return m_state->watchers > 0; }
 
 void ViewServer::after_frame(eng::World& world) {
   State& s = *m_state;
+  if (s.noted.load(std::memory_order_relaxed)) s.LogNotes();
   const bool queued = s.queued.load(std::memory_order_relaxed);
   const bool wanted = s.watchers.load(std::memory_order_relaxed) > 0 || s.askers.load(std::memory_order_relaxed) > 0;
   if (!queued && !wanted) return;
@@ -203,11 +269,10 @@ void ViewServer::client_stopped() {
 void ViewServer::stop() {
   State& s = *m_state;
   client_stopped();
-  if (!s.thread.joinable()) return;
-  // Let open pages read the stop before the connections close.
-  for (int i = 0; i < 50 && s.watchers > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  s.http.stop();
-  s.thread.join();
+  // Open pages read the stop before the connections close, unless they do not read it soon.
+  for (int i = 0; i < 20 && s.watchers > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  s.http.Stop();
+  s.LogNotes();
 }
 
 }  // namespace view

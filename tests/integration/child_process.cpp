@@ -11,15 +11,17 @@ extern char** environ;
 
 namespace integration {
 
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     std::chrono::milliseconds deadline) {
-  ChildResult result;
+namespace {
+
+// Starts `program` with stdin empty and stdout and stderr on pipes (read ends in `out` and
+// `err`); its pid, or -1 when it could not start.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, int& out, int& err) {
   int out_pipe[2], err_pipe[2];
-  if (pipe(out_pipe) != 0) return result;
+  if (pipe(out_pipe) != 0) return -1;
   if (pipe(err_pipe) != 0) {
     close(out_pipe[0]);
     close(out_pipe[1]);
-    return result;
+    return -1;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -39,18 +41,17 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   if (spawned != 0) {
     close(out_pipe[0]);
     close(err_pipe[0]);
-    return result;
+    return -1;
   }
+  out = out_pipe[0];
+  err = err_pipe[0];
+  return pid;
+}
 
-  // Both pipes are read as the child writes, so a full pipe never stalls it.
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
-  int open_pipes = 2;
-  while (open_pipes > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    if (poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
+// Reads what the pipes hold within `millis` into the sinks; closes and marks (-1) the ones
+// that ended. How many are still open.
+int ReadPipes(pollfd (&fds)[2], std::string* (&sinks)[2], int millis) {
+  if (poll(fds, 2, millis) > 0) {
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP)) == 0) continue;
       char buffer[4096];
@@ -60,9 +61,29 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;
-        --open_pipes;
       }
     }
+  }
+  return (fds[0].fd >= 0) + (fds[1].fd >= 0);
+}
+
+}  // namespace
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+                     std::chrono::milliseconds deadline) {
+  ChildResult result;
+  int out = -1, err = -1;
+  const pid_t pid = Spawn(program, args, out, err);
+  if (pid < 0) return result;
+
+  // Both pipes are read as the child writes, so a full pipe never stalls it.
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  for (int open_pipes = 2; open_pipes > 0;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    open_pipes = ReadPipes(fds, sinks, static_cast<int>(left.count()));
   }
   for (const pollfd& p : fds) {
     if (p.fd >= 0) close(p.fd);
@@ -80,6 +101,57 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   result.exited = WIFEXITED(status);
   if (result.exited) result.status = WEXITSTATUS(status);
   return result;
+}
+
+// In the body: the pipes' members are set by their own initialisers before it runs.
+LiveChild::LiveChild(const std::string& program, const std::vector<std::string>& args) {
+  m_pid = Spawn(program, args, m_outFd, m_errFd);
+}
+
+LiveChild::~LiveChild() {
+  if (m_pid > 0 && !m_reaped) {
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+  }
+  for (const int fd : {m_outFd, m_errFd}) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+bool LiveChild::Pump(int millis) {
+  pollfd fds[2] = {{m_outFd, POLLIN, 0}, {m_errFd, POLLIN, 0}};
+  std::string* sinks[2] = {&m_out, &m_err};
+  const int open_pipes = ReadPipes(fds, sinks, millis);
+  m_outFd = fds[0].fd;
+  m_errFd = fds[1].fd;
+  return open_pipes > 0;
+}
+
+bool LiveChild::WaitForOut(const std::string& text, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (m_out.find(text) == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !Pump(static_cast<int>(std::min<long long>(left.count(), 100)))) break;
+  }
+  return m_out.find(text) != std::string::npos;
+}
+
+std::optional<int> LiveChild::StopWith(int signal, std::chrono::milliseconds deadline) {
+  if (m_pid <= 0 || m_reaped) return std::nullopt;
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  kill(m_pid, signal);
+  int status = 0;
+  while (waitpid(m_pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    // Its output is read meanwhile, so a full pipe never holds up its exit.
+    if (!Pump(5)) usleep(5'000);
+  }
+  m_reaped = true;
+  // What it wrote last; its pipes close with it.
+  for (int i = 0; i < 1000 && Pump(10); ++i) {
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace integration

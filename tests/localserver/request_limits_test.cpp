@@ -1,63 +1,23 @@
 // Requests that are slow, many or huge: each gets its refusal with its status and a log line,
 // and none keeps the server from answering the others.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "server_test_util.h"
+#include "support/raw_socket.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-int Connect(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_port = htons(static_cast<uint16_t>(port));
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) return fd;
-  if (fd >= 0) ::close(fd);
-  return -1;
-}
-
-// What the server sent on `fd` until it closed or `limit` passed.
-std::string ReadAll(int fd, std::chrono::milliseconds limit) {
-  std::string got;
-  const auto until = std::chrono::steady_clock::now() + limit;
-  char buf[4096];
-  while (std::chrono::steady_clock::now() < until) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-    if (n <= 0) break;
-    got.append(buf, static_cast<size_t>(n));
-  }
-  return got;
-}
-
-bool Readable(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  return ::poll(&p, 1, 0) > 0;
-}
-
-// The resident memory of this process, which runs the server, in bytes.
-long long ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-  }
-  return -1;
-}
+using rawsock::Connect;
+using rawsock::ReadAll;
 
 class RequestLimits : public ::testing::Test {
  protected:
@@ -147,22 +107,17 @@ TEST_F(RequestLimits, ConnectionsPastTheCapGet503AndTheOthersAreServed) {
 // it: the memory stays where it was.
 TEST_F(RequestLimits, AHugeRequestHeadGets431AndCostsNoMemory) {
   Start();
-  const long long before = ResidentBytes();
+  const rawsock::Memory before = rawsock::ProcessMemory();
   const int fd = Connect(server->port());
   ASSERT_GE(fd, 0);
-  std::string head = "GET /content/Android/none.jqx HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-  ASSERT_GT(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), 0);
-  const std::string pad(4000, 'p');
-  int sent = 0;
-  for (; sent < 50'000 && !Readable(fd); ++sent) {
-    const std::string line = "X-Pad-" + std::to_string(sent) + ": " + pad + "\r\n";
-    if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) <= 0) break;
-  }
+  const int sent = rawsock::SendHeaderFlood(fd, "GET /content/Android/none.jqx HTTP/1.1\r\nHost: 127.0.0.1\r\n", 50'000, 4000);
   const std::string got = ReadAll(fd, 3s);
   ::close(fd);
   EXPECT_EQ(got.rfind("HTTP/1.1 431", 0), 0u) << got.substr(0, 80);
   EXPECT_LT(sent, 50'000);
-  EXPECT_LT(ResidentBytes() - before, 20LL << 20);
+  const rawsock::Memory after = rawsock::ProcessMemory();
+  EXPECT_LT(after.resident - before.resident, 20LL << 20);
+  EXPECT_LT(after.peak - before.peak, 20LL << 20);
   EXPECT_TRUE(Logged("refused a request with 431"));
 }
 

@@ -30,7 +30,7 @@ function startClient(extra) {
   const ready = new Promise((resolve, reject) => {
     proc.stdout.on('data', d => {
       out += d;
-      const url = /view: (http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
+      const url = /view: (http:\/\/127\.0\.0\.1:\d+\/\?t=[0-9a-f]{32})\n/.exec(out);
       if (url && out.includes('the client runs on for the view')) resolve(url[1]);
     });
     proc.on('exit', code => reject(new Error('gameclient exited with ' + code + '\n' + out + '\n' + err)));
@@ -94,6 +94,8 @@ test('the first-run road: the lobby drawn, the world map by a click, back by the
       missing = await missingNow();
     }
     assert.deepEqual(missing, [], 'labels not drawn with their text');
+    // The page's requests carry the cookie its address set; without it the view refuses them.
+    assert.equal(await b.eval(`fetch('/tree', {credentials: 'omit'}).then(r => r.status)`), 403);
     const labels = await b.eval(`document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].label').length`);
     assert.ok(labels > 10, 'the lobby shows its labels: ' + labels);
 
@@ -151,7 +153,7 @@ test('under the start girl choice a click on the lobby lands on the choice, not 
     // Touching the lobby button by its id, as a page of another making might, is refused.
     const refused = await b.eval(`(async () => {
       const id = document.querySelector('[data-a="${spot.a}"]').dataset.id;
-      const r = await fetch('/input', {method: 'POST', body: JSON.stringify({op: 'touch', id})});
+      const r = await fetch('/input', {method: 'POST', headers: {'Content-Type': 'application/json'}, body: JSON.stringify({op: 'touch', id})});
       return r.status + ' ' + (await r.json()).error;
     })()`);
     assert.match(refused, /^409 .* is covered by "UI Root\/base\/ChoiceGirl"$/);

@@ -8,75 +8,23 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/view/view_input.h"
 #include "app/view/view_server.h"
 #include "app/view/view_snapshot.h"
-#include "engine/core/cover.h"
-#include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
-#include "support/world_fixture.h"
+#include "view_fixture.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Id(const eng::Object& o) {
-  return std::to_string(o.handle().slot()) + "." + std::to_string(o.handle().generation());
-}
-
-// "UI Root/base" with a screen (a label, two namesake buttons, one disabled, an input, a list
-// and a hidden part) and then a popup with its blocking background.
-class ViewFixture : public WorldFixture {
- protected:
-  void SetUp() override {
-    WorldFixture::SetUp();
-    world().create("[DontDestroy]Managers").create_child("NetworkManager");
-    base = &world().create("UI Root").create_child("base");
-    screen = &base->create_child("Lobby");
-    auto& title = screen->create_child("Title").add<eng::ui::Label>();
-    title.set_text("[ff0000]ようこそ[-]");
-    title.set_color({1, 0, 0, 1});
-    title.set_pivot(eng::ui::Pivot::left);
-    ok = &Tap(screen->create_child("Btn"), "first");
-    off = &Tap(screen->create_child("Btn"), "second");
-    off->get<eng::ui::Button>()->set_enabled(false);
-    field = &screen->create_child("Name");
-    field->add<eng::ui::InputField>().set_character_limit(4);
-    field->create_child("Label").add<eng::ui::Label>();
-    list = &screen->create_child("List");
-    list->add<eng::ui::ScrollView>().set_content_size({100, 1000});
-    list->create_child("Row").add<eng::ui::Sprite>().set_sprite_name("row_bg");
-    hidden = &screen->create_child("Hidden");
-    hidden->add<eng::ui::Label>().set_text("not shown");
-    hidden->set_active(false);
-    popup = &base->create_child("Choice");
-    popup->add<eng::TouchCover>();
-    popup->set_active(false);
-    close = &Tap(popup->create_child("Close"), "close");
-  }
-
-  eng::Object& Tap(eng::Object& o, std::string what) {
-    o.add<eng::ui::Button>().on_click().append(eng::ui::callback_entry(nullptr, [this, what] { taps.push_back(what); }));
-    return o;
-  }
-
-  view::Reply Apply(const json& request) { return view::ApplyInput(world(), request.dump()); }
-
-  eng::Object* base = nullptr;
-  eng::Object* screen = nullptr;
-  eng::Object* ok = nullptr;
-  eng::Object* off = nullptr;
-  eng::Object* field = nullptr;
-  eng::Object* list = nullptr;
-  eng::Object* hidden = nullptr;
-  eng::Object* popup = nullptr;
-  eng::Object* close = nullptr;
-  std::vector<std::string> taps;
-};
+using viewtest::Id;
+using viewtest::ServedViewFixture;
+using viewtest::ViewFixture;
 
 TEST_F(ViewFixture, TheSnapshotHoldsTheShownWidgetsInDrawOrderWithWhatTheyShow) {
   const json tree = json::parse(view::SnapshotJson(world()));
@@ -193,62 +141,46 @@ TEST_F(ViewFixture, ARequestThatIsNotTheViewsGetsAnErrorAndChangesNothing) {
 
 // The server itself, over HTTP on loopback: its page, the tree, the input applied on the
 // frame's thread, errors for what is not its own, and the stop heard by an open stream.
-TEST_F(ViewFixture, TheServerAnswersItsOwnRequestsOnlyAndTellsAStop) {
-  view::ViewServer server;
-  std::string why;
-  ASSERT_TRUE(server.start(0, &why)) << why;
-  httplib::Client client("127.0.0.1", server.port());
-  client.set_read_timeout(5, 0);
-  // Requests wait for a frame; this thread runs the frames meanwhile.
-  const auto with_frames = [&](auto request) {
-    auto reply = std::async(std::launch::async, request);
-    while (reply.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
-      step();
-      server.after_frame(world());
-    }
-    return reply.get();
-  };
-
-  auto page = client.Get("/");
+TEST_F(ServedViewFixture, TheServerAnswersItsOwnRequestsOnlyAndTellsAStop) {
+  auto client = Client();
+  auto page = client->Get("/");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
   EXPECT_NE(page->body.find("EventSource('/events')"), std::string::npos);
 
   for (const char* path : {"/nope", "/../../etc/passwd", "/tree/x", "/index.html"}) {
     SCOPED_TRACE(path);
-    auto r = client.Get(path);
+    auto r = client->Get(path);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 404);
     EXPECT_NE(r->body.find("\"error\""), std::string::npos);
   }
 
-  auto tree = with_frames([&] { return client.Get("/tree"); });
+  auto tree = WithFrames([&] { return client->Get("/tree"); });
   ASSERT_TRUE(tree);
   EXPECT_NE(tree->body.find("\"a\":\"UI Root/base/Lobby/Btn#1\""), std::string::npos);
 
-  auto touched = with_frames([&] {
-    return client.Post("/input", json{{"op", "touch"}, {"id", Id(*ok)}}.dump(), "application/json");
-  });
+  auto touched = Touch(*client, *ok);
   ASSERT_TRUE(touched);
   EXPECT_EQ(touched->status, 200) << touched->body;
   step();
   EXPECT_EQ(taps, std::vector<std::string>{"first"});
 
-  auto gone = with_frames([&] {
-    return client.Post("/input", json{{"op", "touch"}, {"id", "99999.9"}}.dump(), "application/json");
+  auto gone = WithFrames([&] {
+    return client->Post("/input", json{{"op", "touch"}, {"id", "99999.9"}}.dump(), "application/json");
   });
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->status, 404);
-  auto too_long = client.Post("/input", std::string(view::kMaxRequestBytes + 1, 'x'), "application/json");
+  auto too_long = client->Post("/input", std::string(view::kMaxRequestBytes + 1, 'x'), "application/json");
   ASSERT_TRUE(too_long);
   EXPECT_EQ(too_long->status, 413);
+  EXPECT_NE(too_long->body.find("\"error\""), std::string::npos) << too_long->body;
 
   // A stream open when the client stops hears it; input is refused from then on.
   std::string heard;
   auto stream = std::async(std::launch::async, [&] {
-    httplib::Client watcher("127.0.0.1", server.port());
-    watcher.set_read_timeout(5, 0);
-    return watcher.Get("/events", [&](const char* data, size_t n) {
+    auto watcher = Client();
+    return watcher->Get("/events", [&](const char* data, size_t n) {
       heard.append(data, n);
       return true;
     });
@@ -260,11 +192,10 @@ TEST_F(ViewFixture, TheServerAnswersItsOwnRequestsOnlyAndTellsAStop) {
   ASSERT_TRUE(stream.get());
   EXPECT_NE(heard.find("event: tree"), std::string::npos);
   EXPECT_NE(heard.find("event: stopped"), std::string::npos);
-  auto after = client.Post("/input", json{{"op", "back"}}.dump(), "application/json");
+  auto after = client->Post("/input", json{{"op", "back"}}.dump(), "application/json");
   ASSERT_TRUE(after);
   EXPECT_EQ(after->status, 503);
   EXPECT_EQ(taps, std::vector<std::string>{"first"});
-  server.stop();
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ namespace integration {
 namespace {
 
 // Starts `program` with stdin empty and stdout and stderr on pipes (read ends in `out` and
-// `err`); its pid, or -1 when it could not start.
-pid_t Spawn(const std::string& program, const std::vector<std::string>& args, int& out, int& err) {
+// `err`), in this process's environment or, when `env` holds any, in that one alone; its
+// pid, or -1 when it could not start.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, int& out, int& err,
+            const std::vector<std::string>& env = {}) {
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0) return -1;
   if (pipe(err_pipe) != 0) {
@@ -33,8 +35,12 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, in
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);
   close(err_pipe[1]);
@@ -104,8 +110,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
 }
 
 // In the body: the pipes' members are set by their own initialisers before it runs.
-LiveChild::LiveChild(const std::string& program, const std::vector<std::string>& args) {
-  m_pid = Spawn(program, args, m_outFd, m_errFd);
+LiveChild::LiveChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env) {
+  m_pid = Spawn(program, args, m_outFd, m_errFd, env);
 }
 
 LiveChild::~LiveChild() {
@@ -127,14 +134,24 @@ bool LiveChild::Pump(int millis) {
   return open_pipes > 0;
 }
 
-bool LiveChild::WaitForOut(const std::string& text, std::chrono::milliseconds deadline) {
+bool LiveChild::WaitFor(const std::string& sink, const std::string& text, std::chrono::milliseconds deadline) {
   const auto end = std::chrono::steady_clock::now() + deadline;
-  while (m_out.find(text) == std::string::npos) {
+  while (sink.find(text) == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0 || !Pump(static_cast<int>(std::min<long long>(left.count(), 100)))) break;
   }
-  return m_out.find(text) != std::string::npos;
+  return sink.find(text) != std::string::npos;
 }
+
+bool LiveChild::WaitForOut(const std::string& text, std::chrono::milliseconds deadline) {
+  return WaitFor(m_out, text, deadline);
+}
+
+bool LiveChild::WaitForErr(const std::string& text, std::chrono::milliseconds deadline) {
+  return WaitFor(m_err, text, deadline);
+}
+
+std::optional<int> LiveChild::WaitForExit(std::chrono::milliseconds deadline) { return StopWith(0, deadline); }
 
 std::optional<int> LiveChild::StopWith(int signal, std::chrono::milliseconds deadline) {
   if (m_pid <= 0 || m_reaped) return std::nullopt;

@@ -25,7 +25,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
 // read while the test waits on it, stopped by a signal. Killed when the object goes.
 class LiveChild {
  public:
-  LiveChild(const std::string& program, const std::vector<std::string>& args);
+  // `env`, when it holds any, is the child's whole environment; else it inherits this one.
+  LiveChild(const std::string& program, const std::vector<std::string>& args,
+            const std::vector<std::string>& env = {});
   ~LiveChild();
   LiveChild(const LiveChild&) = delete;
   LiveChild& operator=(const LiveChild&) = delete;
@@ -34,13 +36,18 @@ class LiveChild {
   // Reads its output until its stdout holds `text`, it exits or `deadline` passes; whether
   // the text came.
   bool WaitForOut(const std::string& text, std::chrono::milliseconds deadline);
-  // Sends it `signal` and waits up to `deadline` for it to exit; its exit status, none when
+  // The same for its stderr.
+  bool WaitForErr(const std::string& text, std::chrono::milliseconds deadline);
+  // Waits up to `deadline` for it to exit by itself; as StopWith.
+  std::optional<int> WaitForExit(std::chrono::milliseconds deadline);
+  // Sends it `signal` (0: none) and waits up to `deadline` for it to exit; its exit status, none when
   // it did not exit in time (it is killed then) or died of a signal.
   std::optional<int> StopWith(int signal, std::chrono::milliseconds deadline);
   const std::string& out() const { return m_out; }
   const std::string& err() const { return m_err; }
 
  private:
+  bool WaitFor(const std::string& sink, const std::string& text, std::chrono::milliseconds deadline);
   // Reads what is there within `millis`; false once both pipes are closed.
   bool Pump(int millis);
 

@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "running_program.h"
+#include "child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 TEST(DataFolderLock, ASecondClientOnAFolderInUseExitsAndTheFirstPlaysOn) {
   const fs::path root = fs::temp_directory_path() / ("gc-lock-" + std::to_string(::getpid()));
@@ -26,21 +27,21 @@ TEST(DataFolderLock, ASecondClientOnAFolderInUseExitsAndTheFirstPlaysOn) {
   const std::vector<std::string> args{"--data-dir", home.string(), "--script", script.string(), "--no-tree"};
   const std::vector<std::string> env{"HOME=" + root.string(), "PATH=/usr/bin:/bin"};
 
-  integration::RunningProgram first(program, args, env);
-  ASSERT_TRUE(first.LineAfter("local server: ")) << first.text();
+  integration::LiveChild first(program, args, env);
+  ASSERT_TRUE(first.WaitForOut("local server: ", 20s)) << first.out() << first.err();
 
-  integration::RunningProgram second(program, args, env);
-  EXPECT_EQ(second.ExitStatus(), std::optional<int>(1)) << second.text();
-  EXPECT_NE(second.text().find("gameclient: the data folder " + home.string() + " is in use by pid "),
+  integration::LiveChild second(program, args, env);
+  EXPECT_EQ(second.WaitForExit(20s), std::optional<int>(1)) << second.err();
+  EXPECT_NE(second.err().find("gameclient: the data folder " + home.string() + " is in use by pid "),
             std::string::npos)
-      << second.text();
-  EXPECT_NE(second.text().find(" gameclient"), std::string::npos);
-  EXPECT_EQ(second.text().find("local server: "), std::string::npos) << "the second one started anyway";
+      << second.err();
+  EXPECT_NE(second.err().find(" gameclient"), std::string::npos);
+  EXPECT_EQ(second.out().find("local server: "), std::string::npos) << "the second one started anyway";
 
-  EXPECT_EQ(first.ExitStatus(), std::optional<int>(0)) << first.text();
+  EXPECT_EQ(first.WaitForExit(30s), std::optional<int>(0)) << first.err();
   // Once the first has ended, the folder is free again.
-  integration::RunningProgram third(program, args, env);
-  EXPECT_EQ(third.ExitStatus(), std::optional<int>(0)) << third.text();
+  integration::LiveChild third(program, args, env);
+  EXPECT_EQ(third.WaitForExit(30s), std::optional<int>(0)) << third.err();
   fs::remove_all(root);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,13 +14,23 @@
 
 #include "engine/services/receipt.h"
 #include "localserver/form.h"
-#include "running_program.h"
+#include "child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace rc = eng::services::receipt;
-using integration::RunningProgram;
+using integration::LiveChild;
+using namespace std::chrono_literals;
+
+// The game server's address the program prints once it listens; none when it did not start.
+std::optional<std::string> GameUrl(LiveChild& server) {
+  if (!server.WaitForOut("\ncontent ", 20s)) return std::nullopt;
+  const std::string& out = server.out();
+  const size_t at = out.find("game    ");
+  if (at == std::string::npos) return std::nullopt;
+  return out.substr(at + 8, out.find('\n', at) - at - 8);
+}
 
 // A check of one receipt by user "u1", as the client posts it.
 std::string CheckBill(const std::string& gameUrl, const std::string& data) {
@@ -63,21 +74,21 @@ class StandaloneServer : public testing::Test {
   void GrantKillAndAskAgain(const std::optional<fs::path>& dataDir) {
     std::string log;
     {
-      RunningProgram first(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
-      const auto game = first.LineAfter("game    ");
-      ASSERT_TRUE(game) << first.text();
+      LiveChild first(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
+      const auto game = GameUrl(first);
+      ASSERT_TRUE(game) << first.out() << first.err();
       EXPECT_EQ(CheckBill(*game, m_bill).substr(0, 7), "42,True");
-      EXPECT_TRUE(first.WaitFor("granted 100 crystals")) << first.text();
-      first.Kill();
-      log += first.text();
+      EXPECT_TRUE(first.WaitForErr("granted 100 crystals", 20s)) << first.err();
+      first.StopWith(SIGKILL, 20s);
+      log += first.err();
     }
-    RunningProgram again(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
-    const auto game = again.LineAfter("game    ");
-    ASSERT_TRUE(game) << again.text();
+    LiveChild again(GC_LOCALSERVER_PROGRAM, Args(dataDir), Env());
+    const auto game = GameUrl(again);
+    ASSERT_TRUE(game) << again.out() << again.err();
     EXPECT_EQ(CheckBill(*game, m_bill), "42,False,replay");
-    EXPECT_TRUE(again.WaitFor("refused: replay")) << again.text();
-    again.Kill();
-    log += again.text();
+    EXPECT_TRUE(again.WaitForErr("refused: replay", 20s)) << again.err();
+    again.StopWith(SIGKILL, 20s);
+    log += again.err();
     EXPECT_EQ(Count(log, "granted"), 1u) << log;
   }
 
@@ -101,15 +112,15 @@ TEST_F(StandaloneServer, WithoutADataFolderItKeepsItsOrdersBesideTheClientsRoot)
 
 TEST_F(StandaloneServer, ASecondServerOnTheSameFolderIsRefusedAndTheFirstServesOn) {
   const fs::path folder = m_root / "orders";
-  RunningProgram first(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
-  const auto game = first.LineAfter("game    ");
-  ASSERT_TRUE(game) << first.text();
+  LiveChild first(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
+  const auto game = GameUrl(first);
+  ASSERT_TRUE(game) << first.out() << first.err();
 
-  RunningProgram second(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
-  EXPECT_EQ(second.ExitStatus(), std::optional<int>(1));
-  EXPECT_NE(second.text().find("the data folder " + folder.string() + " is in use by pid "), std::string::npos)
-      << second.text();
-  EXPECT_NE(second.text().find("localserver"), std::string::npos);
+  LiveChild second(GC_LOCALSERVER_PROGRAM, Args(folder), Env());
+  EXPECT_EQ(second.WaitForExit(20s), std::optional<int>(1));
+  EXPECT_NE(second.err().find("the data folder " + folder.string() + " is in use by pid "), std::string::npos)
+      << second.err();
+  EXPECT_NE(second.err().find(" localserver"), std::string::npos);
   EXPECT_EQ(CheckBill(*game, m_bill).substr(0, 7), "42,True");
 }
 

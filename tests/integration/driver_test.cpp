@@ -166,6 +166,27 @@ TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
   }
 }
 
+// The exchange store's script: a crystal-priced row of the daily list is asked for in the
+// crystals it costs and the player's own, and its Yes buys it on the shipped fixtures.
+TEST_F(Driver, TheExchangeStoreScriptBuysADailyRowForItsCrystals) {
+  const std::string script = std::string(GC_SOURCE_DIR) + "/app/scripts/exchange_store_buy.txt";
+  const integration::ChildResult r = Child({"--no-tree", "--script", script}, dir / "home");
+  ASSERT_TRUE(r.exited) << r.out << r.err;
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string row = "\"UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/remaincount/Label\" label=";
+  const std::string banner = "\"UI Root/base/DiaStore/Banner/mycrystal\" label=";
+  const std::string price = "\"UI Root/base/SearchWindow/Type2/noneicon/";
+  size_t at = 0;
+  for (const std::string& step :
+       {banner + "\"150\"", row + "\"0 / 3\"", std::string("touch: UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/Button"),
+        price + "need/type\" sprite=\"goods_3\"", price + "need/value\" label=\"30\"",
+        price + "current/type\" sprite=\"goods_3\"", price + "current/value\" label=\"150\"",
+        std::string("touch: UI Root/base/SearchWindow/Yes"), row + "\"1 / 3\"", banner + "\"120\""}) {
+    at = r.out.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << "\n" << r.out;
+  }
+}
+
 TEST_F(Driver, TheWorldMapGoesToASpotAndBackToTheLobby) {
   const std::string road = std::string(kFirstRunScript) + R"(touch UI Root/base/Lobby/LobbyMenu_worldmap
 expect UI Root/base/WorldMap/PointStore

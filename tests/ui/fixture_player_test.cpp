@@ -11,6 +11,7 @@
 #include "game/ui/process_button_core_part.h"
 #include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
+#include "game/ui/process_button_content_part.h"
 #include "game/ui/process_button_helpers_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
@@ -69,6 +70,21 @@ TEST_F(FixturePlayer, TheLobbysEventBannerReachesTheEventScreens) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
+}
+
+// Each currency's goods row names the player's slot of that currency, so a price shows what
+// the player has of the goods it is paid in (crystals are paid and free together).
+TEST_F(FixturePlayer, EachCurrencyReadsItsOwnSlot) {
+  using Slot = PlayerSlotKinds::ST_characterdata_int;
+  const struct {
+    const char* goods;
+    Slot slot;
+  } cases[] = {{"1", Slot::money}, {"2", Slot::cash}, {"3", Slot::crystal}};
+  const auto& content = PartOf<ProcessButtonContentPart>(ui());
+  EXPECT_NE(content.userintdata(Slot::money), content.userintdata(Slot::crystal));
+  for (const auto& c : cases) {
+    EXPECT_EQ(content.getintdatacountbygoodstype(c.goods), content.userintdata(c.slot)) << "goods " << c.goods;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widgets.h"
 #include "game/data/player/device_time.h"
+#include "game/data/playerinfo.h"
+#include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/events/running_events.h"
 #include "game/ui/process_button_access.h"
@@ -70,6 +73,37 @@ TEST_F(FixturePlayer, TheLobbysEventBannerReachesTheEventScreens) {
   PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::rankingeventplay, "");
   ASSERT_TRUE(run_until([&] { return PartOf<ProcessButtonScreensPart>(ui()).rankingeventplayobj.get() != nullptr; }));
   EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, UI::rankingeventplay);
+}
+
+// Every icon of the lobby's menu grids has its caption, the fixed daily-mission and search
+// icons too.
+TEST_F(FixturePlayer, EveryLobbyMenuIconHasACaption) {
+  eng::Object* lobby = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get();
+  ASSERT_NE(lobby, nullptr);
+  size_t captions = 0;
+  for (const char* grid : {"LobbyNormalItemGrid", "LobbySpecialItemGrid", "LobbyPackageItemGrid"}) {
+    const eng::Object* at = lobby->find(grid);
+    ASSERT_NE(at, nullptr) << grid;
+    for (size_t i = 0; i < at->child_count(); ++i) {
+      const eng::Object* item = at->child(i);
+      const auto* caption = item->find<eng::ui::Label>("IconText");
+      ASSERT_NE(caption, nullptr) << grid << "/" << item->name();
+      EXPECT_NE(caption->text(), "") << grid << "/" << item->name();
+      EXPECT_EQ(caption->text().find("PB_TEXT"), std::string::npos) << grid << "/" << item->name();
+      ++captions;
+    }
+  }
+  EXPECT_NE(lobby->find("LobbySpecialItemGrid/LobbyHuntingBanner"), nullptr);
+  EXPECT_GT(captions, 2u);
+}
+
+// Every girl the player owns has a name in the girl lists.
+TEST_F(FixturePlayer, EveryOwnedGirlHasAName) {
+  const playerinfo& player = Player(game());
+  ASSERT_FALSE(player.inventory_memory.empty());
+  for (const auto& [index, record] : player.inventory_memory) {
+    EXPECT_NE(player.GetmemoryGirlinfo(index, GirlItemColumns::somegirlTemplate_::name), "") << "girl " << index;
+  }
 }
 
 // Each currency's goods row names the player's slot of that currency, so a price shows what

@@ -177,7 +177,8 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
     const auto own = m_serverUserdata.find(server_id);
     const std::string& player = own != m_serverUserdata.end() ? own->second.reply : m_userdata.reply;
     m_billing.StartFrom(user, player);
-    return {200, WithAuthKey(player, *m_issued)};
+    // The player's dates may be given from the server's day, as the reply scripts' are.
+    return {200, WithAuthKey(WithReplyDates(player), *m_issued)};
   }
   if (post.kind == kGameData) {
     std::string reply = BuildGameDataReply(m_fixtures);

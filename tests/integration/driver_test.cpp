@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -166,24 +168,37 @@ TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
   }
 }
 
-// The exchange store's script: a crystal-priced row of the daily list is asked for in the
-// crystals it costs and the player's own, and its Yes buys it on the shipped fixtures.
-TEST_F(Driver, TheExchangeStoreScriptBuysADailyRowForItsCrystals) {
-  const std::string script = std::string(GC_SOURCE_DIR) + "/app/scripts/exchange_store_buy.txt";
-  const integration::ChildResult r = Child({"--no-tree", "--script", script}, dir / "home");
-  ASSERT_TRUE(r.exited) << r.out << r.err;
-  ASSERT_EQ(r.status, 0) << r.out << r.err;
+// Shipped scripts whose dumps show what a purchase or a fight changed, each line in order:
+// a crystal-priced daily-store row is asked for in the crystals it costs and the player's
+// own and its Yes buys it; a won fight's points reach the PvP lobby's own entry.
+TEST_F(Driver, ScriptsShowWhatAPurchaseAndAFightChange) {
   const std::string row = "\"UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/remaincount/Label\" label=";
   const std::string banner = "\"UI Root/base/DiaStore/Banner/mycrystal\" label=";
   const std::string price = "\"UI Root/base/SearchWindow/Type2/noneicon/";
-  size_t at = 0;
-  for (const std::string& step :
-       {banner + "\"150\"", row + "\"0 / 3\"", std::string("touch: UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/Button"),
+  const std::string point = "\"UI Root/base/PVPLobby/MyInfo/MyProfile/point\" label=";
+  const struct {
+    const char* script;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"exchange_store_buy",
+       {banner + "\"150\"", row + "\"0 / 3\"", "touch: UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/Button",
         price + "need/type\" sprite=\"goods_3\"", price + "need/value\" label=\"30\"",
         price + "current/type\" sprite=\"goods_3\"", price + "current/value\" label=\"150\"",
-        std::string("touch: UI Root/base/SearchWindow/Yes"), row + "\"1 / 3\"", banner + "\"120\""}) {
-    at = r.out.find(step, at);
-    ASSERT_NE(at, std::string::npos) << step << "\n" << r.out;
+        "touch: UI Root/base/SearchWindow/Yes", row + "\"1 / 3\"", banner + "\"120\""}},
+      {"pvp_battle",
+       {point + "\"1200\"", "\"UI Root/base/PVP/Result/Value\" label=\"1215(+15)\"", point + "\"1215\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string script = std::string(GC_SOURCE_DIR) + "/app/scripts/" + c.script + ".txt";
+    const integration::ChildResult r = Child({"--no-tree", "--script", script}, dir / c.script);
+    ASSERT_TRUE(r.exited) << r.out << r.err;
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = r.out.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
   }
 }
 

@@ -106,6 +106,17 @@ TEST_F(FixturePlayer, EveryOwnedGirlHasAName) {
   }
 }
 
+// The guild of level 2 reads its experience against the need of the level after it.
+TEST_F(FixturePlayer, TheGuildsExperienceReadsAgainstTheNextLevel) {
+  PartOf<ProcessButtonCorePart>(ui()).MainUIObj[0].get()->find<eng::ui::Button>("BtnGuild")->click();
+  const auto label = [this]() -> const eng::ui::Label* {
+    eng::Object* guild = PartOf<ProcessButtonScreensPart>(ui()).guildobj.get();
+    return guild != nullptr ? guild->find<eng::ui::Label>("GuildLobby/MainInfo/EXP/Label") : nullptr;
+  };
+  ASSERT_TRUE(run_until([&] { return label() != nullptr && !label()->text().empty(); }));
+  EXPECT_EQ(label()->text(), "150/300");
+}
+
 // Each currency's goods row names the player's slot of that currency, so a price shows what
 // the player has of the goods it is paid in (crystals are paid and free together).
 TEST_F(FixturePlayer, EachCurrencyReadsItsOwnSlot) {

@@ -168,10 +168,11 @@ TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
   }
 }
 
-// Shipped scripts whose dumps show what a purchase or a fight changed, each line in order:
-// a crystal-priced daily-store row is asked for in the crystals it costs and the player's
-// own and its Yes buys it; a won fight's points reach the PvP lobby's own entry.
-TEST_F(Driver, ScriptsShowWhatAPurchaseAndAFightChange) {
+// Shipped scripts whose dumps show what a purchase, a fight or a refusal changed, each line
+// in order: a crystal-priced daily-store row is asked for in the crystals it costs and the
+// player's own and its Yes buys it; a won fight's points reach the PvP lobby's own entry; an
+// adventure box the ice pieces do not pay is refused with the server's message.
+TEST_F(Driver, ScriptsShowWhatAPurchaseAFightAndARefusalChange) {
   const std::string row = "\"UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/remaincount/Label\" label=";
   const std::string banner = "\"UI Root/base/DiaStore/Banner/mycrystal\" label=";
   const std::string price = "\"UI Root/base/SearchWindow/Type2/noneicon/";
@@ -187,6 +188,10 @@ TEST_F(Driver, ScriptsShowWhatAPurchaseAndAFightChange) {
         "touch: UI Root/base/SearchWindow/Yes", row + "\"1 / 3\"", banner + "\"120\""}},
       {"pvp_battle",
        {point + "\"1200\"", "\"UI Root/base/PVP/Result/Value\" label=\"1215(+15)\"", point + "\"1215\""}},
+      {"adventure_box_short",
+       {"\"UI Root/base/adventure/IcePiece/Current/Value\" label=\"0\"",
+        "\"UI Root/base/adventure/IcePiece/Label\" label=\"50個\"", "touch: UI Root/base/adventure/IcePiece/BoxGrid/Box1",
+        "\"UI Root/base/IntroMessage/Message2\" label=\"氷のかけらが足りません。\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

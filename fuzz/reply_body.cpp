@@ -15,6 +15,7 @@
 #include "game/net/game_manager.h"
 #include "game/stage/game_stage.h"
 #include "game/ui/process_button_access.h"
+#include "localserver/reply_script.h"
 #include "localserver/userdata_fixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_world->create("GuildManager").add<GuildManager>();
   std::vector<std::string> errors;
   const auto user = localserver::LoadUserDataFixture(GC_SOURCE_DIR "/content/fixtures/userdata.txt", errors);
-  if (!errors.empty() || !g_game->ReceiveUserData(user.reply)) std::abort();
+  if (!errors.empty() || !g_game->ReceiveUserData(localserver::WithReplyDates(user.reply))) std::abort();
   g_loaded = new ::playerinfo(g_game->playerinfo);
   return 0;
 }

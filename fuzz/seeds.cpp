@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fuzz_seeds: user-data fixture: %s\n", errors.front().c_str());
     return 1;
   }
-  write_file(out / "user_data/fixture", user.reply);
+  write_file(out / "user_data/fixture", localserver::WithReplyDates(user.reply));
 
   // Reply bodies: the bodies of the scripted game replies.
   const localserver::ScriptParseResult scripts = localserver::LoadReplyScripts(kSource / "content/fixtures/game");

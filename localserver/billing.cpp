@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "engine/services/receipt.h"
 #include "localserver/gamedata/gamedata_fixture.h"
@@ -68,15 +67,12 @@ bool ReadNumber(std::string_view text, T& out) {
 
 bool Billing::load(const std::filesystem::path& fixtures_dir, const std::string& userdata_reply,
                    std::vector<std::string>& errors) {
-  const auto path = fixtures_dir / "gamedata" / "tables.txt";
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return true;  // the game-data reply reports a missing table file itself
-  std::ostringstream text;
-  text << file.rdbuf();
+  // The game-data reply reports a missing table file itself.
+  if (!std::filesystem::exists(fixtures_dir / "gamedata" / "tables.txt")) return true;
   GameDataFixture fixture;
   std::string why;
-  if (!ParseGameDataFixture(text.str(), fixture, why)) {
-    errors.push_back(fmt::format("{}: {}", path.string(), why));
+  if (!ReadGameDataFixture(fixtures_dir, fixture, why)) {
+    errors.push_back(std::move(why));
     return false;
   }
   for (const auto& [row, cells] : fixture.Table("billingTemplate")) {

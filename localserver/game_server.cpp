@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "localserver/form.h"
 #include "localserver/gamedata/gamedata_fixture.h"
 
 namespace localserver {
@@ -26,6 +29,28 @@ std::string WithAuthKey(const std::string& reply, std::string_view key) {
   std::string out = reply;
   out.replace(begin, (end == std::string::npos ? reply.size() : end) - begin, key);
   return out;
+}
+
+// The ice pieces an adventure box takes at box levels 0 to 3: `value1` to `value4` of the
+// game table row "adventurestoneboxprice"; none when the tables lack it.
+std::vector<int64_t> BoxPrices(const std::filesystem::path& fixtures_dir) {
+  constexpr int32_t kPriceRow = 75;
+  GameDataFixture tables;
+  std::string why;
+  if (!ReadGameDataFixture(fixtures_dir, tables, why)) return {};
+  const auto& rows = tables.Table("systemdataTemplate");
+  const auto row = rows.find(kPriceRow);
+  if (row == rows.end()) return {};
+  // The cells: id, desc, value1 .. value5.
+  std::vector<int64_t> prices;
+  std::string_view cells = row->second;
+  for (int column = 0; column < 6; ++column) {
+    const size_t end = cells.find(',');
+    if (column >= 2) prices.push_back(ParseWholeNumber(cells.substr(0, end)).value_or(0));
+    if (end == std::string_view::npos) break;
+    cells.remove_prefix(end + 1);
+  }
+  return prices;
 }
 
 }  // namespace
@@ -53,6 +78,7 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
   std::lock_guard lock(m_mutex);
   m_fixtures = fixtures_dir;
   m_billing.load(fixtures_dir, userdata.reply, errors);
+  m_state.SetBoxPrices(BoxPrices(fixtures_dir));
   m_userdata = std::move(userdata);
   m_serverUserdata = std::move(servers);
   m_scripts = std::move(loaded.scripts);
@@ -177,7 +203,9 @@ Reply GameServer::handle(const std::string& server_id, const FormFields& fields,
     const auto own = m_serverUserdata.find(server_id);
     const std::string& player = own != m_serverUserdata.end() ? own->second.reply : m_userdata.reply;
     m_billing.StartFrom(user, player);
-    return {200, WithAuthKey(player, *m_issued)};
+    m_state.StartFrom(user, player);
+    // The player's dates may be given from the server's day, as the reply scripts' are.
+    return {200, WithAuthKey(WithReplyDates(player), *m_issued)};
   }
   if (post.kind == kGameData) {
     std::string reply = BuildGameDataReply(m_fixtures);

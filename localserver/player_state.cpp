@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "localserver/form.h"
@@ -168,16 +169,38 @@ std::string PlayerState::PollChat(std::string_view data, const std::string& fixt
   return AppendRecords(fixture_reply, records);
 }
 
+void PlayerState::StartFrom(const std::string& user, std::string_view userdata_reply) {
+  constexpr size_t kIcePieceSlot = 101, kBoxLevelSlot = 660;
+  IcePieces start;
+  // Section 0 of the user data holds the numeric slots; element 0 of the reply is its head.
+  const auto sections = Split(userdata_reply, '|');
+  if (sections.size() > 1) {
+    const auto slots = Split(sections[1], ',');
+    if (slots.size() > kIcePieceSlot) start.pieces = ParseWholeNumber(slots[kIcePieceSlot]).value_or(0);
+    if (slots.size() > kBoxLevelSlot) start.level = ParseWholeNumber(slots[kBoxLevelSlot]).value_or(0);
+  }
+  m_icePieces.try_emplace(user, start);
+}
+
 std::string PlayerState::OpenBox(const std::string& user, std::string_view data, const std::string& fixture_reply) {
   const auto fields = Split(data, ',');
   const auto box = fields.size() > 1 ? ParseWholeNumber(fields[1]) : std::nullopt;
   std::string& flags = m_boxes.try_emplace(user, "000000").first->second;
   if (!box || *box < 1 || *box > 6 || flags[static_cast<size_t>(*box - 1)] == '1') return "40,False,21";
+  std::string records = "1,27,";
+  if (!m_boxPrices.empty()) {
+    IcePieces& ice = m_icePieces[user];
+    const size_t level = static_cast<size_t>(std::clamp<int64_t>(ice.level, 0, int64_t(m_boxPrices.size()) - 1));
+    if (ice.pieces < m_boxPrices[level]) return "40,False,21|201,PB_TEXT_FAILED,False#main##SVR_TEXT_NOTENOUGHICEPIECE#";
+    ice.pieces -= m_boxPrices[level];
+    records = fmt::format("0,101,{}$1,27,", ice.pieces);
+  }
   flags[static_cast<size_t>(*box - 1)] = '1';
-  // The flags come first, so the reply's own records (a redraw) see them.
+  records += flags;
+  // The flags and the pieces come first, so the reply's own records (a redraw) see them.
   const size_t bar = fixture_reply.find('|');
-  if (bar == std::string::npos) return fixture_reply + "|1,27," + flags;
-  return fixture_reply.substr(0, bar) + "|1,27," + flags + "$" + fixture_reply.substr(bar + 1);
+  if (bar == std::string::npos) return fixture_reply + "|" + records;
+  return fixture_reply.substr(0, bar) + "|" + records + "$" + fixture_reply.substr(bar + 1);
 }
 
 std::string PlayerState::FoundGuild(const std::string& user, std::string_view data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,9 +28,16 @@ class PlayerState {
   // A chat poll (sub-kind 4, data "4,last,channel"): the fixture's reply with the lines
   // sent on that channel after `last` added.
   std::string PollChat(std::string_view data, const std::string& fixture_reply) const;
+  // The ice pieces a box takes at box levels 0, 1, 2 and 3 and above (the game table's
+  // row "adventurestoneboxprice"); until they are set a box takes none.
+  void SetBoxPrices(std::vector<int64_t> prices) { m_boxPrices = std::move(prices); }
+  // The user's ice pieces (numeric slot 101) and box level (660) from the user data sent to
+  // them; only the first sending counts, later ones find the pieces already spent.
+  void StartFrom(const std::string& user, std::string_view userdata_reply);
   // An adventure box opened (sub-kind 21, data "21,box"): the fixture's reply with the
-  // box flags of `user` (string slot 27), that box set, before its own records; a box out
-  // of 1-6 or open is refused.
+  // box flags of `user` (string slot 27), that box set, and the ice pieces left (slot 101)
+  // before its own records; a box out of 1-6 or open is refused, and one the user's pieces
+  // do not pay is refused with a message that says so.
   std::string OpenBox(const std::string& user, std::string_view data, const std::string& fixture_reply);
   // A guild founded (sub-kind 9, data "9,name,,"): the user becomes its master, and the
   // reply sets the guild index and asks for the guild's information, which `GuildInfo` gives.
@@ -46,6 +54,12 @@ class PlayerState {
   std::map<std::string, std::set<int>> m_claimed;  // user -> mail ids
   std::vector<ChatLine> m_chat;
   std::map<std::string, std::string> m_boxes;
+  struct IcePieces {
+    int64_t pieces = 0;
+    int64_t level = 0;
+  };
+  std::map<std::string, IcePieces> m_icePieces;  // user -> pieces left and box level
+  std::vector<int64_t> m_boxPrices;
   struct Guild {
     int id = 0;
     std::string name;

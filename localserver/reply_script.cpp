@@ -31,6 +31,7 @@ void Finish(std::optional<ReplyScript>& cur, ScriptParseResult& out) {
 
 constexpr std::string_view kNow = "{now}";
 constexpr std::string_view kToday = "{today}";
+constexpr std::string_view kTodayOpen = "{today";
 
 std::mutex& ClockMutex() {
   static std::mutex mutex;
@@ -62,13 +63,44 @@ void ExpandMarker(std::string& text, std::string_view marker, const std::string&
   }
 }
 
-// "{now}" becomes the time and "{today}" its date.
-void ExpandNow(std::string& text, const std::string& now) {
-  ExpandMarker(text, kNow, now);
-  ExpandMarker(text, kToday, now.substr(0, 10));
+bool HasDateMark(std::string_view text) {
+  return text.find(kNow) != std::string_view::npos || text.find(kTodayOpen) != std::string_view::npos;
+}
+
+// "{today+N}" and "{today-N}" become the date N days after or before `now`; a mark of any
+// other shape stays as it is.
+void ExpandDayOffsets(std::string& text, int64_t now) {
+  for (size_t at = text.find(kTodayOpen); at != std::string::npos; at = text.find(kTodayOpen, at + 1)) {
+    const size_t sign = at + kTodayOpen.size();
+    if (sign >= text.size() || (text[sign] != '+' && text[sign] != '-')) continue;
+    size_t end = sign + 1;
+    int64_t days = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9' && days < 100000) {
+      days = days * 10 + (text[end] - '0');
+      ++end;
+    }
+    if (end == sign + 1 || end >= text.size() || text[end] != '}') continue;
+    const int64_t offset = (text[sign] == '-' ? -days : days) * 86400;
+    text.replace(at, end + 1 - at, CivilTimeText(now + offset).substr(0, 10));
+  }
+}
+
+// "{now}" becomes the time, "{today}" its date and "{today+N}" or "{today-N}" a date N days
+// from it.
+void ExpandNow(std::string& text, int64_t now) {
+  const std::string time = CivilTimeText(now);
+  ExpandMarker(text, kNow, time);
+  ExpandMarker(text, kToday, time.substr(0, 10));
+  ExpandDayOffsets(text, now);
 }
 
 }  // namespace
+
+std::string WithReplyDates(std::string text) {
+  // The clock is read only for a text that shows it.
+  if (HasDateMark(text)) ExpandNow(text, ReplyNow());
+  return text;
+}
 
 void SetReplyClock(ReplyClock clock) {
   std::lock_guard lock(ClockMutex());
@@ -88,18 +120,11 @@ std::string CivilTimeText(int64_t seconds) {
 
 std::string ReplyNowText() { return CivilTimeText(ReplyNow()); }
 
-std::string ReplyScript::ReplyText() const {
-  std::string text = Joined();
-  // The clock is read only for a reply that shows it.
-  if (text.find(kNow) != std::string::npos || text.find(kToday) != std::string::npos) {
-    ExpandNow(text, CivilTimeText(ReplyNow()));
-  }
-  return text;
-}
+std::string ReplyScript::ReplyText() const { return WithReplyDates(Joined()); }
 
 std::string ReplyScript::ReplyText(int64_t now) const {
   std::string text = Joined();
-  ExpandNow(text, CivilTimeText(now));
+  ExpandNow(text, now);
   return text;
 }
 

@@ -25,8 +25,9 @@ struct ReplyScript {
 
   // The reply as sent: header, then '|' and the body records joined by '$' when there are
   // any. A "{now}" anywhere becomes the server's current time, "yyyy-MM-dd HH:mm:ss" in
-  // local civil time (the reply clock's), as the client reads the server's dates, and a
-  // "{today}" its date, "yyyy-MM-dd".
+  // local civil time (the reply clock's), as the client reads the server's dates, a
+  // "{today}" its date, "yyyy-MM-dd", and a "{today+N}" or "{today-N}" the date N days
+  // after or before it.
   std::string ReplyText() const;
   // The same at a given time: seconds of civil time counted like Unix time.
   std::string ReplyText(int64_t now) const;
@@ -55,6 +56,9 @@ void SetReplyClock(ReplyClock clock);
 std::string CivilTimeText(int64_t seconds);
 // What "{now}" reads at this moment.
 std::string ReplyNowText();
+// `text` with its "{now}", "{today}", "{today+N}" and "{today-N}" filled in at the reply
+// clock, as a reply script's are.
+std::string WithReplyDates(std::string text);
 
 // Parses one script text; `origin` names it in errors.
 ScriptParseResult ParseReplyScripts(std::string_view text, const std::string& origin);

@@ -51,7 +51,7 @@ PatchData::PatchData(std::string assetBundleName, Digest hash, int64_t fileSize)
 
 PatchData::PatchData(const JSonJorvuObject* obj) {
   if (obj == nullptr) {
-    eng::log_error("오브젝트가 올바르지 않습니다.");
+    eng::log_error("PatchData: no patch-list object to read");
     return;
   }
   m_Name = obj->GetValueWithKey("Name").value_or("");

@@ -9,6 +9,9 @@
 #ifndef GC_WEB_LINK_HOSTS
 #define GC_WEB_LINK_HOSTS ""
 #endif
+#ifndef GC_SOCIAL_PAGE_URL
+#define GC_SOCIAL_PAGE_URL ""
+#endif
 
 namespace weblinks {
 namespace {
@@ -36,6 +39,11 @@ std::vector<std::string> ParseHosts(std::string_view list) {
 std::vector<std::string>& Hosts() {
   static std::vector<std::string> hosts = ParseHosts(GC_WEB_LINK_HOSTS);
   return hosts;
+}
+
+std::string& Social() {
+  static std::string page = GC_SOCIAL_PAGE_URL;
+  return page;
 }
 
 bool HostCharsOk(std::string_view host) {
@@ -90,5 +98,9 @@ bool Open(eng::services::Device* device, std::string_view url) {
   device->open_url(std::string(url));
   return true;
 }
+
+const std::string& SocialPage() { return Social(); }
+
+void SetSocialPage(std::string url) { Social() = std::move(url); }
 
 }  // namespace weblinks

@@ -25,4 +25,10 @@ bool IsAllowed(std::string_view url);
 // or when no device service is wired.
 bool Open(eng::services::Device* device, std::string_view url);
 
+// The product's social page that the options and the lobby menu open: the build setting
+// GC_SOCIAL_PAGE_URL; empty when the build names none.
+const std::string& SocialPage();
+// Replaces it (tests, and a build that reads it from elsewhere).
+void SetSocialPage(std::string url);
+
 }  // namespace weblinks

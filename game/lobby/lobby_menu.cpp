@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/widgets.h"
+#include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
@@ -591,6 +592,8 @@ void ProcessButtonLobbyMenuPart::initMenu() {
   if (eng::Object* mission = NewItem(ui, *lobby, Grid::normal)) {
     PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMission = mission->handle();
     ui::SetSpriteAt(mission, "IconLobby", "LobbyDailyMission");
+    // The two fixed icons have no menu row to take a caption from.
+    ui::SetLabelAt(mission, "IconText", TextManager::Instance().GetString("PB_TEXT_LOBBY_DAILYMISSION"));
   }
   if (!PartOf<ProcessButtonDailyMissionPart>(ui).Menu_DailyMissionList.alive()) {
     if (eng::Object* list = core.GetPrefabsBase("LobbyMenu/DailyMission", lobby, false)) {
@@ -608,6 +611,7 @@ void ProcessButtonLobbyMenuPart::initMenu() {
     LobbyMenuStateOf(ui).LobbyBanner = hunting->handle();
     hunting->set_name("LobbyHuntingBanner");
     ui::SetSpriteAt(hunting, "IconLobby", "LobbyHunting");
+    ui::SetLabelAt(hunting, "IconText", TextManager::Instance().GetString("PB_TEXT_LOBBY_SEARCHING"));
     const int64_t killing = player.Data_int[Int::killing_search];
     const bool dot = player.Data_int[Int::dailyhuntingcount] > 0 || player.Data_int[Int::dailyhuntingcount2] > 0 ||
                      player.Data_int[Int::dailyhuntingcount3] > 0 ||

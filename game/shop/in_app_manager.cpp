@@ -73,9 +73,10 @@ bool& SetUpAsked() {
   return asked;
 }
 
-void SendPurchaseLog(const std::string& text) {
-  eng::log_info("purchase: {}", text);
-  NetworkManager::instance().SendServerlog(text);
+// The game server's log gets the step in its own words; ours says it in English.
+void SendPurchaseLog(const purchase::StepLog& step) {
+  eng::log_info("purchase: {}", step.local);
+  NetworkManager::instance().SendServerlog(step.server);
 }
 
 void ShowFailure(std::string_view key) {
@@ -88,18 +89,23 @@ void ShowFailure(std::string_view key) {
 
 namespace purchase {
 
-std::string LogLine(int32_t step, std::string_view productId) {
-  return fmt::format("결제 단계:[{}] ID:{} 스토어:{} 아이템 코드:{}", step, FileManager::id, kStoreWord, productId);
+StepLog LogLine(int32_t step, std::string_view productId) {
+  return {fmt::format("결제 단계:[{}] ID:{} 스토어:{} 아이템 코드:{}", step, FileManager::id, kStoreWord, productId),
+          fmt::format("step {} of user {} at {}: product {}", step, FileManager::id, kStoreWord, productId)};
 }
 
-std::string ReceiptLogLine(int32_t step, std::string_view productId, std::string_view orderId) {
-  return fmt::format("결제 단계:[{}] ID:{} 스토어:{} 아이템 코드:{} 주문 번호:{}", step, FileManager::id, kStoreWord,
-                     productId, orderId);
+StepLog ReceiptLogLine(int32_t step, std::string_view productId, std::string_view orderId) {
+  return {fmt::format("결제 단계:[{}] ID:{} 스토어:{} 아이템 코드:{} 주문 번호:{}", step, FileManager::id, kStoreWord,
+                      productId, orderId),
+          fmt::format("step {} of user {} at {}: product {}, order {}", step, FileManager::id, kStoreWord, productId,
+                      orderId)};
 }
 
-std::string FailureLogLine(int32_t step, std::string_view reason, std::string_view productId) {
-  return fmt::format("결제 단계:[{}] ID:{} 스토어:{} 실패한 이유:{} 아이템 코드:{}", step, FileManager::id, kStoreWord,
-                     reason, productId);
+StepLog FailureLogLine(int32_t step, std::string_view reason, std::string_view productId) {
+  return {fmt::format("결제 단계:[{}] ID:{} 스토어:{} 실패한 이유:{} 아이템 코드:{}", step, FileManager::id, kStoreWord,
+                      reason, productId),
+          fmt::format("step {} of user {} at {}: failed ({}), product {}", step, FileManager::id, kStoreWord, reason,
+                      productId)};
 }
 
 int32_t RowOfProduct(std::string_view productId) {
@@ -224,13 +230,13 @@ void Purchaser::BuyProduct(std::string index) {
 
 void Purchaser::BuyProductID(std::string productId) {
   if (!IsInitialized()) {
-    eng::log_warning("구매 실패 : 초기화가 안되어 있습니다.");
+    eng::log_warning("Purchaser: no purchase: the purchase service is not set up");
     ShowFailure("PB_TEXT_BILLING_NOTREADY");
     return;
   }
   const std::optional<svc::StoreProduct> product = m_StoreController->product(productId);
   if (productId.empty() || !product || !product->availableToPurchase) {
-    eng::log_warning("구매 실패 : 상품이 없습니다 ({})", productId);
+    eng::log_warning("Purchaser: no purchase: the store sells no product '{}'", productId);
     ShowFailure("PB_TEXT_BILLING_NOPRODUCT");
     return;
   }
@@ -241,7 +247,8 @@ void Purchaser::BuyProductID(std::string productId) {
 void Purchaser::ProcessPurchase(const svc::Purchase& purchase) {
   if (purchase::RowOfProduct(purchase.productId) == 0) {
     // Left pending with the store: a later table may know the product.
-    eng::log_warning("지급 실패 : ItemCode가 같지 않습니다 ({}, order {})", purchase.productId, purchase.orderId);
+    eng::log_warning("Purchaser: nothing granted: no product row sells '{}' (order {}); it stays pending",
+                     purchase.productId, purchase.orderId);
     return;
   }
   SendPurchaseLog(purchase::ReceiptLogLine(4, purchase.productId, purchase.orderId));

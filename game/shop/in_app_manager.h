@@ -107,11 +107,16 @@ class OneStoreInApp : public InAppManager {
 
 namespace purchase {
 
-// The purchase log texts. Steps: 1 start, 2 row chosen, 3 store purchase started, 4 receipt
-// received, 5 confirmed, 6 store failure, 7 duplicate sent again.
-std::string LogLine(int32_t step, std::string_view productId);
-std::string ReceiptLogLine(int32_t step, std::string_view productId, std::string_view orderId);
-std::string FailureLogLine(int32_t step, std::string_view reason, std::string_view productId);
+// One step of the purchase log: the text the game server's log receives, in the words it
+// reads, and our own log line, in English. Steps: 1 start, 2 row chosen, 3 store purchase
+// started, 4 receipt received, 5 confirmed, 6 store failure, 7 duplicate sent again.
+struct StepLog {
+  std::string server;
+  std::string local;
+};
+StepLog LogLine(int32_t step, std::string_view productId);
+StepLog ReceiptLogLine(int32_t step, std::string_view productId, std::string_view orderId);
+StepLog FailureLogLine(int32_t step, std::string_view reason, std::string_view productId);
 // The `billingTemplate` row whose `itemcode` is `productId`; 0 for none.
 int32_t RowOfProduct(std::string_view productId);
 

@@ -14,6 +14,7 @@
 #include "game/client/back_key_manager.h"
 #include "game/client/sound/sound_manager.h"
 #include "game/client/util.h"
+#include "game/client/web_links.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/player_slots.h"
@@ -24,6 +25,7 @@
 #include "game/lobby/process_button_lobby_menu_offers_part.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/game_platform.h"
 #include "game/lobby/game_manager_special_offers_part.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/packages/package_page_kit.h"
@@ -41,10 +43,6 @@
 #include "game/ui/process_button_switch_part.h"
 #include "game/ui/time_text.h"
 #include "game/ui/ui_text.h"
-
-#ifndef GC_SOCIAL_PAGE_URL
-#define GC_SOCIAL_PAGE_URL ""
-#endif
 
 namespace {
 
@@ -207,7 +205,14 @@ void ProcessButtonLobbyMenuOffersPart::clicklobbymenu(std::string type, std::str
     return;
   }
   if (desc != "1") return;
-  PartOf<ProcessButtonCorePart>(ui).webLinkURL(GC_SOCIAL_PAGE_URL);
+  // The way back to the lobby follows the page that opened; without one the player stays
+  // on the screen that holds the button.
+  const std::string& page = weblinks::SocialPage();
+  if (page.empty()) {
+    eng::log_info("clicklobbymenu: this build names no social page to open");
+    return;
+  }
+  if (!weblinks::Open(GamePlatform::device, page)) return;
   PartOf<ProcessButtonSwitchPart>(ui).ChangeUI(UIState::lobby, "");
 }
 

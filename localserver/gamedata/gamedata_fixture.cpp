@@ -237,19 +237,25 @@ std::string RenderGameDataReply(const GameDataFixture& fixture) {
   return out;
 }
 
-std::string BuildGameDataReply(const std::filesystem::path& fixtures_dir, std::string* error) {
+bool ReadGameDataFixture(const std::filesystem::path& fixtures_dir, GameDataFixture& out, std::string& error) {
   const auto path = fixtures_dir / "gamedata" / "tables.txt";
-  std::string why;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    why = fmt::format("{}: cannot be read", path.string());
-  } else {
-    std::ostringstream text;
-    text << file.rdbuf();
-    GameDataFixture fixture;
-    if (ParseGameDataFixture(text.str(), fixture, why)) return RenderGameDataReply(fixture);
-    why = fmt::format("{}: {}", path.string(), why);
+    error = fmt::format("{}: cannot be read", path.string());
+    return false;
   }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string why;
+  if (ParseGameDataFixture(text.str(), out, why)) return true;
+  error = fmt::format("{}: {}", path.string(), why);
+  return false;
+}
+
+std::string BuildGameDataReply(const std::filesystem::path& fixtures_dir, std::string* error) {
+  GameDataFixture fixture;
+  std::string why;
+  if (ReadGameDataFixture(fixtures_dir, fixture, why)) return RenderGameDataReply(fixture);
   if (error != nullptr) *error = std::move(why);
   return {};
 }

@@ -44,6 +44,10 @@ bool ParseGameDataFixture(std::string_view text, GameDataFixture& out, std::stri
 // The reply text: element 0, the 114 tables, then the version, joined by '|'.
 std::string RenderGameDataReply(const GameDataFixture& fixture);
 
+// Reads and parses the readable fixture tables under `fixtures_dir` ("gamedata/tables.txt");
+// false with `error` naming the file (and the line) when they are missing or malformed.
+bool ReadGameDataFixture(const std::filesystem::path& fixtures_dir, GameDataFixture& out, std::string& error);
+
 // The reply text to a game-data request, built from the readable fixture tables
 // under `fixtures_dir` ("gamedata/tables.txt"); the empty text when they are missing
 // or malformed, with the reason in `error` when it is given.

@@ -201,7 +201,7 @@ TEST_F(PatchListTest, WritingWithoutAFolderIsRefused) {
 
 TEST_F(PatchListTest, MissingWriterAndObjectAreLogged) {
   expect_error_log("JsonWriter is invalid");
-  expect_error_log("오브젝트가 올바르지 않습니다.");
+  expect_error_log("PatchData: no patch-list object to read");
   expect_error_log("Path is invalid.");
   expect_error_log("obj is invalid.");
   PatchData(nullptr).WriteData(nullptr);

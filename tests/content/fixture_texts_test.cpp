@@ -287,6 +287,36 @@ TEST(FixtureTexts, APlantedGapIsNamedWithWhereItIsUsed) {
   for (const auto& c : cases) EXPECT_EQ(ReadsAsEnglish(c.text), c.english) << c.text;
 }
 
+// A Japanese cell holds Japanese when it has a kana, kanji or full-width character, or else
+// no Latin word of three letters or more: "OK", "pt", "0%" and "{0}/{1}" are written alike
+// in every language, "VIP{0}" and "ja dev 1" are no Japanese.
+bool HasJapanese(const std::string& text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if ((lead >= 0xE3 && lead <= 0xE9) || lead == 0xEF) return true;
+  }
+  static const std::regex word(R"re([A-Za-z]{3,})re");
+  return !std::regex_search(text, word);
+}
+
+TEST(FixtureTexts, EveryTextRowHasAJapaneseText) {
+  const std::map<std::string, std::vector<std::string>> rows = StringRows();
+  ASSERT_TRUE(rows.contains("PB_TEXT_VIPBENEFIT1"));  // the scan reached the string tables
+  std::string missing;
+  for (const auto& [key, cells] : rows) {
+    if (cells.size() < 4 || !HasJapanese(cells[3])) missing += "\n  " + key + ": \"" + (cells.size() < 4 ? "" : cells[3]) + "\"";
+  }
+  EXPECT_TRUE(missing.empty()) << "text rows without a Japanese text:" << missing;
+
+  const struct {
+    const char* text;
+    bool japanese;
+  } cases[] = {{"残り{0}", true}, {"VIP{0}専用", true}, {"Ｂ級", true}, {"OK", true}, {"pt", true}, {"0%", true},
+               {"{0}/{1}", true}, {"", false}, {"VIP{0}", false}, {"ja dev 1", false}, {"Sale ended", false}};
+  for (const auto& c : cases) EXPECT_EQ(HasJapanese(c.text), c.japanese) << c.text;
+}
+
 // The arguments of the list or call that starts at `open` ('{' or '('): its top-level
 // commas, outside strings and nested brackets.
 size_t ArgumentsAt(const std::string& text, size_t open) {

@@ -87,7 +87,7 @@ TEST_F(GameDataLoad, FixtureLoadsAndBuildsTheDerivedLists) {
   EXPECT_TRUE(G::somegirlTemplate.IsAbsent(500, G::somegirlTemplate_::ID));
   EXPECT_TRUE(G::somegirlTemplate.IsAbsent(-1, G::somegirlTemplate_::ID));
   EXPECT_TRUE(G::somegirlTemplate.IsAbsent((uint64_t{1} << 32) + 1, G::somegirlTemplate_::ID));
-  EXPECT_EQ(G::stringTableSystem(2, G::StringTable_::japanese), "ja svr_text 2");
+  EXPECT_EQ(G::stringTableSystem(2, G::StringTable_::japanese), "サーバーテキスト2");
 
   EXPECT_EQ(G::tutorialsortdata,
             (std::map<int32_t, std::vector<int32_t>>{{1, {1, 2, 3}}, {2, {4, 5}}}));

@@ -620,6 +620,7 @@ TEST_F(RankingEventScreens, SubEventRewardScreensKeepTheLobbysEventAndOpenOnThei
   // The server-dimension reward screens play their sound on entry; on a Wednesday event 9's
   // schedule runs, so its red dots are asked and its rewards named.
   SetNow(FromCivil(2026, 3, 18, 10));
+  RunningToday(GDM::rankingeventschedule9, "9");
   PartOf<ProcessButtonCorePart>(ui()).ServerTimeGap = 0;
   Idle();
   Sent();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -163,6 +165,45 @@ TEST_F(Driver, TheExampleScriptOpensTheLobbysExitPromptAndGoesBack) {
                            "\"UI Root/base/SearchWindow/Name\" label=\"ゲーム終了\"\n",
                            "\"UI Root/base/SearchWindow/No\" click=\"searchaskYesNo\"\n"}) {
     EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
+  }
+}
+
+// Shipped scripts whose dumps show what a purchase, a fight or a refusal changed, each line
+// in order: a crystal-priced daily-store row is asked for in the crystals it costs and the
+// player's own and its Yes buys it; a won fight's points reach the PvP lobby's own entry; an
+// adventure box the ice pieces do not pay is refused with the server's message.
+TEST_F(Driver, ScriptsShowWhatAPurchaseAFightAndARefusalChange) {
+  const std::string row = "\"UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/remaincount/Label\" label=";
+  const std::string banner = "\"UI Root/base/DiaStore/Banner/mycrystal\" label=";
+  const std::string price = "\"UI Root/base/SearchWindow/Type2/noneicon/";
+  const std::string point = "\"UI Root/base/PVPLobby/MyInfo/MyProfile/point\" label=";
+  const struct {
+    const char* script;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"exchange_store_buy",
+       {banner + "\"150\"", row + "\"0 / 3\"", "touch: UI Root/base/DiaStore/NormalScroll/Grid/DiaStoreSingle_item2/Button",
+        price + "need/type\" sprite=\"goods_3\"", price + "need/value\" label=\"30\"",
+        price + "current/type\" sprite=\"goods_3\"", price + "current/value\" label=\"150\"",
+        "touch: UI Root/base/SearchWindow/Yes", row + "\"1 / 3\"", banner + "\"120\""}},
+      {"pvp_battle",
+       {point + "\"1200\"", "\"UI Root/base/PVP/Result/Value\" label=\"1215(+15)\"", point + "\"1215\""}},
+      {"adventure_box_short",
+       {"\"UI Root/base/adventure/IcePiece/Current/Value\" label=\"0\"",
+        "\"UI Root/base/adventure/IcePiece/Label\" label=\"50個\"", "touch: UI Root/base/adventure/IcePiece/BoxGrid/Box1",
+        "\"UI Root/base/IntroMessage/Message2\" label=\"氷のかけらが足りません。\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string script = std::string(GC_SOURCE_DIR) + "/app/scripts/" + c.script + ".txt";
+    const integration::ChildResult r = Child({"--no-tree", "--script", script}, dir / c.script);
+    ASSERT_TRUE(r.exited) << r.out << r.err;
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = r.out.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line << "\n" << r.out;
+    }
   }
 }
 

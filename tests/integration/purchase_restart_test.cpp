@@ -94,7 +94,7 @@ TEST(PurchaseRestart, APurchaseLeftPendingIsConfirmedAtTheNextStart) {
     std::stringstream in;
     std::ostringstream out, err;
     ASSERT_EQ(driver::Run(options, out, err, in), 0) << out.str() << err.str();
-    EXPECT_NE(out.str().find("결제 단계:[5] ID:local-user 스토어:GooglePlay 아이템 코드:gc.dia.2 주문 번호:" + pending[0]),
+    EXPECT_NE(out.str().find("purchase: step 5 of user local-user at GooglePlay: product gc.dia.2, order " + pending[0]),
               std::string::npos)
         << out.str() << err.str();
   }
@@ -186,7 +186,7 @@ TEST_P(PurchaseKilled, AtAnyStepTheOrderIsGrantedOnceAndConfirmedOnce) {
   }
   EXPECT_EQ(grants, 1u);
   EXPECT_EQ(replays, kill.reachesServer ? 1u : 0u);
-  EXPECT_EQ(Count(secondRun, "결제 단계:[5] ID:local-user 스토어:GooglePlay 아이템 코드:gc.dia.2 주문 번호:" + order), 1u)
+  EXPECT_EQ(Count(secondRun, "purchase: step 5 of user local-user at GooglePlay: product gc.dia.2, order " + order), 1u)
       << secondRun;
   EXPECT_TRUE(PendingIn(home).empty());
   fs::remove_all(home);

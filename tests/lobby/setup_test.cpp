@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
 #include "game/client/sound/sound_manager.h"
+#include "game/client/web_links.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/process_button_setup_part.h"
 #include "game/net/game_manager_access.h"
@@ -165,6 +167,47 @@ TEST_F(Setup, ACouponSendsOnlyLettersAndDigits) {
     if (eng::Object* box = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()) box->destroy();
     step();
   }
+}
+
+// The social-page button opens the build's page and then goes back to the lobby; a build
+// that names no page, or one on a host it does not allow, leaves the options shown.
+TEST_F(Setup, TheSocialPageButtonReturnsToTheLobbyOnlyOnceThePageOpened) {
+  weblinks::SetAllowedHosts({"example.com"});
+  const struct {
+    const char* name;
+    const char* page;
+    bool opens;
+    const char* warning;
+  } cases[] = {{"no page", "", false, nullptr},
+               {"an allowed page", "https://example.com/game", true, nullptr},
+               {"a page elsewhere", "https://elsewhere.test/game", false, "web link refused"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    weblinks::SetSocialPage(c.page);
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::setup, "");
+    step(2);
+    const size_t opened = device().opened_urls().size();
+    const size_t from = log_lines().size();
+    Screen()->find<eng::ui::Button>("Setup/BtnFAQ")->click();
+    step(2);
+    ASSERT_EQ(device().opened_urls().size(), opened + (c.opens ? 1 : 0));
+    if (c.opens) {
+      EXPECT_EQ(device().opened_urls().back(), c.page);
+    }
+    EXPECT_EQ(PartOf<ProcessButtonCorePart>(ui()).curUIState, c.opens ? UI::lobby : UI::setup);
+    EXPECT_EQ(Screen() != nullptr && Screen()->active_in_hierarchy(), !c.opens);
+    std::string warnings;
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      if (log_lines()[i].level >= eng::LogLevel::warning) warnings += log_lines()[i].text + "\n";
+    }
+    if (c.warning == nullptr) {
+      EXPECT_EQ(warnings, "");
+    } else {
+      EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+    }
+  }
+  weblinks::SetSocialPage("");
+  weblinks::SetAllowedHosts({});
 }
 
 TEST_F(Setup, LogoutLoadsTheTitleStage) {

@@ -136,6 +136,23 @@ TEST(ReplyScripts, TodayIsTheDateOfTheReplyTime) {
             "40,True,19,2026-03-04#0#5|1,2026-03-04 05:06:07,2026-03-04");
 }
 
+TEST(ReplyScripts, DayMarksAreDatesFromTheReplyDay) {
+  const auto parsed = ParseReplyScripts(
+      "kind 40\nheader 40,True,7,{today+3} 23:59:59,{today-4},{today+0}\n"
+      "body 1,{today+}#{today-x}#{today*2}#{today+1\n",
+      "f");
+  ASSERT_EQ(parsed.scripts.size(), 1u);
+  // 2026-12-30 05:06:07: the month and the year roll over; marks of no such shape stay.
+  EXPECT_EQ(parsed.scripts[0].ReplyText(1798607167),
+            "40,True,7,2027-01-02 23:59:59,2026-12-26,2026-12-30|1,{today+}#{today-x}#{today*2}#{today+1");
+
+  int64_t now = 86400;
+  SetReplyClock([&now] { return now; });
+  EXPECT_EQ(WithReplyDates("a,{today+1} 00:00:00,{now}"), "a,1970-01-03 00:00:00,1970-01-02 00:00:00");
+  EXPECT_EQ(WithReplyDates("no marks"), "no marks");
+  SetReplyClock({});
+}
+
 TEST(ReplyScripts, NumberedMarksTakeTheRequestsValues) {
   const auto parsed = ParseReplyScripts("kind 40\nheader 40,True,{0},{2},{1}\nbody 9,{3},{9}\n", "f");
   ASSERT_EQ(parsed.scripts.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "localserver/gamedata/gamedata_fixture.h"
 #include "localserver/recorder.h"
+#include "localserver/reply_script.h"
 #include "server_test_util.h"
 
 using localserver::FormFields;
@@ -119,10 +120,16 @@ TEST_F(LocalServerTest, GameStartUpIssuesTheAuthKeyAndChecksItAfterwards) {
   EXPECT_FALSE(server->issued_authkey());
   EXPECT_EQ(game(GameForm(2, "2")), localserver::BuildGameDataReply(kFixtures));
 
+  // The player's dates are given from the server's day: the event schedule ends three days
+  // after 2026-12-30.
+  localserver::SetReplyClock([] { return int64_t{1798607167}; });
   const std::string userdata = game(GameForm(1, "0,2"));
+  localserver::SetReplyClock({});
   EXPECT_EQ(std::count(userdata.begin(), userdata.end(), '|'), 40);
   ASSERT_EQ(server->issued_authkey(), "LOCALKEY-3f9c2a71");
   EXPECT_NE(userdata.find("|LOCALKEY-3f9c2a71|"), std::string::npos);
+  EXPECT_NE(userdata.find(",2026-01-01 00:00:00,2027-01-02 23:59:59,1,1,"), std::string::npos) << userdata;
+  EXPECT_EQ(userdata.find("{today"), std::string::npos) << userdata;
 
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "")), "40,False,241,authkey");
   EXPECT_EQ(game(GameForm(40, "241,0,0,0", "LOCALKEY-other")), "40,False,241,authkey");

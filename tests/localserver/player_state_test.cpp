@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "localserver/player_state.h"
 
 using localserver::PlayerState;
@@ -52,6 +55,34 @@ TEST(PlayerStateBoxes, EachBoxOpensOnce) {
     EXPECT_EQ(state.OpenBox("u", refused, "40,True,21"), "40,False,21");
   }
   EXPECT_EQ(state.OpenBox("v", "21,2,,", "40,True,21"), "40,True,21|1,27,010000");
+}
+
+// With the box prices set, a box takes its level's price from the pieces the user data gave
+// the user; a box the pieces left do not pay is refused with the message that says so.
+TEST(PlayerStateBoxes, ABoxTakesItsPriceInIcePieces) {
+  const std::string refusal = "40,False,21|201,PB_TEXT_FAILED,False#main##SVR_TEXT_NOTENOUGHICEPIECE#";
+  // User data: the head, then the numeric slots with the pieces at 101 and the box level at 660.
+  const auto userdata = [](const char* pieces, const char* level) {
+    std::vector<std::string> slots(661);
+    slots[101] = pieces;
+    slots[660] = level;
+    std::string joined;
+    for (size_t i = 0; i < slots.size(); ++i) joined += (i > 0 ? "," : "") + slots[i];
+    return "head|" + joined + "|strings";
+  };
+  PlayerState state;
+  state.SetBoxPrices({50, 100, 150, 200});
+  state.StartFrom("u", userdata("120", ""));
+  state.StartFrom("rich", userdata("1000", "7"));
+  EXPECT_EQ(state.OpenBox("u", "21,1,,", "40,True,21|26,,"), "40,True,21|0,101,70$1,27,100000$26,,");
+  // The pieces are the server's from then on: user data sent again does not refill them.
+  state.StartFrom("u", userdata("120", ""));
+  EXPECT_EQ(state.OpenBox("u", "21,2,,", "40,True,21"), "40,True,21|0,101,20$1,27,110000");
+  EXPECT_EQ(state.OpenBox("u", "21,3,,", "40,True,21"), refusal);
+  EXPECT_EQ(state.OpenBox("u", "21,3,,", "40,True,21"), refusal) << "a refused box stays shut";
+  // A level past the last price pays the last one; a user the server sent no data has none.
+  EXPECT_EQ(state.OpenBox("rich", "21,6,,", "40,True,21"), "40,True,21|0,101,800$1,27,000001");
+  EXPECT_EQ(state.OpenBox("stranger", "21,1,,", "40,True,21"), refusal);
 }
 
 }  // namespace

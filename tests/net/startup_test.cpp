@@ -16,6 +16,7 @@
 #include "game/net/network_manager.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
+#include "localserver/reply_script.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 #include "support/harness/reply_entry.h"
@@ -30,7 +31,8 @@ std::string FixtureUserData() {
   std::vector<std::string> errors;
   auto fixture = localserver::LoadUserDataFixture(std::string(GC_SOURCE_DIR) + "/content/fixtures/userdata.txt", errors);
   EXPECT_TRUE(errors.empty());
-  return fixture.reply;
+  // Dated as the local server sends it.
+  return localserver::WithReplyDates(fixture.reply);
 }
 
 // A game server answering by request kind; a kind may be made to fail or to stay silent.

@@ -30,6 +30,7 @@
 #include "game/worldmap/game_manager_open_schedule_part.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_access.h"
+#include "localserver/reply_script.h"
 #include "localserver/userdata_fixture.h"
 #include "net/net_fixture.h"
 #include "support/harness/reply_entry.h"
@@ -46,8 +47,9 @@ class UserData : public NetFixture {
   }
   std::string Fixture() const {
     std::vector<std::string> errors;
-    return localserver::LoadUserDataFixture(std::string(GC_SOURCE_DIR) + "/content/fixtures/userdata.txt", errors)
-        .reply;
+    // Dated as the local server sends it.
+    return localserver::WithReplyDates(
+        localserver::LoadUserDataFixture(std::string(GC_SOURCE_DIR) + "/content/fixtures/userdata.txt", errors).reply);
   }
   // Text slots with `text` at position `index`.
   static std::string TextSlot(int index, const std::string& text) { return std::string(index, ',') + text; }

@@ -95,6 +95,18 @@ class PurchaseRoad : public GameStageFixture {
     step(10);
   }
   bool Logged(const std::string& text) const { return logged(eng::LogLevel::info, text); }
+  // Our log tells a purchase step in English, and no log line holds the server's own words.
+  void ExpectStepLogged(const std::string& local) const {
+    EXPECT_TRUE(Logged("purchase: " + local)) << local;
+    for (const auto& line : log_lines()) EXPECT_EQ(line.text.find("결제"), std::string::npos) << line.text;
+  }
+  // A purchase log request that the game server got, in the words it reads.
+  bool ServerLogged(const std::string& text) const {
+    for (const std::string& data : SentData(kServerLog, m_from)) {
+      if (data.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
 
   size_t m_from = 0;
 };
@@ -110,8 +122,10 @@ TEST_F(PurchaseRoad, APaidPurchaseIsCheckedGrantedAndThenConfirmed) {
   ASSERT_EQ(Store().confirmed_orders().size(), 1u);
   const std::string order = Store().confirmed_orders()[0];
   // The log names the product and the order at the receipt and at the confirmation.
-  EXPECT_TRUE(Logged("결제 단계:[4] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.1 주문 번호:" + order));
-  EXPECT_TRUE(Logged("결제 단계:[5] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.1 주문 번호:" + order));
+  for (const char* step : {"4", "5"}) {
+    ExpectStepLogged("step " + std::string(step) + " of user user-1 at GooglePlay: product gc.dia.1, order " + order);
+  }
+  EXPECT_TRUE(ServerLogged("결제 단계:[5] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.1 주문 번호:" + order));
   // The server's notice of what arrived.
   EXPECT_NE(Message().find("クリスタル100個が届きました。"), std::string::npos) << Message();
   ExpectNoSecretsShown();
@@ -177,7 +191,7 @@ TEST_F(PurchaseRoad, ADuplicateTransactionSendsTheHeldReceiptAgain) {
   Store().fail_next_purchase(svc::PurchaseFailure::DuplicateTransaction);
   Buy(2);
   Road();
-  EXPECT_TRUE(Logged("결제 단계:[7] ID:user-1 스토어:GooglePlay 아이템 코드:gc.dia.2 주문 번호:" + order));
+  ExpectStepLogged("step 7 of user user-1 at GooglePlay: product gc.dia.2, order " + order);
   EXPECT_EQ(Store().confirmed_orders(), std::vector<std::string>{order});
   EXPECT_EQ(Crystals(), kStartCrystals + 550);
   ExpectNoSecretsShown();

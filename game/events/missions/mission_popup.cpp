@@ -127,7 +127,7 @@ eng::Routine ProcessButtonGuideMissionsPart::delayClickMission_new(float time, b
   if (!checkNotDestroy) {
     if (eng::Object* old = screens.tutorialeffectobj.get()) old->destroy();
   }
-  if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPrefabs("LobbyMenu/MainMission");
+  if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPopupPrefabs("LobbyMenu/MainMission");
   eng::Object* popup = screens.MainMissionObj.get();
   if (popup == nullptr) co_return;
   SetLabel(popup, "Window/InWindow/Mission/MissionName/Label",

@@ -21,6 +21,7 @@ body{margin:0;background:#0e1116;color:#e8ecf2;font-family:"IPAGothic","IPAPGoth
 .backdrop{position:absolute;inset:0;background:rgba(0,0,0,.55)}
 .o.popup{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:1040px;max-height:660px;overflow:auto;
  background:#232a3a;border:2px solid #c7a64a;border-radius:8px;padding:8px;box-shadow:0 0 24px #000;pointer-events:auto}
+.o.popup.shares{top:auto;bottom:8px;transform:translateX(-50%);max-height:520px}
 .loose{position:absolute;left:0;right:0;bottom:0;display:flex;gap:4px;padding:2px 6px;pointer-events:none;opacity:.8}
 .o{display:flex;flex-direction:column;box-sizing:border-box;min-width:0}
 .cap{font-size:10px;color:#8793a8;line-height:12px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;max-width:220px}
@@ -145,7 +146,8 @@ function holdsScreens(n) {
 }
 
 // A popup, as its opener marked it, sits centred over the stage above what came before it,
-// behind its blocking background when it has one; everything else flows in its layer.
+// behind its blocking background when it has one (else low on the stage); everything else
+// flows in its layer.
 function addLayer(n, keep, loose) {
   if (isLoose(n)) { loose.appendChild(build(n)); return; }
   if (n.cover) { const b = el('div', 'backdrop cover'); b.dataset.id = n.id; b.dataset.a = n.a; b.dataset.cover = '1'; stage.appendChild(b); }
@@ -153,7 +155,12 @@ function addLayer(n, keep, loose) {
   lifted = [];
   const inner = build(n);
   const within = lifted;
-  if (n.pop) { inner.classList.add('popup'); wrap.style.overflow = 'hidden'; }
+  if (n.pop) {
+    inner.classList.add('popup'); wrap.style.overflow = 'hidden';
+    // One without a blocking background leaves the screen under it usable: it keeps to the
+    // stage's lower part, so the top of that screen stays in sight and within reach.
+    if (!n.cover) inner.classList.add('shares');
+  }
   wrap.appendChild(inner); stage.appendChild(wrap);
   if (keep[n.a]) wrap.scrollTop = keep[n.a];
   for (const p of within) addLayer(p, keep, loose);

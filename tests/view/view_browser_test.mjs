@@ -197,7 +197,8 @@ async function expectCentredPopup(b, a) {
 async function expectLobbyUnderPopupRefused(b, popup) {
   const spot = await b.eval(lobbyButtonUnder(popup));
   assert.ok(spot, 'a lobby button lies under the blocking background of ' + popup);
-  const before = await b.eval(`[...document.querySelectorAll('.layer')].map(l => l.dataset.layer).join(',')`);
+  const layers = `[...document.querySelectorAll('.layer')].map(l => l.dataset.layer)`;
+  const before = await b.eval(layers);
   await b.eval('window.lastReply = null');
   await b.click(spot.x, spot.y);
   await b.waitFor(lastReply, 'the reply to the click');
@@ -205,8 +206,10 @@ async function expectLobbyUnderPopupRefused(b, popup) {
   assert.equal(reply.landed, popup, 'the click reached the backdrop: ' + JSON.stringify(reply) + ' at ' + spot.a);
   assert.equal(reply.tapped, false);
   await new Promise(r => setTimeout(r, 300));
-  assert.equal(await b.eval(`[...document.querySelectorAll('.layer')].map(l => l.dataset.layer).join(',')`), before,
-    'nothing opened or closed');
+  // The request indicator comes and goes with the lobby's own requests; nothing else may.
+  const opened = (await b.eval(layers)).filter(l => !before.includes(l) && l !== 'UI Root/base/Indicator');
+  assert.deepEqual(opened, [], 'nothing opened');
+  assert.ok(await b.eval(popupBox(popup)), popup + ' is still open');
 }
 
 async function clickBox(b, a) {

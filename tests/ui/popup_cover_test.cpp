@@ -9,7 +9,14 @@
 #include "engine/core/cover.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/stage/process_button_class.h"
+#include "game/ui/process_button_access.h"
+#include "game/ui/process_button_confirm_part.h"
+#include "game/ui/process_button_core_part.h"
+#include "game/ui/process_button_detail_part.h"
+#include "game/ui/process_button_message_part.h"
+#include "game/ui/process_button_popup_part.h"
+#include "game/ui/process_button_screens_part.h"
+#include "game/ui/process_button_waiting_part.h"
 #include "support/game_stage_fixture.h"
 
 namespace {
@@ -26,8 +33,8 @@ class PopupCover : public GameStageFixture {
 };
 
 TEST_F(PopupCover, EveryKindOfPopupTheControllerOpensBlocksTheLobbyUnderIt) {
-  using Kind = ProcessButton::eAskType;
-  using Wait = ProcessButton::eWaitingType;
+  using Kind = ProcessButtonConfirmPart::eAskType;
+  using Wait = ProcessButtonWaitingPart::eWaitingType;
   SettleRequests();
   struct Case {
     const char* name;
@@ -35,34 +42,34 @@ TEST_F(PopupCover, EveryKindOfPopupTheControllerOpensBlocksTheLobbyUnderIt) {
   } cases[] = {
       {"a message box",
        [](PopupCover&, ProcessButton& ui) {
-         ui.MessageBox(false, "", "title", "text", "main");
-         return ui.messageBoxpopup.get();
+         PartOf<ProcessButtonMessagePart>(ui).MessageBox(false, "", "title", "text", "main");
+         return PartOf<ProcessButtonScreensPart>(ui).messageBoxpopup.get();
        }},
       {"a confirmation",
        [](PopupCover& t, ProcessButton& ui) {
-         ui.askpopup({}, Kind::exitgame, "", false, 0);
+         PartOf<ProcessButtonConfirmPart>(ui).askpopup({}, Kind::exitgame, "", false, 0);
          t.Frames(2);
-         return ui.askpopupobj.get();
+         return PartOf<ProcessButtonScreensPart>(ui).askpopupobj.get();
        }},
       {"a waiting popup",
        [](PopupCover&, ProcessButton& ui) {
-         ui.waitingpopup(Wait::eWaitingtype_girldate, "");
-         return ui.waitingpopupobj.get();
+         PartOf<ProcessButtonWaitingPart>(ui).waitingpopup(Wait::eWaitingtype_girldate, "");
+         return PartOf<ProcessButtonScreensPart>(ui).waitingpopupobj.get();
        }},
       {"the loading popup",
        [](PopupCover&, ProcessButton& ui) {
-         ui.Loading();
-         return ui.Loadingobj.get();
+         PartOf<ProcessButtonWaitingPart>(ui).Loading();
+         return PartOf<ProcessButtonScreensPart>(ui).Loadingobj.get();
        }},
       {"a rule popup",
        [](PopupCover& t, ProcessButton& ui) {
-         ui.OpenRule("Rule/GrownPackageRule");
+         PartOf<ProcessButtonPopupPart>(ui).OpenRule("Rule/GrownPackageRule");
          return t.Newest();
        }},
       {"an item's detail",
        [](PopupCover&, ProcessButton& ui) {
-         ui.OpenItemDetailPopup("1");
-         return ui.dailypackageitempopupobj.get();
+         PartOf<ProcessButtonDetailPart>(ui).OpenItemDetailPopup("1");
+         return PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj.get();
        }},
   };
   for (const Case& c : cases) {
@@ -79,10 +86,10 @@ TEST_F(PopupCover, EveryKindOfPopupTheControllerOpensBlocksTheLobbyUnderIt) {
 }
 
 TEST_F(PopupCover, TheFoundGirlsAndTheItemsLeaveTheLobbysBottomBarUsable) {
-  using Root = ProcessButton::eMainUI;
+  using Root = ProcessButtonCorePart::eMainUI;
   for (Root root : {Root::relation, Root::property}) {
     SCOPED_TRACE(static_cast<int>(root));
-    eng::Object* screen = ui().MainUIObj[static_cast<size_t>(root)].get();
+    eng::Object* screen = PartOf<ProcessButtonCorePart>(ui()).MainUIObj[static_cast<size_t>(root)].get();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(screen->get<eng::PopupMark>(), nullptr);
     screen->set_active(true);

@@ -4,8 +4,8 @@ namespace view {
 namespace {
 
 // The layout is the page's own (templates place nothing): each screen fills the stage and
-// flows its boxes in tree order, a popup sits centred over what it opened on, behind its
-// blocking background when it has one, and a list shows its items as rows.
+// flows its boxes in tree order, a popup (marked so by the engine) sits centred over what it
+// opened on, behind its blocking background when it has one, and a list shows its items as rows.
 constexpr std::string_view kPage = R"html(<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>gameclient view</title>
 <style>
@@ -21,6 +21,7 @@ body{margin:0;background:#0e1116;color:#e8ecf2;font-family:"IPAGothic","IPAPGoth
 .backdrop{position:absolute;inset:0;background:rgba(0,0,0,.55)}
 .o.popup{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:1040px;max-height:660px;overflow:auto;
  background:#232a3a;border:2px solid #c7a64a;border-radius:8px;padding:8px;box-shadow:0 0 24px #000;pointer-events:auto}
+.o.popup.shares{top:auto;bottom:8px;transform:translateX(-50%);max-height:520px}
 .loose{position:absolute;left:0;right:0;bottom:0;display:flex;gap:4px;padding:2px 6px;pointer-events:none;opacity:.8}
 .o{display:flex;flex-direction:column;box-sizing:border-box;min-width:0}
 .cap{font-size:10px;color:#8793a8;line-height:12px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;max-width:220px}
@@ -70,6 +71,9 @@ async function send(req) {
   } catch (e) { statusLine.textContent = req.op + ': no answer'; return null; }
 }
 
+// Popups met inside a layer, drawn as layers of their own right after it (see render).
+let lifted = [];
+
 function build(n, parentKind) {
   const d = el('div', 'o ' + (n.k || 'plain'));
   d.dataset.id = n.id; d.dataset.a = n.a; d.title = n.a;
@@ -110,7 +114,10 @@ function build(n, parentKind) {
     const k = el('div', 'kids');
     if (n.grid) k.classList.add(parentKind === 'h' ? 'hlist' : 'list');
     if (n.k === 'scroll') { k.style.transform = 'translate(' + (-n.ox) + 'px,' + n.oy + 'px)'; if (n.mv === 'h') k.classList.add('hlist'); }
-    for (const c of kids) k.appendChild(build(c, n.k === 'scroll' ? n.mv : parentKind));
+    for (const c of kids) {
+      if (c.pop) lifted.push(c);
+      else k.appendChild(build(c, n.k === 'scroll' ? n.mv : parentKind));
+    }
     holder.appendChild(k);
   }
   return d;
@@ -130,8 +137,34 @@ function scrollable(box, n) {
   });
 }
 
-function isLoose(n) { return !(n.c && n.c.length) && !n.tap && !n.cover; }
-function isPopup(n, index) { return n.cover || (index > 0 && /pop|window|message|choice|guide|tutorial|notice|ask/i.test(n.n)); }
+function isLoose(n) { return !(n.c && n.c.length) && !n.tap && !n.cover && !n.pop; }
+// A plain object that holds screens (objects with parts of their own) or popups, as the UI
+// root's "base" does: each of its children is a layer. Any other object is one layer.
+function holdsScreens(n) {
+  const kids = n.c || [];
+  return !n.k && !n.tap && !n.cover && !n.pop && kids.some(g => g.pop || (g.c || []).length);
+}
+
+// A popup, as its opener marked it, sits centred over the stage above what came before it,
+// behind its blocking background when it has one (else low on the stage); everything else
+// flows in its layer.
+function addLayer(n, keep, loose) {
+  if (isLoose(n)) { loose.appendChild(build(n)); return; }
+  if (n.cover) { const b = el('div', 'backdrop cover'); b.dataset.id = n.id; b.dataset.a = n.a; b.dataset.cover = '1'; stage.appendChild(b); }
+  const wrap = el('div', 'layer'); wrap.dataset.layer = n.a;
+  lifted = [];
+  const inner = build(n);
+  const within = lifted;
+  if (n.pop) {
+    inner.classList.add('popup'); wrap.style.overflow = 'hidden';
+    // One without a blocking background leaves the screen under it usable: it keeps to the
+    // stage's lower part, so the top of that screen stays in sight and within reach.
+    if (!n.cover) inner.classList.add('shares');
+  }
+  wrap.appendChild(inner); stage.appendChild(wrap);
+  if (keep[n.a]) wrap.scrollTop = keep[n.a];
+  for (const p of within) addLayer(p, keep, loose);
+}
 
 function render(m) {
   version = m.version;
@@ -140,24 +173,13 @@ function render(m) {
   stage.textContent = '';
   const layers = [];
   for (const r of m.tree) {
+    if (r.pop) { layers.push(r); continue; }
     for (const c of r.c || []) {
-      if (!c.k && !c.tap && !c.cover && (c.c || []).length && !(c.c || []).some(g => g.k)) {
-        for (const g of c.c) layers.push(g);
-      } else layers.push(c);
+      if (holdsScreens(c)) { for (const g of c.c) layers.push(g); } else layers.push(c);
     }
   }
   const loose = el('div', 'loose');
-  let screens = 0;
-  for (const n of layers) {
-    if (isLoose(n)) { loose.appendChild(build(n)); continue; }
-    if (n.cover) { const b = el('div', 'backdrop cover'); b.dataset.id = n.id; b.dataset.a = n.a; b.dataset.cover = '1'; stage.appendChild(b); }
-    const wrap = el('div', 'layer'); wrap.dataset.layer = n.a;
-    const inner = build(n);
-    if (isPopup(n, screens)) { inner.classList.add('popup'); wrap.style.overflow = 'hidden'; }
-    screens++;
-    wrap.appendChild(inner); stage.appendChild(wrap);
-    if (keep[n.a]) wrap.scrollTop = keep[n.a];
-  }
+  for (const n of layers) addLayer(n, keep, loose);
   stage.appendChild(loose);
   document.body.dataset.version = version;
   if (m.stopped) markStopped();

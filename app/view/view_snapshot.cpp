@@ -157,6 +157,7 @@ struct Writer {
       if (c->enabled()) ++enabled;
     }
     if (taps > 0) out += enabled > 0 ? ",\"tap\":1" : ",\"tap\":1,\"off\":1";
+    if (o.get<eng::PopupMark>() != nullptr) out += ",\"pop\":1";
     if (const auto* cover = o.get<eng::TouchCover>(); cover != nullptr && cover->enabled()) out += ",\"cover\":1";
     if (o.get<eng::ui::Grid>() != nullptr) out += ",\"grid\":1";
     children(o, address);

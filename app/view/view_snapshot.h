@@ -16,8 +16,8 @@ namespace view {
 // kind: "label" (t text, fs font size, col colour, al alignment), "sprite" (sp, at, col),
 // "texture" (tx, col), "input" (v), "scroll" (mv movement, vx/vy view size, ox/oy clip
 // offset), "" for a plain object; "tap" 1 when it takes touches (a button or toggle), "off"
-// 1 when every one of them is disabled, "on" for a toggle's value, "cover" 1 for a popup's
-// blocking background, "grid" 1 for a list. Inactive subtrees, and roots that show no widget,
+// 1 when every one of them is disabled, "on" for a toggle's value, "pop" 1 on a popup's root
+// (as its opener marked it), "cover" 1 for a popup's blocking background, "grid" 1 for a list. Inactive subtrees, and roots that show no widget,
 // are left out.
 std::string SnapshotJson(const eng::World& world);
 

@@ -32,6 +32,11 @@ struct CoverWalk {
 
 }  // namespace
 
+void mark_popup(Object& root, bool blocks) {
+    if (root.get<PopupMark>() == nullptr) root.add<PopupMark>();
+    if (blocks && root.get<TouchCover>() == nullptr) root.add<TouchCover>();
+}
+
 Object* cover_of(const World& world, const Object& target) {
     CoverWalk walk{target};
     for (std::size_t i = 0; i < world.root_count(); ++i) {

@@ -1,5 +1,6 @@
 #include "game/client/common_function.h"
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,9 @@ eng::Object* Instantiate(std::string_view path) {
     eng::log_error("CommonFunction: built-in template {} is missing", path);
     return nullptr;
   }
-  return &source->instantiate(PopupParent());
+  eng::Object& popup = source->instantiate(PopupParent());
+  eng::mark_popup(popup, true);
+  return &popup;
 }
 
 void AddAction(eng::Object& popup, std::string_view path, std::function<void()> action) {

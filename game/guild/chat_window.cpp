@@ -86,7 +86,7 @@ void ProcessButtonChatPart::OpenChat(int32_t mode) {
   auto& screens = PartOf<ProcessButtonScreensPart>(self);
   auto& click = PartOf<ProcessButtonClickPart>(self);
   if (eng::Object* open = screens.ChatObj.get()) open->destroy();
-  eng::Object* chat = PartOf<ProcessButtonCorePart>(self).GetPrefabs("Social/Chat");
+  eng::Object* chat = PartOf<ProcessButtonCorePart>(self).GetPopupPrefabs("Social/Chat");
   if (chat == nullptr) return;
   screens.ChatObj = chat->handle();
   ui::ShowAt(chat, "SearchBar", false);

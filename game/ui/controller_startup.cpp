@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -79,6 +80,12 @@ eng::Object* ProcessButtonCorePart::GetPrefabs(std::string_view path) {
     return nullptr;
   }
   return Instantiate(path, *base);
+}
+
+eng::Object* ProcessButtonCorePart::GetPopupPrefabs(std::string_view path) {
+  eng::Object* popup = GetPrefabs(path);
+  if (popup != nullptr) eng::mark_popup(*popup, true);
+  return popup;
 }
 
 eng::Object* ProcessButtonCorePart::GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem) {
@@ -164,6 +171,11 @@ void ProcessButtonCorePart::StartUpWiring() {
   eng::ui::handlers<SetGirlTexture>();
   for (size_t i = 0; i < MainUIObj.size(); ++i) MainUIObj[i] = GetPrefabs(kMainUIPaths[i]);
   for (auto& root : MainUIObj) SetActive(root.get(), false);
+  // The relation and property roots open over the lobby's bottom bar, which stays usable
+  // under them: popups without a blocking background.
+  for (eMainUI over : {eMainUI::relation, eMainUI::property}) {
+    if (eng::Object* root = MainUIObj[static_cast<size_t>(over)].get()) eng::mark_popup(*root, false);
+  }
   eng::Object* lobby = MainUIObj[static_cast<size_t>(eMainUI::lobby)].get();
   if (lobby == nullptr) {
     eng::log_error("ProcessButton: no lobby root; the start-up wiring stops");

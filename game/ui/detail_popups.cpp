@@ -70,7 +70,7 @@ namespace {
 // The slot, the close button and its back key, and the chaos-cube shortcut every detail
 // popup shares. Null (and nothing opened) while another detail popup is open.
 eng::Object* OpenDetail(ProcessButton& ui, std::string_view path) {
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPrefabs(path);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(ui).GetPopupPrefabs(path);
   if (popup == nullptr) return nullptr;
   PartOf<ProcessButtonScreensPart>(ui).dailypackageitempopupobj = popup->handle();
   return popup;

@@ -1,11 +1,13 @@
 #include "game/ui/modal_hold.h"
 
+#include "engine/core/cover.h"
 #include "engine/core/object.h"
 #include "game/net/game_manager_back_key_part.h"
 #include "game/net/game_manager_access.h"
 
 void ModalHold::On(eng::Object& popup) {
   if (popup.get<ModalHold>() == nullptr) popup.add<ModalHold>();
+  eng::mark_popup(popup, true);
 }
 
 void ModalHold::Release(eng::Object& popup) {

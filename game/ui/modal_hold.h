@@ -14,7 +14,8 @@ class Object;
 // controller it does nothing.
 class ModalHold : public eng::Behaviour {
  public:
-  // Adds a hold to the popup (once; a second call does nothing).
+  // Adds a hold to the popup (once; a second call does nothing) and marks it a popup whose
+  // blocking background keeps what lies under it from taking touches, as the key is kept.
   static void On(eng::Object& popup);
   // The popup stops holding the key (for a popup that the back key itself answers); its
   // hold is gone for good. Does nothing for a popup without one.

@@ -285,7 +285,7 @@ void ProcessButtonPopupPart::DestroyGameObject(eng::ui::ObjectRef obj, bool onBu
 void ProcessButtonPopupPart::OpenRule(std::string stringPath) {
   ProcessButton& self = ControllerOf(*this);
   SoundManager::Instance().Play(SoundType::SE_ButtonClick);
-  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPrefabs(stringPath);
+  eng::Object* popup = PartOf<ProcessButtonCorePart>(self).GetPopupPrefabs(stringPath);
   if (popup == nullptr) return;
   eng::Object* back = popup->find("Back");
   PartOf<ProcessButtonClickPart>(self).AddOnClickEvent(back, "OnClickDestroyObj", eng::ui::ObjectRef(popup));

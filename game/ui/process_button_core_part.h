@@ -118,6 +118,9 @@ class ProcessButtonCorePart {
   // A UI template instantiated under the UI root's "base" at position 0 and scale 1. Null,
   // with an error line naming the path, when the content lacks the template.
   eng::Object* GetPrefabs(std::string_view path);
+  // The same, opened as a popup over the screen shown: marked a popup whose blocking
+  // background keeps that screen from taking touches while the popup is shown.
+  eng::Object* GetPopupPrefabs(std::string_view path);
   // The same under `parent` ("gridItems/" put in front of the path for a grid item).
   eng::Object* GetPrefabsBase(std::string_view path, eng::Object* parent, bool gridItem);
   // The same without a parent (a root object), position and scale as the template has them.

@@ -160,7 +160,7 @@ RecordResult ReactOpenRewardWindow(const DataRecord& record, RewardFields& field
   if (eng::Object* old = slot.get()) old->destroy();
   SoundManager::Instance().Play(SoundType::SE_RewardPopup);
   const bool itemGet = type == RT::useGoodsAllTitle;
-  eng::Object* window = PartOf<ProcessButtonCorePart>(*ui).GetPrefabs(itemGet ? "PopUP/ItemGetPopUp" : "PopUP/RewardWindow");
+  eng::Object* window = PartOf<ProcessButtonCorePart>(*ui).GetPopupPrefabs(itemGet ? "PopUP/ItemGetPopUp" : "PopUP/RewardWindow");
   if (window == nullptr) return RecordResult::EndedEarly();
   slot = window->handle();
   if (!itemGet) {

@@ -206,7 +206,7 @@ void ProcessButtonPopupPart::OpenPopupRewardAll(std::string stdAll, std::string 
   if (stdAll.empty()) return;
   const std::vector<std::string> entries = net::SplitCopy(stdAll, '&');
   if (eng::Object* old = PartOf<ProcessButtonScreensPart>(ui).TempPopupObj.get()) old->destroy();
-  eng::Object* window = PartOf<ProcessButtonCorePart>(ui).GetPrefabs("PopUP/RewardWindow");
+  eng::Object* window = PartOf<ProcessButtonCorePart>(ui).GetPopupPrefabs("PopUP/RewardWindow");
   if (window == nullptr) return;
   PartOf<ProcessButtonScreensPart>(ui).TempPopupObj = window->handle();
   ui::ShowAt(window, "RewardScrollView", true);

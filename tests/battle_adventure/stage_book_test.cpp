@@ -156,6 +156,9 @@ TEST_F(AdventureBookTest, EnterSendsTheStartOnlyUpToTheStageInProgress) {
   auto* text = box->try_find<eng::ui::Label>("Message2");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), ui::Text("PB_TEXT_PREVIOUSSTAGEFIRST"));
+  // The refusal covers the book until it is closed.
+  world().input().touch(box->find("Back (1)")->handle());
+  step();
 
   player().Data_int[Int::adventurelimitstage] = 3;
   click(Item() + "/GetGirl");

@@ -15,6 +15,7 @@
 #include "game/pvp/pvp_state.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_helpers_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "support/harness/reply_entry.h"
 #include "tests/battle_boss/boss_stage.h"
 
@@ -302,6 +303,11 @@ TEST_F(CrackPowerUpTest, TheButtonOpensThePopupAndAUseSendsOrAsksOrRefuses) {
   c.UsePowerUp(31, 1, 2, 4);  // fewer than one use
   step(2);
   EXPECT_EQ(Sent(192, from).size(), 1u);
+  // Its refusal is a message box over the popup, closed before the popup's own close.
+  eng::Object* refusal = PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get();
+  ASSERT_NE(refusal, nullptr);
+  world().input().touch(refusal->find("Back (1)")->handle());
+  step();
 
   Player(game()).Data_DimentionCrackUser[4] = "31_14";
   c.UpdateGirlData();

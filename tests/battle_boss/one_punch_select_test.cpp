@@ -120,6 +120,8 @@ TEST_F(OnePunchSelectTest, AChosenGirlStartsAndNoChoiceSaysSo) {
   click("UI Root/base/OnePunchMain/BtnGoToBattle");
   EXPECT_EQ(BoxMessage(), ui::Text("GM_TEXT_NO_SELECTGIRL"));
   EXPECT_TRUE(Starts(from).empty());
+  // The refusal covers the screen until it is closed.
+  Touch(PartOf<ProcessButtonScreensPart>(ui()).messageBoxpopup.get()->find("Back (1)"));
 
   Touch(Tile(kGirls, 1));
   EXPECT_EQ(LabelAt("GirlPortrait/CharacterName"), Util::GetGirlName("7"));

@@ -145,6 +145,25 @@ TEST_F(CoverTest, WhatTheShownCoverLiesOverTakesNoTouch) {
     }
 }
 
+// A popup's mark covers what lies under it only when the popup blocks; marking it again adds
+// nothing twice and never takes its blocking background away.
+TEST_F(CoverTest, APopupMarkCoversOnlyWhenThePopupBlocks) {
+    popup->set_active(false);
+    eng::Object& panel = world().create("Panel", root);
+    struct Step {
+        bool blocks;
+        const char* lobby_cover;
+    } steps[] = {{false, ""}, {true, "Root/Panel"}, {false, "Root/Panel"}, {true, "Root/Panel"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.blocks ? "blocking" : "not blocking") + " after " + s.lobby_cover);
+        eng::mark_popup(panel, s.blocks);
+        EXPECT_NE(panel.get<eng::PopupMark>(), nullptr);
+        const eng::Object* found = eng::cover_of(world(), *lobby_button);
+        EXPECT_EQ(found != nullptr ? found->path() : std::string(), s.lobby_cover);
+        EXPECT_EQ(panel.component_count(), found != nullptr ? 2u : 1u) << "one mark, at most one background";
+    }
+}
+
 TEST_F(CoverTest, TheTopmostOfTwoCoversIsNamedAndADirectTapStillReachesThePopup) {
     eng::Object& second = world().create("Second", root);
     second.add<eng::TouchCover>();

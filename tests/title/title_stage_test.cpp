@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/cover.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "game/client/common_function.h"
 #include "game/client/resources/builtin_resources.h"
 #include "game/client/text_manager.h"
 #include "game/data/game_data_manager.h"
@@ -249,6 +253,75 @@ TEST_F(TitleStage, ProloguePagesWrapAroundAndHideThePanel) {
   step();
   EXPECT_EQ(title().MiniGame.get()->find<eng::ui::Texture>("Girl")->texture_name(), "Defalut/Texture/PrologGirl13");
   EXPECT_EQ(world().find_global("GameProlog"), title().MiniGame.get()) << "one prologue at a time";
+}
+
+// Each popup the title shows lies over its touch with a blocking background: the touch
+// under it takes no tap while the popup shows, and takes it again once the popup is gone.
+TEST_F(TitleStage, EveryPopupOfTheTitleCoversTheTouchUnderIt) {
+  StartTitle();
+  PastTheFade();
+  struct Case {
+    const char* name;
+    std::function<eng::Object*(TitleManager&)> open;
+  } cases[] = {
+      {"the terms",
+       [](TitleManager& t) {
+         t.OnClickLogin();
+         return t.AgreePopup.get();
+       }},
+      {"the sign-in choice",
+       [](TitleManager& t) {
+         t.LoginPopup.get()->set_active(true);
+         return t.LoginPopup.get();
+       }},
+      {"the guest question",
+       [](TitleManager& t) {
+         t.GuestObj.get()->set_active(true);
+         return t.GuestObj.get();
+       }},
+      {"the language option",
+       [](TitleManager& t) {
+         t.OnClickChangeLanguage();
+         return eng::world().find_global("LanguageOption");
+       }},
+      {"a stand-alone message", [](TitleManager&) { return CommonFunction::ShowMessagePopup("t", "d", nullptr); }},
+      {"a stand-alone question",
+       [](TitleManager&) { return CommonFunction::ShowYesOrNoPopup("t", "d", nullptr, nullptr); }},
+  };
+  eng::Object& touch = Part("Title/Sprite");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* popup = c.open(title());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->get<eng::PopupMark>(), nullptr);
+    EXPECT_EQ(eng::cover_of(world(), touch), popup);
+    popup->set_active(false);
+    EXPECT_EQ(eng::cover_of(world(), touch), nullptr);
+  }
+}
+
+// The prologue plays while the content downloads: the download window lies over it (later in
+// draw order, page after page), and leaves its page buttons usable.
+TEST_F(TitleStage, TheDownloadWindowLiesOverThePrologueAndLeavesItsPagesUsable) {
+  StartTitle();
+  for (const char* downloadFirst : {"0", "1"}) {
+    SCOPED_TRACE(downloadFirst);
+    ASSERT_TRUE(m_settings.set_text("download_first", downloadFirst).ok());
+    title().ShowPatchWindow(true);
+    eng::Object& window = Part(downloadFirst == std::string("0") ? "base/PatchWindow1" : "base/PatchWindow");
+    EXPECT_NE(window.get<eng::PopupMark>(), nullptr);
+    title().StartMiniGame(1, true);
+    for (int page = 0; page < 2; ++page) {
+      eng::Object* prolog = title().MiniGame.get();
+      ASSERT_NE(prolog, nullptr);
+      EXPECT_LT(prolog->sibling_index(), window.sibling_index()) << "page " << page;
+      eng::Object* right = prolog->find("BtnRight");
+      EXPECT_EQ(eng::cover_of(world(), *right), nullptr);
+      right->get<eng::ui::Button>()->click();
+      step();
+    }
+    title().ShowPatchWindow(false);
+  }
 }
 
 TEST_F(TitleStage, LanguageOptionMarksTheCurrentLanguageAndOkayRelabels) {

@@ -162,3 +162,90 @@ test('under the start girl choice a click on the lobby lands on the choice, not 
     assert.ok(await b.eval(shown(spot.a)), 'the lobby is as it was');
   });
 });
+
+// The box the page draws for the popup at `a` (not its backdrop), with its place, or null.
+const popupBox = a => `(() => { const e = document.querySelector('.o.popup[data-a="${a}"]'); if (!e) return null;
+  const r = e.getBoundingClientRect(), s = document.getElementById('stage').getBoundingClientRect();
+  return {x: r.x, y: r.y, w: r.width, h: r.height, top: s.y, bottom: s.y + s.height, left: s.x, right: s.x + s.width,
+          backdrop: !!document.querySelector('.backdrop[data-a="${a}"]')}; })()`;
+
+// A shown lobby button whose spot on the page lies outside the popup's box, under its
+// blocking background; null when none does.
+const lobbyButtonUnder = popup => `(() => {
+  const box = document.querySelector('.o.popup[data-a="${popup}"]').getBoundingClientRect();
+  for (const e of document.querySelectorAll('[data-a^="UI Root/base/Lobby/"].tap')) {
+    if (e.classList.contains('disabled')) continue;
+    const r = e.getBoundingClientRect();
+    const x = r.x + r.width / 2, y = r.y + Math.min(r.height / 2, 10);
+    if (r.width === 0 || y > 760 || (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)) continue;
+    const top = document.elementsFromPoint(x, y).find(t => t.dataset.cover || t.classList.contains('tap'));
+    if (top && top.dataset.cover === '1' && top.dataset.a === '${popup}') return {x, y, a: e.dataset.a};
+  }
+  return null;
+})()`;
+
+// Checks the popup at `a` is drawn centred inside the stage with its backdrop.
+async function expectCentredPopup(b, a) {
+  const box = await b.waitFor(popupBox(a), 'the popup ' + a + ' drawn as a popup');
+  assert.ok(box.backdrop, a + ' has its blocking background');
+  assert.ok(box.y >= box.top && box.y + box.h <= box.bottom && box.x >= box.left && box.x + box.w <= box.right,
+    a + ' lies inside the stage: ' + JSON.stringify(box));
+  const middle = (box.top + box.bottom) / 2, centre = (box.left + box.right) / 2;
+  assert.ok(Math.abs(box.y + box.h / 2 - middle) < 2 && Math.abs(box.x + box.w / 2 - centre) < 2,
+    a + ' is centred: ' + JSON.stringify(box));
+}
+
+// A click on a lobby button under the popup lands on the popup's backdrop and opens nothing.
+async function expectLobbyUnderPopupRefused(b, popup) {
+  const spot = await b.eval(lobbyButtonUnder(popup));
+  assert.ok(spot, 'a lobby button lies under the blocking background of ' + popup);
+  const layers = `[...document.querySelectorAll('.layer')].map(l => l.dataset.layer)`;
+  const before = await b.eval(layers);
+  await b.eval('window.lastReply = null');
+  await b.click(spot.x, spot.y);
+  await b.waitFor(lastReply, 'the reply to the click');
+  const reply = JSON.parse(await b.eval(lastReply));
+  assert.equal(reply.landed, popup, 'the click reached the backdrop: ' + JSON.stringify(reply) + ' at ' + spot.a);
+  assert.equal(reply.tapped, false);
+  await new Promise(r => setTimeout(r, 300));
+  // The request indicator comes and goes with the lobby's own requests; nothing else may.
+  const opened = (await b.eval(layers)).filter(l => !before.includes(l) && l !== 'UI Root/base/Indicator');
+  assert.deepEqual(opened, [], 'nothing opened');
+  assert.ok(await b.eval(popupBox(popup)), popup + ' is still open');
+}
+
+async function clickBox(b, a) {
+  const at = await b.waitFor(centre(a), a + ' on the page');
+  await b.click(at.x, at.y);
+}
+
+test('popups over the lobby: the quit prompt, the mission popup and the PvP entry prompt', { timeout: 240000 }, async () => {
+  await withView([], async b => {
+    await b.waitFor(shown('UI Root/base/Lobby/ExitButton'), 'the lobby on the page');
+    writeFileSync(path.join(outDir, 'lobby.png'), await b.screenshot());
+
+    // The quit prompt's top object is a widget; it still draws as a popup over the lobby.
+    await clickBox(b, 'UI Root/base/Lobby/ExitButton');
+    await expectCentredPopup(b, 'UI Root/base/SearchWindow');
+    writeFileSync(path.join(outDir, 'quit_prompt.png'), await b.screenshot());
+    await expectLobbyUnderPopupRefused(b, 'UI Root/base/SearchWindow');
+    await clickBox(b, 'UI Root/base/SearchWindow/No');
+    await b.waitFor(`!document.querySelector('[data-a="UI Root/base/SearchWindow"]')`, 'the prompt closed by No');
+
+    await clickBox(b, 'UI Root/base/Lobby/Mission');
+    await expectCentredPopup(b, 'UI Root/base/MainMission');
+    writeFileSync(path.join(outDir, 'mission_popup.png'), await b.screenshot());
+    await expectLobbyUnderPopupRefused(b, 'UI Root/base/MainMission');
+    await clickBox(b, 'UI Root/base/MainMission/Back');
+    await b.waitFor(`!document.querySelector('[data-a="UI Root/base/MainMission"]')`, 'the mission popup closed');
+
+    // The PvP lobby's ready button asks before entering; the question is answered by a click.
+    await clickBox(b, 'UI Root/base/Lobby/LobbyBottom/BtnBattle');
+    await clickBox(b, 'UI Root/base/CombatSelect/Pvp');
+    await clickBox(b, 'UI Root/base/PVPLobby/BtnReady/base');
+    await expectCentredPopup(b, 'UI Root/base/SearchWindow');
+    writeFileSync(path.join(outDir, 'pvp_entry.png'), await b.screenshot());
+    await clickBox(b, 'UI Root/base/SearchWindow/Yes');
+    await b.waitFor(shown('UI Root/base/PVPNormalSelect'), 'the opponent list after Yes');
+  });
+});

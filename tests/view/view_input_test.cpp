@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -55,6 +56,31 @@ TEST_F(ViewFixture, TheSnapshotHoldsTheShownWidgetsInDrawOrderWithWhatTheyShow) 
   const json shown = json::parse(view::SnapshotJson(world()));
   ASSERT_EQ(shown[0]["c"][0]["c"].size(), 2u);
   EXPECT_EQ(shown[0]["c"][0]["c"][1]["cover"], 1);
+}
+
+// What the page draws as a popup is what the engine marked as one: the mark on the popup's
+// root, the blocking background only where the popup has one, and neither on a screen.
+TEST_F(ViewFixture, TheSnapshotMarksEachPopupAndItsBlockingBackground) {
+  eng::mark_popup(base->create_child("Prompt").add<eng::ui::Sprite>().object(), true);
+  eng::mark_popup(base->create_child("Panel").add<eng::ui::Sprite>().object(), false);
+  const json tree = json::parse(view::SnapshotJson(world()));
+  struct Case {
+    const char* address;
+    bool pop;
+    bool cover;
+  } cases[] = {
+      {"UI Root/base/Lobby", false, false},
+      {"UI Root/base/Prompt", true, true},
+      {"UI Root/base/Panel", true, false},
+  };
+  const json& shown = tree[0]["c"][0]["c"];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    const auto at = std::find_if(shown.begin(), shown.end(), [&](const json& n) { return n["a"] == c.address; });
+    ASSERT_NE(at, shown.end());
+    EXPECT_EQ(at->value("pop", 0), c.pop ? 1 : 0);
+    EXPECT_EQ(at->contains("cover"), c.cover);
+  }
 }
 
 TEST_F(ViewFixture, ThePagesInputReachesTheEngineAsTheDriversCommandsDo) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
@@ -124,6 +125,12 @@ eng::Object* TitleManager::Instantiate(std::string_view path) {
   return &source->instantiate(parent);
 }
 
+eng::Object* TitleManager::OpenPopup(std::string_view path) {
+  eng::Object* popup = Instantiate(path);
+  if (popup != nullptr) eng::mark_popup(*popup, true);
+  return popup;
+}
+
 void TitleManager::SetLoginButtonEnabled(bool enabled) {
   if (eng::Object* button = LoginButton.get()) {
     if (auto* b = button->get<eng::ui::Button>()) b->set_enabled(enabled);
@@ -160,6 +167,10 @@ void TitleManager::on_start() {
   PatchWindow = Part("base/PatchWindow");
   SetActive(PatchWindow.get(), false);
   FullPatchWindow = Part("base/PatchWindow1");
+  // The download windows show over the prologue, whose pages stay turnable under them.
+  for (eng::Object* window : {PatchWindow.get(), FullPatchWindow.get()}) {
+    if (window != nullptr) eng::mark_popup(*window, false);
+  }
   TitleObj = Part("Title");
 
   // StartTitle.
@@ -180,12 +191,14 @@ void TitleManager::on_start() {
   GuestObj = Part("base/YesOrNoPopup");
   if (eng::Object* guest = GuestObj.get()) {
     guest->set_active(false);
+    eng::mark_popup(*guest, true);
     BindReplacing("Yes", *guest, "OnClickGuestYes", -1);
     BindReplacing("No", *guest, "OnClickGuestNo", -1);
   }
   LoginPopup = Part("base/LoginPopup");
   if (eng::Object* login = LoginPopup.get()) {
     login->set_active(false);
+    eng::mark_popup(*login, true);
     BindReplacing("BtnFaceBook", *login, "OnClickFaceBookLogin", -1);
     BindReplacing("BtnGoogle", *login, "OnClickGoogleLogin", -1);
     BindReplacing("BtnTwitter", *login, "OnClickTwitterLogin", -1);
@@ -265,7 +278,7 @@ void TitleManager::OnClickLogin() {
 }
 
 void TitleManager::ShowAgree() {
-  eng::Object* popup = Instantiate("Defalut/Prefabs/Agree");
+  eng::Object* popup = OpenPopup("Defalut/Prefabs/Agree");
   if (popup == nullptr) return;
   AgreePopup = popup;
   BindReplacing("Agree/Check", *popup, "OnClickAgree", 0);

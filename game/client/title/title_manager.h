@@ -123,6 +123,9 @@ class TitleManager : public eng::Behaviour {
   eng::Object* Base() const;
   eng::Object* Part(std::string_view path) const;
   eng::Object* Instantiate(std::string_view path);
+  // The same, opened as a popup over the title: its blocking background keeps what lies
+  // under it from taking touches while it is shown.
+  eng::Object* OpenPopup(std::string_view path);
   void SetLoginButtonEnabled(bool enabled);
   void ApplyServerBody(std::string_view body);
   void ApplyServerHeader(std::string_view header);

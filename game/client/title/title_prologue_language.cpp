@@ -30,6 +30,12 @@ void TitleManager::StartMiniGame(int32_t index, bool /*bFrist*/) {
   eng::Object* prolog = Instantiate("Defalut/Prefabs/GameProlog");
   if (prolog == nullptr) return;
   MiniGame = prolog;
+  // The prologue plays while the content downloads: it lies under the download windows, so
+  // their progress stays in sight over its pictures.
+  for (eng::Object* window : {PatchWindow.get(), FullPatchWindow.get()}) {
+    if (window != nullptr && window->parent() == prolog->parent() && window->sibling_index() < prolog->sibling_index())
+      prolog->set_sibling_index(window->sibling_index());
+  }
   SetActive(ServerListObj.get(), false);
   SetActive(LoginButton.get(), false);
   if (auto* girl = prolog->find<eng::ui::Texture>("Girl")) {
@@ -55,7 +61,7 @@ void TitleManager::SelectLanguageMark(eng::Object& option, int32_t index) {
 }
 
 void TitleManager::OnClickChangeLanguage() {
-  eng::Object* option = Instantiate("Defalut/Prefabs/LanguageOption");
+  eng::Object* option = OpenPopup("Defalut/Prefabs/LanguageOption");
   if (option == nullptr) return;
   m_languageOption = option;
   TextManager& texts = TextManager::Instance();

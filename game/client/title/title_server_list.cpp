@@ -167,7 +167,7 @@ void TitleManager::OnClickServerListItem(eng::Object* /*go*/, int32_t Index) {
 
 void TitleManager::ShowServerWarning() {
   if (PopupObj) return;
-  eng::Object* popup = Instantiate("Defalut/Prefabs/MessagePopup");
+  eng::Object* popup = OpenPopup("Defalut/Prefabs/MessagePopup");
   if (popup == nullptr) return;
   if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
   if (auto* label = popup->find<eng::ui::Label>("Message2")) label->set_key("TITLE_NOTICE_DESC");
@@ -179,7 +179,7 @@ void TitleManager::ShowServerWarning() {
 
 void TitleManager::ShowServerGone(std::string_view serverId) {
   if (PopupObj) return;
-  eng::Object* popup = Instantiate("Defalut/Prefabs/MessagePopup");
+  eng::Object* popup = OpenPopup("Defalut/Prefabs/MessagePopup");
   if (popup == nullptr) return;
   if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
   if (auto* label = popup->find<eng::ui::Label>("Message2")) {

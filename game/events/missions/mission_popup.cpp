@@ -127,7 +127,7 @@ eng::Routine ProcessButtonGuideMissionsPart::delayClickMission_new(float time, b
   auto& core = PartOf<ProcessButtonCorePart>(self);
   // The pointers go while the popup shows.
   if (!checkNotDestroy) PartOf<ProcessButtonMissionPointersPart>(self).RenewTutorialEffectObj();
-  if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPrefabs("LobbyMenu/MainMission");
+  if (!screens.MainMissionObj.alive()) screens.MainMissionObj = core.GetPopupPrefabs("LobbyMenu/MainMission");
   eng::Object* popup = screens.MainMissionObj.get();
   if (popup == nullptr) co_return;
   SetLabel(popup, "Window/InWindow/Mission/MissionName/Label",

@@ -1,10 +1,18 @@
 #include "support/harness/local_peer.h"
 
+#include <filesystem>
+
 #include "support/harness/failure.h"
+#include "support/harness/services_fixtures.h"
 
 #include "localserver/local_server.h"
 
 namespace test_support {
+namespace {
+
+const std::filesystem::path kContentBuild = std::filesystem::path(GC_BINARY_DIR) / "content" / "out" / "Android";
+
+}  // namespace
 
 LocalPeer::LocalPeer(eng::services::ScriptedHttpClient& http) {
   std::vector<std::string> errors;
@@ -17,6 +25,12 @@ LocalPeer::LocalPeer(eng::services::ScriptedHttpClient& http) {
 eng::services::ScriptedReply LocalPeer::answer(const eng::services::RecordedRequest& request) {
   using eng::services::ScriptedReply;
   const std::string base = kBase;
+  if (request.method == eng::services::HttpMethod::Get && request.url.starts_with(kContent)) {
+    const std::filesystem::path file = kContentBuild / request.url.substr(std::string_view(kContent).size());
+    if (file.lexically_normal().string().starts_with(kContentBuild.string()) && std::filesystem::is_regular_file(file))
+      return ScriptedReply::text(read_all(file));
+    return ScriptedReply::failure(eng::services::ErrorKind::NotFound, "no content at " + request.url);
+  }
   if (request.method != eng::services::HttpMethod::Post || !request.url.starts_with(base)) {
     return ScriptedReply::failure(eng::services::ErrorKind::NotFound, "no peer at " + request.url);
   }

@@ -14,8 +14,9 @@ namespace test_support {
 
 // The local server's login and game servers answering in-process, without sockets: posts
 // that a ScriptedHttpClient has no reply for go to them ("{base}/login/Server.aspx",
-// "{base}/game/{id}/Server.aspx"), from the repository's fixtures. Replies arrive on the
-// client's next poll, as over the network. Every request is recorded.
+// "{base}/game/{id}/Server.aspx"), from the repository's fixtures, and gets of the content
+// server's files ("{base}/content/Android/...") come from the content build. Replies arrive
+// on the client's next poll, as over the network. Every post is recorded.
 class LocalPeer {
  public:
   explicit LocalPeer(eng::services::ScriptedHttpClient& http);
@@ -33,6 +34,7 @@ class LocalPeer {
   std::vector<std::string> log_lines() const { return m_recorder.log_lines(); }
 
   static constexpr const char* kBase = "http://peer.test";
+  static constexpr const char* kContent = "http://peer.test/content/Android/";
 
  private:
   eng::services::ScriptedReply answer(const eng::services::RecordedRequest& request);

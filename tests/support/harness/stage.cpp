@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/services/local_store.h"
+#include "game/client/patch/patch_manager.h"
 #include "game/client/text_manager.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_manager.h"
@@ -35,6 +36,9 @@ GameStage::GameStage(eng::World& world) : m_world(world) {
   }
   m_platform = std::make_unique<driver::PlatformSetup>(world, *m_services, driver::AddressesFor(LocalPeer::kBase));
   UseBuiltContent();
+  // The game's periodic content check reads the version file of the content it runs on, as
+  // a client that finished its download would.
+  PatchManager::patchVersionURL = std::string(LocalPeer::kContent) + "patchlist/resourceversion.jqx";
   FileManager::id = "user-1";
   FileManager::ServerID = "local1";
   TextManager::Instance().mLanguageIndex = 2;

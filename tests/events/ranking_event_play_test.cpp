@@ -374,11 +374,14 @@ TEST_F(RankingEventPlay, TheStageLightAndLabelReadTheHitsOfTheRoundOnly) {
     Refresh();
     step();
     const std::string base = std::string("EventMain/") + c.theme + "/EventImage/";
-    EXPECT_EQ(At(base + "Label")->active_self(), c.label != nullptr);
+    auto* label = Screen()->find<eng::ui::Label>(base + "Label");
+    auto* light = Screen()->find<eng::ui::TweenScale>(base + "ChangeLight");
+    ASSERT_TRUE(label != nullptr && light != nullptr);
+    EXPECT_EQ(label->object().active_self(), c.label != nullptr);
     if (c.label != nullptr) {
-      EXPECT_EQ(LabelOf(base + "Label"), c.label);
+      EXPECT_EQ(label->text(), c.label);
     }
-    EXPECT_EQ(At(base + "ChangeLight")->get<eng::ui::TweenScale>()->enabled(), c.flash);
+    EXPECT_EQ(light->enabled(), c.flash);
     if (std::string(c.theme) == "Event7" || std::string(c.theme) == "Event8") {
       EXPECT_EQ(events.changeCharacter, c.flash);
     }

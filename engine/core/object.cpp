@@ -1,12 +1,14 @@
 #include "engine/core/object.h"
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/world.h"
 
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -25,7 +27,21 @@ struct Walk {
     const Object* last = nullptr;  // deepest node that resolved
     std::string_view resolved;     // the prefix of the path that resolved
     std::string_view missing;      // the segment that did not
+    std::size_t missing_at = 0;    // where that segment starts in the path
 };
+
+LookupMissObserver& miss_observer() {
+    static LookupMissObserver observer;
+    return observer;
+}
+
+// Set while a probe looks: its misses are no news.
+bool g_probing = false;
+
+// Tells the observer of a walk that found nothing.
+void note_miss(const Walk& w, std::string_view path) {
+    if (w.found == nullptr && !g_probing && miss_observer()) miss_observer()(*w.last, path.substr(w.missing_at));
+}
 
 Walk walk(const Object& from, std::string_view path) {
     Walk w;
@@ -42,6 +58,7 @@ Walk walk(const Object& from, std::string_view path) {
         Object* next = child_named(*w.last, segment);
         if (next == nullptr) {
             w.missing = segment;
+            w.missing_at = pos;
             w.resolved = pos == 0 ? std::string_view{} : path.substr(0, pos - 1);
             return w;
         }
@@ -231,7 +248,23 @@ void Object::attach(std::unique_ptr<Component> component) {
     }
 }
 
-Object* Object::try_find(std::string_view path) const { return m_alive ? walk(*this, path).found : nullptr; }
+LookupMissObserver set_lookup_miss_observer(LookupMissObserver observer) {
+    return std::exchange(miss_observer(), std::move(observer));
+}
+
+Object* probe(const Object& from, std::string_view path) {
+    const bool outer = std::exchange(g_probing, true);
+    Object* found = from.try_find(path);
+    g_probing = outer;
+    return found;
+}
+
+Object* Object::try_find(std::string_view path) const {
+    if (!m_alive) return nullptr;
+    const Walk w = walk(*this, path);
+    note_miss(w, path);
+    return w.found;
+}
 
 Object* Object::find(std::string_view path) const {
     if (!m_alive) {

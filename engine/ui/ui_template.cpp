@@ -1,14 +1,38 @@
 #include "engine/ui/ui_template.h"
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/world.h"
+
+#include <utility>
 
 namespace eng::ui {
 
 Object* InstanceContext::resolve(std::string_view path) const {
-    Object* o = root.try_find(path);
+    // The error line names the gap.
+    Object* o = probe(root, path);
     if (o == nullptr) log_error("template {} has no object \"{}\"", source.file(), path);
     return o;
+}
+
+namespace {
+
+InstanceObserver& instance_observer() {
+    static InstanceObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+InstanceObserver set_instance_observer(InstanceObserver observer) {
+    return std::exchange(instance_observer(), std::move(observer));
+}
+
+std::vector<std::string> UiTemplate::paths() const {
+    std::vector<std::string> out;
+    out.reserve(m_nodes.size());
+    for (const Node& n : m_nodes) out.push_back(n.path);
+    return out;
 }
 
 Object& UiTemplate::instantiate(Object* parent) const {
@@ -23,6 +47,7 @@ Object& UiTemplate::instantiate(Object* parent) const {
         o.set_active(n.active);
         made.push_back(&o);
     }
+    if (instance_observer()) instance_observer()(*this, *made.front());
     // Components after the whole tree, so that click targets and object arguments anywhere
     // in the template resolve.
     InstanceContext ctx{*this, *made.front()};

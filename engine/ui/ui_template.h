@@ -66,6 +66,9 @@ public:
     // template may have destroyed while it was built.
     Object& instantiate(Object* parent) const;
 
+    // The paths of its objects from the root, the root's ("") first, parents before children.
+    std::vector<std::string> paths() const;
+
 private:
     friend class TemplateParser;
     friend struct InstanceContext;
@@ -89,6 +92,13 @@ private:
     std::vector<Node> m_nodes;  // the root first, every parent before its children
     std::vector<TemplateBinding> m_bindings;
 };
+
+// Told of every instance a template builds: the template and the new root, once its objects
+// are made and before their components are built (so what those look up is the instance's).
+// One observer for the process; none by default.
+using InstanceObserver = std::function<void(const UiTemplate& source, Object& root)>;
+// Replaces the observer and returns the previous one; an empty one turns the telling off.
+InstanceObserver set_instance_observer(InstanceObserver observer);
 
 // The templates loaded so far, by name; the resource loader fills it.
 class TemplateLibrary {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/lookup_miss.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/client/singleton.h"
@@ -33,7 +34,7 @@ constexpr std::string_view kCloseNames[] = {"Close", "Back", "BtnBack", "close",
 
 eng::Object* CloseOf(eng::Object& popup) {
   for (std::string_view name : kCloseNames) {
-    eng::Object* close = popup.try_find(name);
+    eng::Object* close = eng::probe(popup, name);
     if (close == nullptr || !close->active_in_hierarchy()) continue;
     const eng::ui::Button* button = close->get<eng::ui::Button>();
     if (button != nullptr && button->enabled()) return close;

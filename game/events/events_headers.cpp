@@ -76,8 +76,9 @@ void GameManagerEventsHeaderPart::Header_getrankingeventrank(const ReplyHeader& 
   for (size_t n = 1; n <= 3; ++n) ui::SetActive(place(n), false);
   const std::vector<std::string_view> v = net::SplitView(header.field(3), '#');
   if (v.size() < 2) return;
+  // The banner has three places; the triples after the third placed one have none.
   size_t n = 1;
-  for (size_t i = 0; i + 2 < v.size(); i += 3) {
+  for (size_t i = 0; i + 2 < v.size() && n <= 3; i += 3) {
     if (v[i].empty()) continue;
     const std::string nickname = ui::EscapeMarkup(v[i]);
     if (eng::Object* picture = place(n)) {

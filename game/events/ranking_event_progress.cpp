@@ -93,9 +93,20 @@ void ProcessButtonEventThemePart::UpdateThemeProgress(eng::Object& screen, const
   int64_t hits = 0;
   if (player != nullptr) codec::ParseInt64(player->Data_rankingevent[Product::hitcount], hits);
   auto at = rankingevents::FindThemeStage(theme, hits);
+  if (!at) return;
   eng::Object* root = screen.try_find("EventMain/" + theme);
-  if (!at || root == nullptr) return;
-  const bool flashed = hits - at->before == 0 && !PartOf<ProcessButtonEventPlayPart>(self).bfirsteventstorecount;
+  if (root == nullptr) return;
+  // "Event4" and "Event5" start over at their total: the hits past it count in a new round, so
+  // the picture and the label follow that round's stage (85 hits of "Event5" read "5 / 10").
+  int64_t round = hits;
+  if ((theme == "Event4" || theme == "Event5") && at->stage == at->stages && at->before > 0) {
+    round = hits % at->before;
+    at = rankingevents::FindThemeStage(theme, round);
+  }
+  // A stage just completed lights up; no hit yet completes nothing, whatever the last event
+  // played left in the use-reply flag.
+  const bool flashed =
+      hits > 0 && round - at->before == 0 && !PartOf<ProcessButtonEventPlayPart>(self).bfirsteventstorecount;
   const auto flash = [&] {
     if (!flashed) return;
     auto& effects = PartOf<ProcessButtonEventEffectsPart>(self);
@@ -103,7 +114,7 @@ void ProcessButtonEventThemePart::UpdateThemeProgress(eng::Object& screen, const
         effects.delaytweenscale(0.0f, eng::ui::ObjectRef(root->try_find("EventImage/ChangeLight"))));
   };
   const auto label = [&] {
-    ui::TrySetLabelAt(root, "EventImage/Label", std::to_string(hits - at->before) + " / " +
+    ui::TrySetLabelAt(root, "EventImage/Label", std::to_string(round - at->before) + " / " +
                                                      std::to_string(rankingevents::ThemeStageSize(theme, at->stage)));
   };
   const eng::ui::Color silhouette = player != nullptr ? Util::SetupSilhouette(*player, false) : eng::ui::Color{};
@@ -111,8 +122,6 @@ void ProcessButtonEventThemePart::UpdateThemeProgress(eng::Object& screen, const
   const int32_t completed = at->stage;
 
   if (theme == "Event4" || theme == "Event5") {
-    // Past the total the picture starts over at stage 1.
-    if (at->stage == at->stages) at->stage = 0;
     if (theme == "Event4") {
       Tint(*root, "EventImage/Girl", silhouette);
       flash();
@@ -171,7 +180,8 @@ void ProcessButtonEventThemePart::updaterankingeventmainimg() {
   auto& play = PartOf<ProcessButtonEventPlayPart>(self);
   const std::string theme = rankingevents::EventCell(data.rankingeventindex, Event::prefab_play);
   const std::string step = std::to_string(play.eventstorecount);
-  if (eng::Object* root = screen->try_find("EventMain/" + theme)) {
+  const bool fiveSteps = theme == "Event1" || theme == "Event2" || theme == "Event3";
+  if (eng::Object* root = fiveSteps ? screen->try_find("EventMain/" + theme) : nullptr) {
     if (theme == "Event1") {
       SetTextureAt(*root, "EventImage/EventImage/Ice", "Event/event1_Ice" + step);
     } else if (theme == "Event2") {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
@@ -158,7 +159,7 @@ void ProcessButtonGirlEvolutionPart::FillGirlItem(eng::Object* item, int32_t gir
   const playerinfo::MemoryRecord* girl = Girl(girlIndex);
   if (item == nullptr || girl == nullptr) return;
   const int32_t id = Field(*girl, F::id);
-  const bool portrait = item->try_find("Portrait") != nullptr;
+  const bool portrait = eng::probe(*item, "Portrait") != nullptr;
   if (portrait) {
     SetCharacter(item, "Portrait/Texture", id, GDM::somegirlTemplate(id, G::profile_src));
     ui::SetSpriteAt(item, "Portrait/Star", "Star" + std::string(GDM::somegirlTemplate(id, G::grade)));

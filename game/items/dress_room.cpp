@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -216,7 +217,8 @@ void ProcessButtonDressRoomPart::SetDressRoomGirlUserInfo(int32_t selectCostumeI
   ProcessButton& ui = ControllerOf(*this);
   eng::Object* popup = PartOf<ProcessButtonScreensPart>(ui).dressRoomPopup.get();
   const playerinfo* player = Player();
-  if (popup == nullptr || player == nullptr || popup->try_find("CostumeMyListScrollView/Grid") == nullptr) return;
+  // The dress room and its shop share the field; only the shop lists owned costumes.
+  if (popup == nullptr || player == nullptr || eng::probe(*popup, "CostumeMyListScrollView/Grid") == nullptr) return;
   eng::Object* grid = popup->find("CostumeMyListScrollView/Grid");
   ClearGrid(grid);
   myGirlCostumeList.clear();

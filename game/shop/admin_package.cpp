@@ -11,6 +11,7 @@
 #include "engine/ui/click_list.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/text_manager.h"
+#include "game/client/ui_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/device_time.h"
 #include "game/data/player/slot_array.h"
@@ -127,7 +128,21 @@ void ProcessButtonBillingPart::OpenBillingGlobalPackage(eng::Object* PurchaseEve
   summon::Reposition(grid);
 }
 
-void ProcessButtonPremiumStorePart::OpenAdminPackage() { UpdateAdminPackage(); }
+void ProcessButtonPremiumStorePart::OpenAdminPackage() {
+  auto& screens = PartOf<ProcessButtonScreensPart>(ControllerOf(*this));
+  // An empty placeholder holds the field from the start, also when the entry opens nothing;
+  // hidden, it is no screen to show or to close with the back key, and the tear-down takes it
+  // with the screens.
+  if (!screens.AdmainPackage.alive()) {
+    UIManager* root = UIManager::instance.get();
+    if (eng::Object* base = root != nullptr ? root->object().find("base") : nullptr) {
+      eng::Object& placeholder = base->create_child("AdmainPackage");
+      placeholder.set_active(false);
+      screens.AdmainPackage = &placeholder;
+    }
+  }
+  UpdateAdminPackage();
+}
 
 void ProcessButtonPremiumStorePart::UpdateAdminPackage() {
   eng::log_debug("ProcessButton::UpdateAdminPackage()");

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/arg.h"
@@ -107,7 +109,14 @@ void ProcessButtonDimensionCrackPart::OpenDimentionCrack() {
   ui::SetLabelAt(lobby, "Map/Stage/Place (1)", Util::FormatText(ui::Text("PB_TEXT_WEAKPOINT"), weak));
   for (int mark = 1; mark <= 4; ++mark) ui::ShowAt(lobby, "Map/Stage/Map/BossMark" + std::to_string(mark), false);
   const std::string_view mark = CrackCell(row, Crack::BossMark);
-  if (!mark.empty()) ui::TryShowAt(lobby, "Map/Stage/Map/" + std::string(mark), true);
+  if (!mark.empty()) {
+    // The cell names one of the map's marks; another name shows none, and says so.
+    if (eng::Object* shown = eng::probe(*lobby, "Map/Stage/Map/" + std::string(mark))) {
+      shown->set_active(true);
+    } else {
+      eng::log_warning("dimension crack row {}: boss mark \"{}\" is no mark of the map; none is shown", row, mark);
+    }
+  }
   display.ShowDimentionCrackLobbyTerm(lobby, row, devicetime::Now());
   ui::ShowAt(lobby, "MyInfo", IsCollectDimentionCrackTime);
   PartOf<ProcessButtonRequestPart>(self).sendtotalpacket(Totalpacket_type::DimentionCrackRanking, id, "1", false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lookup_miss.h"
 #include "engine/services/settings_store.h"
 #include "game/net/file_manager.h"
 #include "game/net/game_platform.h"
@@ -41,7 +42,7 @@ class LegendStoreRankTest : public LegendDungeonTest {
       eng::Object* row = list->child(i);
       std::string line = row->find<eng::ui::Label>("st")->text() + ":";
       for (const char* g : {"Grid", "Grid2"}) {
-        eng::Object* slots = row->try_find(g);
+        eng::Object* slots = eng::probe(*row, g);  // the guild rows have a second list
         for (size_t k = 0; slots != nullptr && k < slots->child_count(); ++k) {
           line += "[" + slots->child(k)->find<eng::ui::Label>("needlevel")->text() + "]";
         }
@@ -99,8 +100,9 @@ TEST_F(LegendStoreRankTest, TheTrainingStoreUsesItsBaseItemsAndTheEquipmentIsBou
   Own({{40, 40, "7", "3"}});
   Legend& b = Enter(8);
   b.OnClickOpenShop(1);
-  EXPECT_TRUE(Shown("EventStore/Grid/Product1/Button/LegendDungeon2"));
-  EXPECT_FALSE(Shown("EventStore/Grid/Product1/Button/LegendDungeon8"));
+  for (int frame = 1; frame <= 6; ++frame) {
+    EXPECT_EQ(Shown("EventStore/Grid/Product1/Button/LegendDungeon" + std::to_string(frame)), frame == 2) << frame;
+  }
   b.OnClickCloseShop(1);
   EXPECT_FALSE(Shown("EventStore"));
 

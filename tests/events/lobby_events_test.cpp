@@ -800,6 +800,8 @@ TEST_F(Faq, TheListRowCutsItsTitleAndPreviewsTheLastMessage) {
       {"a line break cuts the preview", "t", "1#Hello\nWorld#d1#1#0", "t", "Hello...", false},
       {"a written \\n cuts it too", "t", "1#Hello\\nWorld#d1#1#0", "t", "Hello...", false},
       {"sixty characters", "t", "1#" + sixty + "#d1#1#0", "t", std::string(50, 'm') + "...", false},
+      {"fifty characters stay whole", "t", "1#" + std::string(50, 'm') + "#d1#1#0", "t", std::string(50, 'm'), false},
+      {"a trailing empty message is no message", "t", "1#q#d1#1#0*2#last one#d2#0#1*", "t", "last one", true},
       {"an unread answer last", "t", "1#q#d1#1#0*2#a#d2#0#1", "t", "a", true},
       {"the player's message last", "t", "1#a#d1#0#1*2#q#d2#0#0", "t", "q", false},
   };
@@ -821,6 +823,23 @@ TEST_F(Faq, TheListRowCutsItsTitleAndPreviewsTheLastMessage) {
   Click(grid->child(0), "FinishedCover/FinishedCover");
   EXPECT_NE(Chat(), nullptr);
   EXPECT_EQ(Sent(), (Log{"303,k2,,"}));
+}
+
+TEST_F(Faq, ADamagedInquiryIsDroppedAloneAndTheNextTakesItsRow) {
+  FaqPart().OpenFAQResponse();
+  Sent();
+  const ReplyBodyResult result = test_support::ReceiveDataST(
+      game(), "248,1,$248,2,Q3&2#S7#u1#Kai#x#0$248,2,k2&3#s#u#n#second#0&1#last one#2024-05-09#0#0*"
+              "$248,2,k3&3#s#u#n#third#0&1#q#d3#0#0$248,3,");
+  step();
+  EXPECT_EQ(result, ReplyBodyResult::completed) << "the records after a damaged one are applied";
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "Q3&2#S7#u1#Kai#x#0")) << "the dropped record is named";
+  eng::Object* grid = Screens().FAQResponseObj.get()->find("ResponseBoardScrollView/ResponseBoardGrid");
+  ASSERT_EQ(grid->child_count(), 2u);
+  EXPECT_EQ(LabelOf(grid->child(0), "Id"), "second");
+  EXPECT_EQ(LabelOf(grid->child(0), "QnAContentsText"), "last one");
+  EXPECT_EQ(LabelOf(grid->child(0), "Id (1)"), "2024-05-09");
+  EXPECT_EQ(LabelOf(grid->child(1), "Id"), "third");
 }
 
 TEST_F(Faq, TheChatStacksBubblesMarksTheNewestAnswerReadAndPollsOnce) {

@@ -345,6 +345,69 @@ TEST_F(RankingEventPlay, TheProgressPicturesFollowTheHitCount) {
   EXPECT_FALSE(events.changeCharacter);
 }
 
+TEST_F(RankingEventPlay, TheStageLightAndLabelReadTheHitsOfTheRoundOnly) {
+  PartOf<ProcessButtonEventPlayPart>(ui()).bfirsteventstorecount = false;  // a use reply came, in an earlier event
+  auto& events = PartOf<ProcessButtonEventThemePart>(ui());
+  struct Case {
+    const char* theme;
+    const char* hits;
+    const char* label;  // null: hidden
+    bool flash;
+  } const cases[] = {
+      {"Event4", "0", "0 / 5", false},  // a fresh event completed nothing
+      {"Event4", "5", "0 / 10", true},
+      {"Event4", "140", "0 / 5", true},  // the total completes the round
+      {"Event4", "150", "5 / 10", false},  // past it the hits count in the next round
+      {"Event5", "85", "5 / 10", false},
+      {"Event5", "110", "5 / 20", false},
+      {"Event6", "0", "0 / 15", false},
+      {"Event6", "30", "0 / 40", true},
+      {"Event7", "0", "0 / 10", false},
+      {"Event8", "0", "0 / 5", false},
+      {"Event8", "150", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.theme) + " at " + c.hits);
+    Open(c.theme, "1");
+    events.changeCharacter = true;  // what the last event played left
+    Player().Data_rankingevent[Product::hitcount] = c.hits;
+    Refresh();
+    step();
+    const std::string base = std::string("EventMain/") + c.theme + "/EventImage/";
+    auto* label = Screen()->find<eng::ui::Label>(base + "Label");
+    auto* light = Screen()->find<eng::ui::TweenScale>(base + "ChangeLight");
+    ASSERT_TRUE(label != nullptr && light != nullptr);
+    EXPECT_EQ(label->object().active_self(), c.label != nullptr);
+    if (c.label != nullptr) {
+      EXPECT_EQ(label->text(), c.label);
+    }
+    EXPECT_EQ(light->enabled(), c.flash);
+    if (std::string(c.theme) == "Event7" || std::string(c.theme) == "Event8") {
+      EXPECT_EQ(events.changeCharacter, c.flash);
+    }
+  }
+}
+
+TEST_F(RankingEventPlay, EveryThemeHitsAndDrawsItsProgressOnTheShippedPlayScreen) {
+  // Each theme's hit animation and progress reach every object they name; a gap between the
+  // play screen and this code fails the test.
+  PartOf<ProcessButtonEventPlayPart>(ui()).bfirsteventstorecount = false;
+  for (const char* theme : {"Event1", "Event2", "Event3", "Event4", "Event5", "Event6", "Event7", "Event8"}) {
+    SCOPED_TRACE(theme);
+    Open(theme, "1");
+    Held("1", "1", "0", "0");
+    Player().Data_rankingevent[Product::hitcount] = "400";
+    Refresh();
+    Tap("Button");
+    advance(1.3f);
+    Refresh();
+    Tap("BtnUseAll");
+    advance(1.3f);
+    PartOf<ProcessButtonEventThemePart>(ui()).updaterankingeventmainimg();
+    ClearRecords();
+  }
+}
+
 TEST_F(RankingEventPlay, TheFiveStepCounterMovesPerUseReplyOnlyWithTheScreenOpen) {
   auto& data = PartOf<ProcessButtonEventPlayPart>(ui());
   auto& events = PartOf<ProcessButtonEventThemePart>(ui());

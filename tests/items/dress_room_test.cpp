@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/ui/widgets.h"
 #include "game/client/back_key_manager.h"
 #include "game/client/resources/resource_loader.h"
@@ -66,7 +67,7 @@ TEST_F(DressRoom, EquipAndUnequipNameTheCardThatWearsTheCostume) {
   EXPECT_EQ(Popup()->find("CostumeListScrollView/Grid")->child_count(), 4u) << "the base look and the owned 1, 2, 3";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.shop && Popup()->try_find("CostumeMyListScrollView") == nullptr) {
+    if (c.shop && eng::probe(*Popup(), "CostumeMyListScrollView") == nullptr) {
       PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(ProcessButtonCorePart::UI_STATE::costumeStore, "");
       ASSERT_NE(Popup(), nullptr);
     }
@@ -118,7 +119,7 @@ TEST_F(DressRoom, AShopOfferPreviewShowsItsCostumeAndClosesToTheWorldMap) {
   offer.get<eng::ui::Button>()->click();
   ASSERT_NE(Popup(), nullptr);
   EXPECT_FALSE(before.alive()) << "the popup held before is replaced";
-  EXPECT_EQ(Popup()->try_find("BtnSelect"), nullptr) << "the preview template, not the dress room";
+  EXPECT_EQ(eng::probe(*Popup(), "BtnSelect"), nullptr) << "the preview template, not the dress room";
   EXPECT_EQ(LabelText(Popup(), "ObjCostumeTitle/CostumeName"), ui::EscapeMarkup("Summer <b>"));
   EXPECT_FALSE(Shown(Popup(), "ObjCostume/BgBuffStat"));
   EXPECT_EQ(Popup()->find<eng::ui::Texture>("ObjCostume/CostumeTexture")->texture_name(),

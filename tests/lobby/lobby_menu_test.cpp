@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
@@ -118,8 +119,10 @@ class LobbyMenu : public HeldClockStage {
       eng::Object* grid = Lobby().find(path);
       for (size_t i = 0; grid != nullptr && i < grid->child_count(); ++i) {
         eng::Object& item = *grid->child(i);
-        const auto* sprite = item.try_find<eng::ui::Sprite>("IconLobby");
-        if (sprite == nullptr) sprite = item.try_find<eng::ui::Sprite>("IconPackage");
+        // The package icons draw on their own "IconPackage".
+        eng::Object* iconObj = eng::probe(item, "IconLobby");
+        if (iconObj == nullptr) iconObj = item.try_find("IconPackage");
+        const auto* sprite = iconObj != nullptr ? iconObj->get<eng::ui::Sprite>() : nullptr;
         const std::string icon = sprite != nullptr ? sprite->sprite_name() : "?";
         if (icon == "LobbyDailyMission" || icon == "LobbyIconChargeReward" || icon == "LobbyHunting") continue;
         const eng::Object* dot = item.try_find("Dot");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
@@ -287,8 +288,11 @@ TEST_F(HallOfFameLobbyRecords, TitleButtonsShowTheirHoldersAndKeepTheirRecords) 
     EXPECT_EQ(Text(button, "MasterBg/MasterName"), "[[]b]Top ");
     EXPECT_EQ(Text(button, "popular/PopularCount"), "12");
     int shown = 0;
-    for (int i = 1; i <= 5; ++i) shown += button->try_find("WinnerStar/star" + std::to_string(i)) != nullptr &&
-                                          button->find("WinnerStar/star" + std::to_string(i))->active_self();
+    // Only the title buttons that count wins have stars.
+    for (int i = 1; i <= 5; ++i) {
+      const eng::Object* star = eng::probe(*button, "WinnerStar/star" + std::to_string(i));
+      shown += star != nullptr && star->active_self();
+    }
     EXPECT_EQ(shown, s.shown);
   }
 

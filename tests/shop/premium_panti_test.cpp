@@ -205,6 +205,84 @@ TEST_F(PremiumAndPanti, TheStoreShowsItsTabsWritesSeenMarkersAndDrawsCards) {
   EXPECT_EQ(Shop().buyPackage, Page::DailyPack);
 }
 
+TEST_F(PremiumAndPanti, TheDailyCardsNameEachRewardByKindAndCountAnItemAsOne) {
+  const std::string item = GDM::GetItemTemplateTextData(2, static_cast<int32_t>(GDM::itemTemplate_::name));
+  ASSERT_FALSE(item.empty());
+  struct Case {
+    const char* type;
+    const char* value;
+    std::string name;
+  } const cases[] = {
+      {"1", "5000", "5000"},
+      {"3", "100", "100" + Text("GM_VAL")},
+      {"397", "20", "20" + Text("GM_VAL")},
+      {"21", "2", item + "\n1" + Text("GM_VAL")},  // the value is the item's id
+      {"5", "2", Util::GetGoodsName("5") + "\n2" + Text("GM_VAL")},
+  };
+  std::vector<std::string> table(62, "");
+  std::vector<std::pair<Bill, std::string>> cells{{Bill::binaryindex, "0"}, {Bill::MaxBuyCount, "1"}, {Bill::price, "1"}};
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const auto col = [k](Bill first) { return static_cast<Bill>(static_cast<int32_t>(first) + 3 * static_cast<int32_t>(k)); };
+    cells.emplace_back(col(Bill::rewardtype1), cases[k].type);
+    cells.emplace_back(col(Bill::rewardvalue1), cases[k].value);
+  }
+  for (int32_t row = 63; row <= 65; ++row) table.push_back(GridRows::Row(std::to_string(row), Bill::max, cells));
+  rows_.Fill(GDM::billingTemplate, table);
+  Shop().UpdateLightPackage(Page::DailyPack, "");
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj.get();
+  ASSERT_NE(store, nullptr);
+  eng::Object* card = store->find("ProductScrollView/Grid")->child(0);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(Label(card, "itemslot_items" + std::to_string(k + 1) + "/name"), cases[k].name) << "kind " << cases[k].type;
+  }
+}
+
+TEST_F(PremiumAndPanti, TheSpecialPageShowsWhatEachChoiceProductHolds) {
+  const int64_t start = devicetime::FromCivil(2027, 1, 1, 12);
+  devicetime::SetSource([start] { return start + kDay; });
+  PartOf<GameManagerServerStartPart>(game()).admin_serverStartDate = "2027-01-01 12:00:00";
+  const std::string item = GDM::GetItemTemplateTextData(2, static_cast<int32_t>(GDM::itemTemplate_::name));
+  const std::string crystal = GDM::GetGoodsTypeTextData(3, static_cast<int32_t>(GDM::goodstype_::name));
+  const std::string money = GDM::GetGoodsTypeTextData(1, static_cast<int32_t>(GDM::goodstype_::name));
+  const auto row = [](int32_t id, std::vector<std::pair<Bill, std::string>> rewards) {
+    rewards.insert(rewards.end(), {{Bill::binaryindex, "0"}, {Bill::MaxBuyCount, "1"}, {Bill::price, "3300"}});
+    return GridRows::Row(std::to_string(id), Bill::max, rewards);
+  };
+  std::vector<std::string> table(76, "");
+  table[9] = row(10, {{Bill::rewardtype1, "21"}, {Bill::rewardvalue1, "2"}, {Bill::rewarddesc1, "an item"},
+                      {Bill::rewardtype2, "3"}, {Bill::rewardvalue2, "300"}, {Bill::rewarddesc2, "crystals"}});
+  table[10] = row(11, {{Bill::rewardtype1, "3"}, {Bill::rewardvalue1, "1"}, {Bill::rewarddesc1, "one crystal"}});
+  table.push_back(row(77, {{Bill::rewardtype1, "1"}, {Bill::rewardvalue1, "1"}, {Bill::rewarddesc1, "money"}}));
+  rows_.Fill(GDM::billingTemplate, table);
+
+  Shop().UpdateLightPackage(Page::SpecialPack, "");
+  eng::Object* store = PartOf<ProcessButtonScreensPart>(ui()).lightpackageobj.get();
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(Shop().buyPackage, Page::SpecialPack);
+  eng::Object* page = store->find("ProductScrollView/Grid")->child(0);
+  struct Product {
+    int32_t n;
+    std::string contents, firstName;
+    bool item;
+    int32_t shownSlots;
+  } const products[] = {
+      {1, item + " + " + Format("PB_TEXT_PIECES2", {crystal, "300"}), "an item", true, 2},
+      {2, crystal, "one crystal", false, 1},
+      {3, money, "money", false, 1},
+  };
+  for (const Product& p : products) {
+    SCOPED_TRACE(p.n);
+    eng::Object* product = page->find("Product/OnOff/Product" + std::to_string(p.n));
+    EXPECT_EQ(Label(product, "LabelTex/Label"), p.contents);
+    EXPECT_EQ(Label(product, "itemslot_items_0/name"), p.firstName);
+    EXPECT_EQ(Shown(product, "itemslot_items_0/ItemIcon"), p.item);
+    EXPECT_EQ(Shown(product, "itemslot_items_0/GoodsIcon"), !p.item);
+    for (int32_t k = 0; k < 8; ++k) {
+      EXPECT_EQ(Shown(product, "itemslot_items_" + std::to_string(k)), k < p.shownSlots) << "slot " << k;
+    }
+  }
+}
+
 TEST_F(PremiumAndPanti, ABlockAnswersTrueOnlyWhenAllThreeAreBoughtOut) {
   BillingRows(111, 3, 0, "1");
   eng::Object* block = PartOf<ProcessButtonCorePart>(ui()).GetPrefabs("PurchaseEvent/CubePackage");

@@ -641,6 +641,59 @@ TEST_F(PurchaseEvents, TheAdminPackageListsItsProductsAndRemembersItsEnd) {
   }
 }
 
+TEST_F(PurchaseEvents, TheAdminPackageStartsFromAHiddenEmptyPlaceholder) {
+  std::vector<std::string> table(39, "");
+  table.push_back(BillRow(40, 0, "2", "3300", {{"3", "300", "c"}}));
+  rows.Fill(GDM::billingTemplate, table);
+  auto& screens = PartOf<ProcessButtonScreensPart>(ui());
+  auto& store = PartOf<ProcessButtonPremiumStorePart>(ui());
+  const auto placeholders = [&] {
+    eng::Object* base = At("UI Root/base");
+    size_t n = 0;
+    for (size_t i = 0; i < base->child_count(); ++i) n += base->child(i)->name() == "AdmainPackage";
+    return n;
+  };
+  struct Case {
+    const char* name;
+    const char* entry;
+    bool popup;  // else the placeholder stays
+  } const cases[] = {
+      {"three fields open nothing", "a_b_c", false},
+      {"a first row that is no number opens nothing", "a_b_c_x", false},
+      {"a product entry builds the popup in its place", "2030-01-01 00:00:00_2030-03-05 10:00:00_7_40", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (eng::Object* open = screens.AdmainPackage.get()) open->destroy();
+    step();
+    store.stdAdminLobbyPackage = c.entry;
+    store.OpenAdminPackage();
+    eng::Object* held = screens.AdmainPackage.get();
+    ASSERT_NE(held, nullptr);
+    if (c.popup) {
+      EXPECT_NE(held->try_find("ProductScrollView/Grid"), nullptr);
+      EXPECT_EQ(placeholders(), 0u) << "the placeholder went when the popup came";
+    } else {
+      EXPECT_EQ(held->name(), "AdmainPackage");
+      EXPECT_EQ(held->child_count(), 0u);
+      EXPECT_FALSE(held->active_self()) << "no screen to show or to close with the back key";
+    }
+  }
+  // An open popup is rebuilt in place, with no placeholder on the way.
+  store.OpenAdminPackage();
+  EXPECT_NE(screens.AdmainPackage.get()->try_find("ProductScrollView/Grid"), nullptr);
+  EXPECT_EQ(placeholders(), 0u);
+  // The screen tear-down takes a placeholder with the screens.
+  store.stdAdminLobbyPackage = "a_b_c";
+  screens.AdmainPackage.get()->destroy();
+  step();
+  store.OpenAdminPackage();
+  ASSERT_NE(screens.AdmainPackage.get(), nullptr);
+  PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(UI::lobby, "");
+  step(2);
+  EXPECT_EQ(screens.AdmainPackage.get(), nullptr);
+}
+
 TEST_F(PurchaseEvents, AChoiceProductDrawsItsRewardsWithoutItsBuyButton) {
   std::vector<std::string> table(49, "");
   table.push_back(BillRow(50, 0, "1", "3300", {{"3", "1", "one crystal"}}));
@@ -667,6 +720,7 @@ TEST_F(PurchaseEvents, AChoiceProductDrawsItsRewardsWithoutItsBuyButton) {
   EXPECT_EQ(ClickBindings(p1->find("itemslot_items_0")), "opengoodsdetailpopup(text \"3\")") << "once after a redraw";
   EXPECT_TRUE(Active(p1, "Done"));
   // A place the page lacks changes nothing.
+  expect_template_gap("GoodPantiPackage has no \"Product/OnOff/Product6\"");
   shop.UpdateChoicePackage(5, 51, page);
 }
 

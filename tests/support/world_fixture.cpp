@@ -11,30 +11,46 @@ WorldFixture::WorldFixture() {
     m_reporter = test_support::SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
     m_sink = std::make_unique<eng::ScopedLogSink>([this](const eng::LogRecord& r) { m_lines.push_back(r); });
     m_world = std::make_unique<eng::World>();
+    m_lookups = std::make_unique<test_support::TemplateLookups>();
 }
 
 void WorldFixture::SetUp() {}
+
+namespace {
+
+// Fails the test for each line that no expectation covers and for each expectation that no
+// line met.
+void CheckExpected(const std::vector<std::string>& lines, const std::vector<std::string>& expected, const char* what) {
+    std::vector<bool> matched(expected.size(), false);
+    for (const auto& line : lines) {
+        bool covered = false;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (line.find(expected[i]) != std::string::npos) {
+                matched[i] = true;
+                covered = true;
+            }
+        }
+        if (!covered) ADD_FAILURE() << "unexpected " << what << ": " << line;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!matched[i]) ADD_FAILURE() << "expected a " << what << " containing: " << expected[i];
+    }
+}
+
+}  // namespace
 
 void WorldFixture::TearDown() {
     // The world goes first: on_destroy hooks may still log.
     m_world.reset();
     m_sink.reset();
     test_support::SetFailureReporter(std::move(m_reporter));
-    std::vector<bool> matched(m_expected_errors.size(), false);
+    std::vector<std::string> errors;
     for (const auto& line : m_lines) {
-        if (line.level != eng::LogLevel::error) continue;
-        bool expected = false;
-        for (std::size_t i = 0; i < m_expected_errors.size(); ++i) {
-            if (line.text.find(m_expected_errors[i]) != std::string::npos) {
-                matched[i] = true;
-                expected = true;
-            }
-        }
-        if (!expected) ADD_FAILURE() << "unexpected error log: " << line.text;
+        if (line.level == eng::LogLevel::error) errors.push_back(line.text);
     }
-    for (std::size_t i = 0; i < m_expected_errors.size(); ++i) {
-        if (!matched[i]) ADD_FAILURE() << "expected an error log containing: " << m_expected_errors[i];
-    }
+    CheckExpected(errors, m_expected_errors, "error log");
+    CheckExpected(m_lookups->Gaps(), m_expected_gaps, "template gap");
+    m_lookups.reset();
 }
 
 void WorldFixture::step(int frames) {
@@ -80,6 +96,8 @@ void WorldFixture::click(const std::string& path) {
 }
 
 void WorldFixture::expect_error_log(std::string substring) { m_expected_errors.push_back(std::move(substring)); }
+
+void WorldFixture::expect_template_gap(std::string substring) { m_expected_gaps.push_back(std::move(substring)); }
 
 bool WorldFixture::logged(eng::LogLevel level, const std::string& substring) const {
     return std::any_of(m_lines.begin(), m_lines.end(), [&](const eng::LogRecord& r) {

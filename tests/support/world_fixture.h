@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "support/harness/template_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 // A fresh world on a manual clock for each test. Every log line is recorded; an error line fails the
-// test at its end unless expect_error_log() announced it.
+// test at its end unless expect_error_log() announced it. So does every path looked up in a
+// template instance that its template lacks (test_support::TemplateLookups), the code's and the
+// test's own, unless expect_template_gap() announced it.
 class WorldFixture : public ::testing::Test {
 protected:
     // 60 frames a second.
@@ -44,6 +47,9 @@ protected:
     // An error line containing this text is expected before the test ends (each expectation matches
     // at least one line; the test fails if none came).
     void expect_error_log(std::string substring);
+    // The same for a template gap ("GoodPantiPackage has no \"Product/OnOff/Product6\""), for a
+    // test that looks for what a template leaves out on purpose.
+    void expect_template_gap(std::string substring);
 
     const std::vector<eng::LogRecord>& log_lines() const { return m_lines; }
     // Whether any recorded line at or above level contains the text.
@@ -55,5 +61,7 @@ private:
     std::unique_ptr<eng::ScopedLogSink> m_sink;
     std::vector<eng::LogRecord> m_lines;
     std::vector<std::string> m_expected_errors;
+    std::unique_ptr<test_support::TemplateLookups> m_lookups;
+    std::vector<std::string> m_expected_gaps;
     std::function<void(const std::string&)> m_reporter;
 };

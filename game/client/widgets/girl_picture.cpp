@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/services/assets.h"
 #include "engine/ui/controls.h"
@@ -43,7 +44,8 @@ std::string SetGirlTexture::SetTexture(int32_t girlID, int32_t costumeID, bool b
   if (widget != nullptr) widget->set_texture_name(texture ? texture->name : std::string());
   if (auto* silhouette = object().get<CharacterSilhouette>()) silhouette->SetSilhouette();
   if (bShowEffect) {
-    if (eng::Object* child = object().try_find("Effect")) {
+    // Only pictures that carry her effects have the child.
+    if (eng::Object* child = eng::probe(object(), "Effect")) {
       if (auto* effect = child->get<AddGirlEffect>()) {
         effect->AddEffect(girlID, costumeID, widget != nullptr && widget->mirrored());
       }

@@ -52,7 +52,8 @@ std::string Title(std::string_view title) {
 }
 
 // The last message's text as the row previews it: cut before its first written "\n" (or
-// ','), then before its first line break (or ','), then to 50 characters.
+// ','), then before its first line break (or ','), then past 50 characters to 50 (a text of
+// exactly 50 is whole and gets no "...").
 std::string Preview(std::string text) {
   // Every mark reads as ',' and the text ends before its first ',': before the first mark
   // or an earlier ','.
@@ -63,7 +64,7 @@ std::string Preview(std::string text) {
   };
   cutAt("\\n");
   cutAt("\n");
-  if (ui::CharacterCount(text) >= kPreviewShown) text = FirstCharacters(text, kPreviewShown) + "...";
+  if (ui::CharacterCount(text) > kPreviewShown) text = FirstCharacters(text, kPreviewShown) + "...";
   return text;
 }
 
@@ -71,10 +72,22 @@ struct Inquiry {
   std::string_view key, head, messages;
 };
 
-std::optional<Inquiry> ReadInquiry(std::string_view data) {
+// An inquiry of fewer than three parts is dropped with a warning naming the record.
+std::optional<Inquiry> ReadInquiry(std::string_view kind, std::string_view data) {
   const std::vector<std::string_view> parts = net::SplitView(data, '&');
-  if (parts.size() < 3) return std::nullopt;
+  if (parts.size() < 3) {
+    eng::log_warning("GameManager: {} record \"{}\" has fewer than three parts; it is dropped", kind, data);
+    return std::nullopt;
+  }
   return Inquiry{parts[0], parts[1], parts[2]};
+}
+
+// The messages that hold something, in the server's order: an empty one (a trailing '*')
+// is no message.
+std::vector<std::string_view> Messages(const Inquiry& q) {
+  std::vector<std::string_view> messages = net::SplitView(q.messages, '*');
+  std::erase_if(messages, [](std::string_view m) { return m.empty(); });
+  return messages;
 }
 
 bool Finished(const Inquiry& q) { return net::FieldAt(q.head, 5, '#') == "1"; }
@@ -93,24 +106,20 @@ RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
     side_screens::Reposition(grid);
   }
   if (record.ST != "2" || record.Data.empty()) return {};
-  const std::optional<Inquiry> q = ReadInquiry(record.Data);
+  // The parts are read before the row is made, so a dropped record leaves no empty row.
+  const std::optional<Inquiry> q = ReadInquiry("FAQList", record.Data);
+  if (!q) return {};
+  const std::vector<std::string_view> messages = Messages(*q);
+  if (messages.empty()) eng::log_warning("GameManager: inquiry {} has no message; its row shows none", q->key);
   eng::Object* row = PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("FAQ/FAQResponseBoard_Item", grid, false);
-  if (row == nullptr || !q) return {};
-  const std::vector<std::string_view> messages = net::SplitView(q->messages, '*');
-  const std::string_view last = messages.back();
-  if (net::SplitView(last, '#').size() < 2) {
-    eng::log_warning("GameManager: inquiry {} has no text in its last message", q->key);
-    row->destroy();
-    return RecordResult::Fail("FAQList: the last message has no text");
-  }
+  if (row == nullptr) return {};
+  const std::string_view first = messages.empty() ? std::string_view() : messages.front();
+  const std::string_view last = messages.empty() ? std::string_view() : messages.back();
   ui::SetLabelAt(row, "Id", ui::EscapeMarkup(Title(net::FieldAt(q->head, 4, '#'))));
-  ui::SetLabelAt(row, "Id (1)", ui::EscapeMarkup(net::FieldAt(q->messages, 2, '#')));
+  ui::SetLabelAt(row, "Id (1)", ui::EscapeMarkup(net::FieldAt(first, 2, '#')));
   bool dot = false;
-  if (!Finished(*q)) {
-    for (std::string_view m : messages) {
-      if (m.empty()) continue;
-      dot = net::FieldAt(m, 4, '#') == "1" && net::FieldAt(m, 3, '#') == "0";
-    }
+  if (!Finished(*q) && !messages.empty()) {
+    dot = net::FieldAt(last, 4, '#') == "1" && net::FieldAt(last, 3, '#') == "0";
   }
   ui::ShowAt(row, "Dot", dot);
   ui::SetLabelAt(row, "QnAContentsText", ui::EscapeMarkup(Preview(std::string(net::FieldAt(last, 1, '#')))));
@@ -146,7 +155,7 @@ RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record)
     return {};
   }
   if (record.ST != "2" || record.Data.empty()) return {};
-  const std::optional<Inquiry> q = ReadInquiry(record.Data);
+  const std::optional<Inquiry> q = ReadInquiry("FAQChatList", record.Data);
   if (!q) return {};
   ui::SetLabelAt(chat, "QnaListTitle", ui::EscapeMarkup(net::FieldAt(q->head, 4, '#')));
   const std::vector<std::string_view> messages = net::SplitView(q->messages, '*');

@@ -56,11 +56,15 @@ std::string SpecialPriceLobbyText(int64_t left) {
   return Format("PB_TEXT_SPECIALPACKAGEREMAINTIMEINLOBBY", {HoursMinutesSeconds(left, false)});
 }
 
-std::string GoodsAmountLabel(std::string_view type, std::string_view value) {
+std::string GoodsAmountLabel(std::string_view type, std::string_view amount, std::string_view name) {
   const int64_t kind = net::Int64Or(type, -1);
-  if (kind == 1 || kind == 2) return std::string(value);
-  if (kind == 3 || kind == 12 || kind == 397) return std::string(value) + ui::Text("GM_VAL");
-  return Util::GetGoodsName(type) + "\n" + std::string(value) + ui::Text("GM_VAL");
+  if (kind == 1 || kind == 2) return std::string(amount);
+  if (kind == 3 || kind == 12 || kind == 397) return std::string(amount) + ui::Text("GM_VAL");
+  return std::string(name) + "\n" + std::string(amount) + ui::Text("GM_VAL");
+}
+
+std::string GoodsAmountLabel(std::string_view type, std::string_view value) {
+  return GoodsAmountLabel(type, value, Util::GetGoodsName(type));
 }
 
 std::string DateTimeText(int64_t moment) {

@@ -41,7 +41,9 @@ LobbyAndPopup VipBonusTexts(int64_t left);
 std::string SpecialPriceLobbyText(int64_t left);
 
 // The goods label of package lists: kinds 1 and 2 the amount alone; 3, 12 and 397 the
-// amount and "GM_VAL"; any other kind its goods name, a line break, the amount and "GM_VAL".
+// amount and "GM_VAL"; any other kind `name`, a line break, the amount and "GM_VAL".
+std::string GoodsAmountLabel(std::string_view type, std::string_view amount, std::string_view name);
+// The same with the kind's goods name.
 std::string GoodsAmountLabel(std::string_view type, std::string_view value);
 
 // "yyyy-MM-dd HH:mm:ss" of a moment.

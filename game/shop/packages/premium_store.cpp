@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/object_ref.h"
 #include "engine/ui/widgets.h"
@@ -116,19 +117,14 @@ void DrawCardIcon(ProcessButton& ui, eng::Object& slot, std::string_view type, s
   }
 }
 
-std::string ItemOrGoodsName(std::string_view type, std::string_view value) {
-  if (net::Int64Or(type, -1) == kItemKind) {
-    return GDM::GetItemTemplateTextData(net::Int32Or(value), static_cast<int32_t>(Item::name));
-  }
-  return Util::GetGoodsName(type);
-}
-
-// The first page's slot names by kind; the other pages show the reward's own text.
+// The first page's slot names by kind; the other pages show the reward's own text. An item
+// reward's value is the item's id: the card counts it as one of that item.
 std::string DailySlotName(std::string_view type, std::string_view value) {
-  const int64_t kind = net::Int64Or(type, -1);
-  if (kind == 1 || kind == 2) return std::string(value);
-  if (kind == 3 || kind == 12 || kind == 397) return std::string(value) + ui::Text("GM_VAL");
-  return ItemOrGoodsName(type, value) + "\n" + std::string(value) + ui::Text("GM_VAL");
+  if (net::Int64Or(type, -1) == kItemKind) {
+    return packages::GoodsAmountLabel(type, "1",
+                                      GDM::GetItemTemplateTextData(net::Int32Or(value), static_cast<int32_t>(Item::name)));
+  }
+  return packages::GoodsAmountLabel(type, value);
 }
 
 // A card of pages 1 to 4.
@@ -336,7 +332,11 @@ bool ProcessButtonPremiumStorePart::OpenBillingPanti(eng::Object* PurchaseEventO
       const std::string type(Cell(row, Slot(Bill::rewardtype1, n)));
       slot->set_active(!type.empty());
       if (type.empty()) continue;
-      for (const char* icon : {"ItemIcon", "GoodsIcon", "EventIcon"}) ui::TryShowAt(slot, icon, false);
+      ui::TryShowAt(slot, "ItemIcon", false);
+      ui::TryShowAt(slot, "GoodsIcon", false);
+      // Only some blocks' slots have an event icon.
+      eng::Object* event = eng::probe(*slot, "EventIcon");
+      if (event != nullptr) event->set_active(false);
       const std::string desc(Cell(row, Slot(Bill::rewarddesc1, n)));
       const int64_t kind = net::Int64Or(type, -1);
       if (kind != 50 && kind != 51) {
@@ -347,7 +347,7 @@ bool ProcessButtonPremiumStorePart::OpenBillingPanti(eng::Object* PurchaseEventO
                               currentState, actionValue, nullptr, false, false);
         }
         ui::TrySetLabelAt(slot, "name", desc);
-      } else if (eng::Object* event = slot->try_find("EventIcon")) {
+      } else if (event != nullptr) {
         const std::string sprite = PartOf<ProcessButtonContentPart>(self).rewardtypenametexture(type);
         if (!sprite.empty()) {
           event->set_active(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
@@ -244,7 +245,8 @@ void ProcessButtonPackagePagesPart::SetZeroPackageDia() {
 void ProcessButtonPackagePagesPart::SetZeroPackageCash() {
   ProcessButton& self = ControllerOf(*this);
   eng::Object* screen = Screen(self);
-  eng::Object* list = screen != nullptr ? screen->try_find("Product/Grid") : nullptr;
+  // Only the cash part of the zero package has the list; the other part keeps the field too.
+  eng::Object* list = screen != nullptr ? eng::probe(*screen, "Product/Grid") : nullptr;
   if (list == nullptr) return;
   auto& click = PartOf<ProcessButtonClickPart>(self);
   packages::EmptyList(list, "");

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/lookup_miss.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -39,7 +40,7 @@ inline eng::Object& MakePath(eng::Object& root, std::string_view path) {
   while (!path.empty()) {
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    eng::Object* next = at->try_find(name);
+    eng::Object* next = eng::probe(*at, name);
     at = next != nullptr ? next : &at->create_child(std::string(name));
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }

@@ -35,16 +35,25 @@ uint64_t SeededRandomSource::Next64() {
   return result;
 }
 
+const SpanDivisor& SeededRandomSource::DivisorFor(uint64_t span) {
+  if (divisors_[0].span() == span) return divisors_[0];
+  if (divisors_[1].span() == span) return divisors_[1];
+  SpanDivisor& slot = divisors_[nextSlot_];
+  nextSlot_ ^= 1;
+  slot = SpanDivisor(span);
+  return slot;
+}
+
 int32_t SeededRandomSource::Range(int32_t lo, int32_t hi) {
   if (hi <= lo) return lo;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  const SpanDivisor& divisor = DivisorFor(span);
   // Rejection keeps the draw exactly uniform: only the top partial block is redrawn.
-  const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t x;
   do {
     x = Next64();
-  } while (x >= limit);
-  return static_cast<int32_t>(lo + static_cast<int64_t>(x % span));
+  } while (x >= divisor.limit());
+  return static_cast<int32_t>(lo + static_cast<int64_t>(divisor.Remainder(x)));
 }
 
 RandomSource& GameRandom() {

@@ -180,7 +180,7 @@ int32_t TeamBattleKernel::CriticalStep(bool isMe) {
 
 int64_t PoisonTick(int64_t poisondamage) {
   const double tenth = static_cast<double>(poisondamage) * 0.10000000149011612;
-  return combat::TruncLong(std::nearbyint(tenth * 100.0) / 100.0);
+  return combat::TruncLong(combat::RoundHalfEven(tenth * 100.0) / 100.0);
 }
 
 int64_t PoisonFromRate(int32_t rate, int64_t attack) {

@@ -15,28 +15,19 @@ using K = PlayerContentKinds::skillconditiontype;
 
 constexpr bool InRange(int32_t kind) { return kind >= 0 && kind < kKindCount; }
 
-// The kind totals each side of a hit reads; the others need no draw.
-constexpr std::array<bool, kKindCount> ReadSet(std::initializer_list<K> kinds) {
-  std::array<bool, kKindCount> set{};
-  for (K k : kinds) set[static_cast<size_t>(Idx(k))] = true;
-  return set;
-}
+using Attacker = HitTotals<HitRole::Attacker>;
+using Defender = HitTotals<HitRole::Defender>;
 
-constexpr auto kAttackerReads = ReadSet({
-    K::attackpower, K::attackpowerper, K::pluscriticaldamage, K::critical_damage,
-    K::critical_continue_damage, K::finishattackattackrate, K::bleeding, K::bleedingforcount,
-    K::Regeneration, K::adddamagebatterpower, K::adddamageLesspower, K::adddamage_50permyhp,
-    K::adddamage_dimentioncrack, K::adddamage_dirtyfight, K::adddamage_pvp,
-    K::adddamage_legenddungeon, K::adddamage_mysterydungeon, K::adddamage_onepunch,
-    K::adddamage_DimetionToDark, K::adddamage_DarkToCelestial, K::adddamage_CelestialToDimetion,
-    K::damage_decrease_reflect, K::addDamageLowGrade, K::deadlypoison,
-});
-constexpr auto kDefenderReads = ReadSet({
-    K::defence, K::defenceper, K::defence_basehpper, K::girloriginDefence, K::antiCridamage,
-    K::bleedproof, K::damage_decrease_enemybest1, K::damage_decrease_betterpower,
-    K::evasion_rate, K::damage_decrease_rate, K::reflectper, K::Regeneration_decrease_rate,
-    K::addDefenseLowGrade,
-});
+// A kind's slot in a side's totals, or that side's size where it does not read the kind.
+template <class Totals>
+constexpr std::array<uint8_t, kKindCount> SlotTable() {
+  std::array<uint8_t, kKindCount> slots{};
+  for (int32_t k = 0; k < kKindCount; ++k) slots[static_cast<size_t>(k)] = static_cast<uint8_t>(Totals::SlotOf(static_cast<K>(k)));
+  return slots;
+}
+constexpr auto kAttackerSlots = SlotTable<Attacker>();
+constexpr auto kDefenderSlots = SlotTable<Defender>();
+constexpr uint32_t kBleedSlot = static_cast<uint32_t>(Attacker::SlotOf(K::bleedingforcount));
 
 constexpr int32_t kShieldBreak = Idx(K::chainattack_addcount_private);
 constexpr int32_t kBleedCount = Idx(K::bleedingforcount);
@@ -101,9 +92,13 @@ FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view
 }
 
 void FighterSkills::Index(const std::vector<Drawn>& drawn) {
+  for (size_t i = 0; i < Attacker::kSize; ++i) fixedAttacker_[i] = fixed_[static_cast<size_t>(Attacker::kinds()[i])];
+  for (size_t i = 0; i < Defender::kSize; ++i) fixedDefender_[i] = fixed_[static_cast<size_t>(Defender::kinds()[i])];
+  // Shield-break points never come from the drawn lists, so no slot of it is drawn.
   for (const Drawn& d : drawn) {
-    if (kAttackerReads[static_cast<size_t>(d.kind)]) roleDrawn_[0].push_back(d);
-    if (kDefenderReads[static_cast<size_t>(d.kind)]) roleDrawn_[1].push_back(d);
+    const auto k = static_cast<size_t>(d.kind);
+    if (kAttackerSlots[k] < Attacker::kSize) attackerDrawn_.push_back(SlotDrawn{kAttackerSlots[k], d.value, d.chance});
+    if (kDefenderSlots[k] < Defender::kSize) defenderDrawn_.push_back(SlotDrawn{kDefenderSlots[k], d.value, d.chance});
   }
   // A stable sort by kind keeps each kind's entries in list order, so its draws come in
   // the order the text sums make them.
@@ -116,19 +111,29 @@ void FighterSkills::Index(const std::vector<Drawn>& drawn) {
   }
 }
 
-void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const {
-  totals = fixed_;
+template <>
+void FighterSkills::DrawTotals(Attacker& totals) const {
+  totals.values = fixedAttacker_;
   int32_t skillBleedCount = 0;
-  for (const Drawn& d : roleDrawn_[role == HitRole::Attacker ? 0 : 1]) {
-    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
-    if (d.kind == kBleedCount) {
+  RandomSource& random = GameRandom();
+  for (const SlotDrawn& d : attackerDrawn_) {
+    if (d.chance != 0 && random.Draw10000() >= d.chance) continue;
+    if (d.slot == kBleedSlot) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
     } else {
-      totals[static_cast<size_t>(d.kind)] = WrapAdd(totals[static_cast<size_t>(d.kind)], d.value);
+      totals.values[d.slot] = WrapAdd(totals.values[d.slot], d.value);
     }
   }
-  auto& bleed = totals[static_cast<size_t>(kBleedCount)];
-  bleed = WrapAdd(bleed, skillBleedCount);
+  totals.values[kBleedSlot] = WrapAdd(totals.values[kBleedSlot], skillBleedCount);
+}
+
+template <>
+void FighterSkills::DrawTotals(Defender& totals) const {
+  totals.values = fixedDefender_;
+  RandomSource& random = GameRandom();
+  for (const SlotDrawn& d : defenderDrawn_) {
+    if (d.chance == 0 || random.Draw10000() < d.chance) totals.values[d.slot] = WrapAdd(totals.values[d.slot], d.value);
+  }
 }
 
 int32_t FighterSkills::DrawnTotal(size_t k) const {

@@ -41,7 +41,7 @@ class SpanDivisor {
   constexpr uint64_t limit() const { return limit_; }
 
  private:
-  __extension__ using Wide = unsigned __int128;
+  using Wide = unsigned __int128;
   uint64_t span_;
   uint64_t multiplier_ = 0;
   int shift1_ = 0;
@@ -59,7 +59,13 @@ class SeededRandomSource final : public RandomSource {
   uint64_t Next64();
 
  private:
-  const SpanDivisor& DivisorFor(uint64_t span);
+  const SpanDivisor& DivisorFor(uint64_t span) {
+    if (divisors_[0].span() == span) return divisors_[0];
+    if (divisors_[1].span() == span) return divisors_[1];
+    return NewDivisor(span);
+  }
+  // Out of the draw's way: a draw keeps to registers it need not save.
+  [[gnu::cold, gnu::noinline]] const SpanDivisor& NewDivisor(uint64_t span);
   uint64_t s_[4];
   // The spans drawn last: a battle draws from one or two spans, so the divisors are built
   // once and the draws divide nothing.
@@ -70,5 +76,11 @@ class SeededRandomSource final : public RandomSource {
 // The process-wide source. Until one is installed it is a SeededRandomSource with a
 // time-based seed. `SetGameRandom(nullptr)` restores that default; the caller keeps
 // an installed source alive while it is installed.
-RandomSource& GameRandom();
+namespace random_detail {
+extern RandomSource* installed;
+RandomSource& Fallback();
+}  // namespace random_detail
+inline RandomSource& GameRandom() {
+  return random_detail::installed != nullptr ? *random_detail::installed : random_detail::Fallback();
+}
 void SetGameRandom(RandomSource* source);

@@ -97,6 +97,14 @@ void TryBreak(const std::string& breaker, int32_t& broken, std::string& debuffs,
   }
 }
 
+// A girl's group cell as a number, 0 where it is none. Groups are one digit: those and the
+// empty cell are read without the general parser, to the same value.
+int32_t GroupOf(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';
+  return combat_text::IntOr(text, 0);
+}
+
 const int32_t* Find(const std::map<int32_t, int32_t>& map, bool hasGroup, int32_t group) {
   if (!hasGroup) return nullptr;
   const auto it = map.find(group);
@@ -152,8 +160,8 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   }
   const bool hasA = !in.attacker_girlGroup.empty();
   const bool hasD = !in.defender_girlGroup.empty();
-  const int32_t a = combat_text::IntOr(in.attacker_girlGroup, 0);
-  const int32_t d = combat_text::IntOr(in.defender_girlGroup, 0);
+  const int32_t a = GroupOf(in.attacker_girlGroup);
+  const int32_t d = GroupOf(in.defender_girlGroup);
   // The attack percentage raises only the attack-power bonus, not the base damage.
   const int32_t power = atk.get<K::attackpower>();
   int64_t dmg = Add(Add(in.basedamage, power), RateOf32(atk.get<K::attackpowerper>(), power));

@@ -66,11 +66,13 @@ class HitTotals {
   }
   template <SkillKind K>
   int32_t get() const {
-    static_assert(SlotOf(K) < kSize, "this side of a hit does not read that kind");
-    return values[SlotOf(K)];
+    constexpr size_t slot = SlotOf(K);
+    static_assert(slot < kSize, "this side of a hit does not read that kind");
+    return values[slot];
   }
   using Values = std::array<int32_t, kSize>;
-  Values values{};
+  // Written whole by `FighterSkills::DrawTotals`.
+  Values values;
 };
 
 class FighterSkills {

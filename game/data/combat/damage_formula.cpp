@@ -255,9 +255,8 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   const auto bonus = [&](int32_t total, bool applies) {
     if (applies && total > 0) dmg = Add(dmg, RateOf(total, dmg));
   };
-  bonus(atk.get<K::adddamage_dimentioncrack>(), mode == BattleType::Guild ||
-                                         mode == BattleType::DimentionCrack ||
-                                         mode == BattleType::Legend || mode == BattleType::OnePunch);
+  bonus(atk.get<K::adddamage_dimentioncrack>(), mode == BattleType::Guild || mode == BattleType::DimentionCrack ||
+                                                    mode == BattleType::Legend || mode == BattleType::OnePunch);
   bonus(atk.get<K::adddamage_dirtyfight>(), mode == BattleType::DirtyFight);
   bonus(atk.get<K::adddamage_pvp>(), mode == BattleType::PVP);
   bonus(atk.get<K::adddamage_legenddungeon>(), mode == BattleType::Legend);

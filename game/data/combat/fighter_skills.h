@@ -24,8 +24,9 @@ inline constexpr int32_t kKindCount = 93;  // skillconditiontype values 0 .. 92
 // Which side of a hit reads a kind total.
 enum class HitRole { Attacker, Defender };
 
-// The kinds the damage formula reads of each side. The attacker's also hold the shield-break
-// kind, which the formula reads from the fixed totals only.
+// The kinds the damage formula reads of each side. A hit draws the trigger chances of every
+// listed kind, whether or not the step that reads it runs, so these lists are part of a seeded
+// battle's draw order. The attacker's also hold the shield-break kind, which never draws.
 inline constexpr SkillKind kAttackerKinds[] = {
     SkillKind::attackpower, SkillKind::attackpowerper, SkillKind::pluscriticaldamage,
     SkillKind::critical_damage, SkillKind::critical_continue_damage, SkillKind::finishattackattackrate,

@@ -36,6 +36,17 @@ bool IsChainKind(int32_t kind) {
   return kind == Idx(K::chainattack_2) || kind == Idx(K::chainattack_2_once);
 }
 
+// Whether an entry counts on this hit: a chance entry draws once.
+bool Counts(RandomSource& random, int32_t chance) { return chance == 0 || random.Draw10000() < chance; }
+
+// What an entry adds on this hit: its value, or 0 where its chance fails. The draw masks the
+// value instead of steering a branch, since a chance goes either way.
+int32_t Counted(RandomSource& random, int32_t chance, int32_t value) {
+  if (chance == 0) return value;
+  const bool hit = random.Draw10000() < chance;
+  return value & -static_cast<int32_t>(hit);
+}
+
 int32_t BleedingRule(int32_t sum, int32_t value) {
   return sum > 0 ? std::max(sum, value) : WrapAdd(sum, value);
 }
@@ -117,11 +128,10 @@ void FighterSkills::DrawTotals(Attacker& totals) const {
   int32_t skillBleedCount = 0;
   RandomSource& random = GameRandom();
   for (const SlotDrawn& d : attackerDrawn_) {
-    if (d.chance != 0 && random.Draw10000() >= d.chance) continue;
-    if (d.slot == kBleedSlot) {
+    if (d.slot != kBleedSlot) {
+      totals.values[d.slot] = WrapAdd(totals.values[d.slot], Counted(random, d.chance, d.value));
+    } else if (Counts(random, d.chance)) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
-    } else {
-      totals.values[d.slot] = WrapAdd(totals.values[d.slot], d.value);
     }
   }
   totals.values[kBleedSlot] = WrapAdd(totals.values[kBleedSlot], skillBleedCount);
@@ -132,7 +142,7 @@ void FighterSkills::DrawTotals(Defender& totals) const {
   totals.values = fixedDefender_;
   RandomSource& random = GameRandom();
   for (const SlotDrawn& d : defenderDrawn_) {
-    if (d.chance == 0 || random.Draw10000() < d.chance) totals.values[d.slot] = WrapAdd(totals.values[d.slot], d.value);
+    totals.values[d.slot] = WrapAdd(totals.values[d.slot], Counted(random, d.chance, d.value));
   }
 }
 
@@ -142,14 +152,12 @@ int32_t FighterSkills::DrawnTotal(size_t k) const {
   const Drawn* last = byKind_.data() + kindStart_[k + 1];
   RandomSource& random = GameRandom();
   if (static_cast<int32_t>(k) != kBleedCount) {
-    for (const Drawn* d = first; d != last; ++d) {
-      if (d->chance == 0 || random.Draw10000() < d->chance) total = WrapAdd(total, d->value);
-    }
+    for (const Drawn* d = first; d != last; ++d) total = WrapAdd(total, Counted(random, d->chance, d->value));
     return total;
   }
   int32_t skillBleedCount = 0;
   for (const Drawn* d = first; d != last; ++d) {
-    if (d->chance == 0 || random.Draw10000() < d->chance) skillBleedCount = BleedingRule(skillBleedCount, d->value);
+    if (Counts(random, d->chance)) skillBleedCount = BleedingRule(skillBleedCount, d->value);
   }
   return WrapAdd(total, skillBleedCount);
 }

@@ -293,7 +293,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   }
   out.chainAttack = hits;
   // Evasion zeroes the damage; poison and drain below still add.
-  if (def.get<K::evasion_rate>() >= 1 && GameRandom().Draw10000() < def.get<K::evasion_rate>()) dmg = 0;
+  if (const int32_t evasion = def.get<K::evasion_rate>(); evasion >= 1) {
+    // The draw masks the damage: an evasion goes either way, so a branch on it mispredicts.
+    const bool evaded = GameRandom().Draw10000() < evasion;
+    dmg &= -static_cast<int64_t>(!evaded);
+  }
   // First-hit block.
   if (in.hitcount == 0 && in.firstattackpass && !mystery) {
     if (SB >= 1) {

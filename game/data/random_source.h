@@ -16,8 +16,8 @@ class RandomSource {
 
 // `x % span` and `x / span` for one fixed span, by a multiply with a rounded-up reciprocal
 // instead of a division: exact for every 64-bit x and every span from 1 to UINT64_MAX
-// (Granlund and Montgomery's unsigned division by an invariant). Building one costs a
-// division; using it costs none.
+// (Granlund and Montgomery's unsigned division by an invariant); a span of 0 counts as 1.
+// Building one costs a division; using it costs none.
 class SpanDivisor {
  public:
   constexpr explicit SpanDivisor(uint64_t span) : span_(span == 0 ? 1 : span) {

@@ -13,8 +13,6 @@ uint64_t SplitMix64(uint64_t& x) {
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-RandomSource* g_installed = nullptr;
-
 }  // namespace
 
 SeededRandomSource::SeededRandomSource(uint64_t seed) { Seed(seed); }
@@ -35,23 +33,35 @@ uint64_t SeededRandomSource::Next64() {
   return result;
 }
 
+const SpanDivisor& SeededRandomSource::NewDivisor(uint64_t span) {
+  SpanDivisor& slot = divisors_[nextSlot_];
+  nextSlot_ ^= 1;
+  slot = SpanDivisor(span);
+  return slot;
+}
+
 int32_t SeededRandomSource::Range(int32_t lo, int32_t hi) {
   if (hi <= lo) return lo;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+  const SpanDivisor& divisor = DivisorFor(span);
   // Rejection keeps the draw exactly uniform: only the top partial block is redrawn.
-  const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t x;
   do {
     x = Next64();
-  } while (x >= limit);
-  return static_cast<int32_t>(lo + static_cast<int64_t>(x % span));
+  } while (x >= divisor.limit());
+  return static_cast<int32_t>(lo + static_cast<int64_t>(divisor.Remainder(x)));
 }
 
-RandomSource& GameRandom() {
-  if (g_installed != nullptr) return *g_installed;
+namespace random_detail {
+
+RandomSource* installed = nullptr;
+
+RandomSource& Fallback() {
   static SeededRandomSource fallback(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return fallback;
 }
 
-void SetGameRandom(RandomSource* source) { g_installed = source; }
+}  // namespace random_detail
+
+void SetGameRandom(RandomSource* source) { random_detail::installed = source; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // The one source of randomness of the game code: skill trigger chances, battle
@@ -13,20 +14,73 @@ class RandomSource {
   int32_t Draw10000() { return Range(0, 10000); }
 };
 
+// `x % span` and `x / span` for one fixed span, by a multiply with a rounded-up reciprocal
+// instead of a division: exact for every 64-bit x and every span from 1 to UINT64_MAX
+// (Granlund and Montgomery's unsigned division by an invariant); a span of 0 counts as 1.
+// Building one costs a division; using it costs none.
+class SpanDivisor {
+ public:
+  constexpr explicit SpanDivisor(uint64_t span) : span_(span == 0 ? 1 : span) {
+    // l = ceil(log2 span); the reciprocal m = floor(2^64 (2^l - span) / span) + 1 fits in
+    // 64 bits because 2^l - span < span.
+    const int l = span_ == 1 ? 0 : 64 - std::countl_zero(span_ - 1);
+    const Wide excess = (Wide{1} << l) - span_;
+    multiplier_ = static_cast<uint64_t>((excess << 64) / span_) + 1;
+    shift1_ = l < 1 ? l : 1;
+    shift2_ = l > 1 ? l - 1 : 0;
+    limit_ = UINT64_MAX - Remainder(UINT64_MAX);
+  }
+
+  constexpr uint64_t span() const { return span_; }
+  constexpr uint64_t Quotient(uint64_t x) const {
+    const auto t = static_cast<uint64_t>((Wide{multiplier_} * x) >> 64);
+    return (t + ((x - t) >> shift1_)) >> shift2_;
+  }
+  constexpr uint64_t Remainder(uint64_t x) const { return x - Quotient(x) * span_; }
+  // `UINT64_MAX - UINT64_MAX % span`: draws at or above it fall in the partial top block.
+  constexpr uint64_t limit() const { return limit_; }
+
+ private:
+  using Wide = unsigned __int128;
+  uint64_t span_;
+  uint64_t multiplier_ = 0;
+  int shift1_ = 0;
+  int shift2_ = 0;
+  uint64_t limit_ = 0;
+};
+
 // A small deterministic generator (xoshiro256**, seeded through splitmix64).
 class SeededRandomSource final : public RandomSource {
  public:
   explicit SeededRandomSource(uint64_t seed);
   void Seed(uint64_t seed);
   int32_t Range(int32_t lo, int32_t hi) override;
+  // The generator's next raw word; every draw is made of these.
+  uint64_t Next64();
 
  private:
-  uint64_t Next64();
+  const SpanDivisor& DivisorFor(uint64_t span) {
+    if (divisors_[0].span() == span) return divisors_[0];
+    if (divisors_[1].span() == span) return divisors_[1];
+    return NewDivisor(span);
+  }
+  // Out of the draw's way: a draw keeps to registers it need not save.
+  [[gnu::cold, gnu::noinline]] const SpanDivisor& NewDivisor(uint64_t span);
   uint64_t s_[4];
+  // The spans drawn last: a battle draws from one or two spans, so the divisors are built
+  // once and the draws divide nothing.
+  SpanDivisor divisors_[2] = {SpanDivisor(10000), SpanDivisor(1)};
+  unsigned nextSlot_ = 1;
 };
 
 // The process-wide source. Until one is installed it is a SeededRandomSource with a
 // time-based seed. `SetGameRandom(nullptr)` restores that default; the caller keeps
 // an installed source alive while it is installed.
-RandomSource& GameRandom();
+namespace random_detail {
+extern RandomSource* installed;
+RandomSource& Fallback();
+}  // namespace random_detail
+inline RandomSource& GameRandom() {
+  return random_detail::installed != nullptr ? *random_detail::installed : random_detail::Fallback();
+}
 void SetGameRandom(RandomSource* source);

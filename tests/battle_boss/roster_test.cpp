@@ -53,6 +53,32 @@ TEST(BossPlacing, EveryGirlGetsTheFirstFreeKeyFromHerSum) {
   }
 }
 
+// Long inventories with many equal sums: runs of taken keys grow into each other, sums land
+// inside and below earlier runs, and some climb to the ceiling. The placer must hand out the
+// keys the plain walk does.
+TEST(BossPlacing, PlacerAgreesWithTheWalkOnCrowdedSums) {
+  struct Crowd {
+    const char* name;
+    int64_t base;
+    uint32_t spread;
+  };
+  const std::vector<Crowd> crowds = {
+      {"one sum for all", 500, 1}, {"a narrow band", 1000, 40}, {"a wide band", 0, 3000}, {"under the ceiling", kMax - 60, 50},
+  };
+  for (const Crowd& crowd : crowds) {
+    std::vector<Candidate> walked;
+    bossbattle::Placer placer;
+    uint32_t mix = 2463534242u;
+    for (int32_t i = 1; i <= 1500; ++i) {
+      mix ^= mix << 13;
+      mix ^= mix >> 17;
+      mix ^= mix << 5;
+      const Candidate c{crowd.base + static_cast<int64_t>(mix % crowd.spread), i, 1, 0};
+      ASSERT_EQ(placer.Add(c), bossbattle::Place(walked, c)) << crowd.name << ", girl " << i;
+    }
+  }
+}
+
 struct LimitCase {
   const char* name;
   int32_t limit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -86,9 +87,19 @@ int64_t Place(std::vector<Candidate>& placed, Candidate c) {
   return c.statSum;
 }
 
+int64_t Placer::FirstFree(int64_t key) {
+  // The largest key is never linked: girls there share it.
+  int64_t free = key;
+  for (auto it = next_.find(free); it != next_.end(); it = next_.find(free)) free = it->second;
+  for (auto it = next_.find(key); it != next_.end() && it->second != free; it = next_.find(key)) {
+    key = std::exchange(it->second, free);
+  }
+  return free;
+}
+
 int64_t Placer::Add(Candidate c) {
-  while (c.statSum < std::numeric_limits<int64_t>::max() && taken_.count(c.statSum) != 0) ++c.statSum;
-  taken_.insert(c.statSum);
+  c.statSum = FirstFree(c.statSum);
+  if (c.statSum < std::numeric_limits<int64_t>::max()) next_.emplace(c.statSum, c.statSum + 1);
   placed.push_back(c);
   return c.statSum;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -148,16 +148,18 @@ struct Candidate {
 // key she shares it, so the walk ends for any sum.
 int64_t Place(std::vector<Candidate>& placed, Candidate c);
 
-// `Place` for long inventories: the same first free key counting up from her own, with the
-// taken keys in a set, so that many equal sums cost a walk of set look-ups rather than of
-// the whole list each.
+// `Place` for long inventories: the same first free key counting up from her own. Each
+// taken key links to a key above it with no free key between them, and a search shortens the
+// links it followed, so many equal sums cost a few look-ups each rather than a walk over every
+// key taken before (linear in the inventory, not quadratic).
 class Placer {
  public:
   int64_t Add(Candidate c);
   std::vector<Candidate> placed;
 
  private:
-  std::set<int64_t> taken_;
+  int64_t FirstFree(int64_t key);
+  std::unordered_map<int64_t, int64_t> next_;
 };
 
 // Highest stat sum first, then the team-buff limit: per girl id a counter, one step per

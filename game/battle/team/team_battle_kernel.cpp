@@ -160,27 +160,24 @@ CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   const int64_t c = static_cast<int64_t>(a.teambuff.crirate) + (isMe ? myCri : enemyCri);
   const int64_t f = isMe ? myFinish : enemyFinish;
   const int64_t r = random_.Range(0, 10000);
-  if (r >= c) return CriticalRoll::normal;
-  if (f > 0 && r < f + 1000) return CriticalRoll::finishing;
-  return CriticalRoll::critical;
+  // The roll selects the outcome rather than steering branches: a finishing blow is a
+  // critical one whose roll also falls under the finishing threshold.
+  const bool critical = r < c;
+  const bool finishing = critical & (f > 0) & (r < f + 1000);
+  return static_cast<CriticalRoll>(int32_t{critical} + int32_t{finishing});
 }
 
 int32_t TeamBattleKernel::CriticalStep(bool isMe) {
   const CriticalRoll r = GetCritical(isMe);
   Team& a = Side(isMe);
-  switch (r) {
-    case CriticalRoll::normal: a.teamCriCount = 0; break;
-    case CriticalRoll::finishing: a.teamCriCount = 1000; break;
-    case CriticalRoll::critical:
-      if (a.teamCriCount < std::numeric_limits<int32_t>::max()) ++a.teamCriCount;
-      break;
-  }
+  const int32_t raised = a.teamCriCount < std::numeric_limits<int32_t>::max() ? a.teamCriCount + 1 : a.teamCriCount;
+  a.teamCriCount = r == CriticalRoll::normal ? 0 : r == CriticalRoll::finishing ? 1000 : raised;
   return a.teamCriCount;
 }
 
 int64_t PoisonTick(int64_t poisondamage) {
   const double tenth = static_cast<double>(poisondamage) * 0.10000000149011612;
-  return combat::TruncLong(std::nearbyint(tenth * 100.0) / 100.0);
+  return combat::TruncLong(combat::RoundHalfEven(tenth * 100.0) / 100.0);
 }
 
 int64_t PoisonFromRate(int32_t rate, int64_t attack) {
@@ -287,7 +284,10 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   };
   auto stun = [&] {
     const int32_t s = Total(at, skills, SkillKind::stun_rate);
-    if (s > 0 && random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000) de.teambuff.sturn = 1;
+    if (s > 0) {
+      const bool stuns = random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000;
+      de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
+    }
   };
   if (isMe) {
     bleed();

@@ -33,9 +33,9 @@ int64_t RateOf32(int32_t r, int64_t x) {
 }
 // Round2((double) r × 0.0001f): halves to the even neighbour.
 double Round2Rate(int32_t r) {
-  return std::nearbyint(static_cast<double>(r) * static_cast<double>(kRate) * 100.0) / 100.0;
+  return combat::RoundHalfEven(static_cast<double>(r) * static_cast<double>(kRate) * 100.0) / 100.0;
 }
-double Round2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+double Round2(double v) { return combat::RoundHalfEven(v * 100.0) / 100.0; }
 
 // 64-bit sums that wrap instead of overflowing.
 int64_t Add(int64_t a, int64_t b) {
@@ -97,6 +97,14 @@ void TryBreak(const std::string& breaker, int32_t& broken, std::string& debuffs,
   }
 }
 
+// A girl's group cell as a number, 0 where it is none. Groups are one digit: those and the
+// empty cell are read without the general parser, to the same value.
+int32_t GroupOf(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';
+  return combat_text::IntOr(text, 0);
+}
+
 const int32_t* Find(const std::map<int32_t, int32_t>& map, bool hasGroup, int32_t group) {
   if (!hasGroup) return nullptr;
   const auto it = map.find(group);
@@ -127,13 +135,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     const HitInput& in, const combat::FighterSkills& attacker,
     const combat::FighterSkills& defender, CBuff& attackerBuff, CBuff& defenderBuff,
     const Cteambuff& teambuff, Cteambuff& defenderteambuff) {
-  std::array<int32_t, combat::kKindCount> atkTotals;
-  std::array<int32_t, combat::kKindCount> defTotals;
+  combat::HitTotals<combat::HitRole::Attacker> atk;
+  combat::HitTotals<combat::HitRole::Defender> def;
   const int32_t ownShieldBreak = attackerBuff.chainAttack_addcount_private;
-  attacker.DrawTotals(combat::HitRole::Attacker, atkTotals);
-  defender.DrawTotals(combat::HitRole::Defender, defTotals);
-  const auto atk = [&](K k) { return atkTotals[static_cast<size_t>(Idx(k))]; };
-  const auto def = [&](K k) { return defTotals[static_cast<size_t>(Idx(k))]; };
+  attacker.DrawTotals(atk);
+  defender.DrawTotals(def);
   const int32_t CA = attacker.chainRate();
   const BattleType mode = in.battleType;
   const bool mystery = mode == BattleType::Mystery;
@@ -154,11 +160,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   }
   const bool hasA = !in.attacker_girlGroup.empty();
   const bool hasD = !in.defender_girlGroup.empty();
-  const int32_t a = combat_text::IntOr(in.attacker_girlGroup, 0);
-  const int32_t d = combat_text::IntOr(in.defender_girlGroup, 0);
+  const int32_t a = GroupOf(in.attacker_girlGroup);
+  const int32_t d = GroupOf(in.defender_girlGroup);
   // The attack percentage raises only the attack-power bonus, not the base damage.
-  const int32_t power = atk(K::attackpower);
-  int64_t dmg = Add(Add(in.basedamage, power), RateOf32(atk(K::attackpowerper), power));
+  const int32_t power = atk.get<K::attackpower>();
+  int64_t dmg = Add(Add(in.basedamage, power), RateOf32(atk.get<K::attackpowerper>(), power));
   const int64_t dmg1 = dmg;
   // The mystery dungeon takes neither additional damage nor bombs.
   if (!mystery) dmg = Add(dmg, adddamage);
@@ -168,32 +174,32 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     dt.bombdamage = 0;
   }
   // Defences.
-  const int32_t F = def(K::defence);
-  dmg = Sub(dmg, WrapAdd(F, static_cast<int32_t>(RateOf32(def(K::defenceper), F))));
+  const int32_t F = def.get<K::defence>();
+  dmg = Sub(dmg, WrapAdd(F, static_cast<int32_t>(RateOf32(def.get<K::defenceper>(), F))));
   if (!mystery) dmg = Sub(dmg, dt.defence);
-  dmg = Sub(dmg, RateOf32(def(K::defence_basehpper), in.basedamage));
-  dmg = Sub(dmg, Add(RateOf(def(K::girloriginDefence), in.enermyGirlDefense), in.enermyGirlDefense));
+  dmg = Sub(dmg, RateOf32(def.get<K::defence_basehpper>(), in.basedamage));
+  dmg = Sub(dmg, Add(RateOf(def.get<K::girloriginDefence>(), in.enermyGirlDefense), in.enermyGirlDefense));
   if (dmg < 1) dmg = 0;
   // Criticals.
   const int64_t plusCri =
-      in.cricount < 1 ? 0 : TruncInt(static_cast<float>(atk(K::pluscriticaldamage)) * 0.01f);
+      in.cricount < 1 ? 0 : TruncInt(static_cast<float>(atk.get<K::pluscriticaldamage>()) * 0.01f);
   const int32_t* groupCri = Find(teambuff.cridamage_group, hasA, a);
-  const int32_t CD = WrapAdd(WrapAdd(atk(K::critical_damage), groupCri ? *groupCri : 0),
+  const int32_t CD = WrapAdd(WrapAdd(atk.get<K::critical_damage>(), groupCri ? *groupCri : 0),
                              teambuff.cridamage);
   int32_t R = 0;
   if (in.cricount == 1) {
     R = WrapAdd(5000, CD);
   } else if (in.cricount == 1000) {
-    const int32_t S = WrapAdd(CD, atk(K::critical_continue_damage));
-    const int32_t FA = atk(K::finishattackattackrate);
+    const int32_t S = WrapAdd(CD, atk.get<K::critical_continue_damage>());
+    const int32_t FA = atk.get<K::finishattackattackrate>();
     R = S <= FA ? WrapAdd(10000, FA)
                 : WrapAdd(WrapAdd(10000, S), std::min(WrapSub(S, FA) / 10, FA));
   } else if (in.cricount > 1) {
-    R = WrapAdd(WrapAdd(10000, CD), atk(K::critical_continue_damage));
+    R = WrapAdd(WrapAdd(10000, CD), atk.get<K::critical_continue_damage>());
   }
   const float criRate = static_cast<float>(R) * kRate;
   int64_t C = TruncLong(static_cast<double>(dmg) * static_cast<double>(criRate));
-  const int32_t antiCri = def(K::antiCridamage);
+  const int32_t antiCri = def.get<K::antiCridamage>();
   if (antiCri >= 1) {
     C = TruncLong(static_cast<float>(C) * kRate * static_cast<float>(WrapSub(10000, antiCri)));
   }
@@ -206,9 +212,9 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   }
   // Putting on bleeding, outside the boss modes.
   if (!IsBossMode(mode)) {
-    const int32_t BL = atk(K::bleeding);
-    const int32_t BC = atk(K::bleedingforcount);
-    const int32_t BP = def(K::bleedproof);
+    const int32_t BL = atk.get<K::bleeding>();
+    const int32_t BC = atk.get<K::bleedingforcount>();
+    const int32_t BP = def.get<K::bleedproof>();
     if (BP == 0) {
       if (BL >= 1 && db.bleedbefore_count == 0) {
         db.bleedbefore_count = 1;
@@ -229,51 +235,50 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   if (ab.bleeding_count >= 1) {
     --ab.bleeding_count;
   } else {
-    RG = atk(K::Regeneration);
+    RG = atk.get<K::Regeneration>();
   }
   // Stronger or weaker enemy, and the low-HP strike, which replaces the damage.
   if (!mystery) {
-    if (in.mymaxhp < in.enemymaxhp && atk(K::adddamagebatterpower) > 0) {
-      dmg = Add(dmg, RateOf(atk(K::adddamagebatterpower), dmg));
+    if (in.mymaxhp < in.enemymaxhp && atk.get<K::adddamagebatterpower>() > 0) {
+      dmg = Add(dmg, RateOf(atk.get<K::adddamagebatterpower>(), dmg));
     }
-    if (in.mymaxhp > in.enemymaxhp && atk(K::adddamageLesspower) > 0) {
-      dmg = Add(dmg, RateOf(atk(K::adddamageLesspower), dmg));
+    if (in.mymaxhp > in.enemymaxhp && atk.get<K::adddamageLesspower>() > 0) {
+      dmg = Add(dmg, RateOf(atk.get<K::adddamageLesspower>(), dmg));
     }
-    if (atk(K::adddamage_50permyhp) >= 1 &&
+    if (atk.get<K::adddamage_50permyhp>() >= 1 &&
         static_cast<float>(in.mymaxhp) * 0.5f > static_cast<float>(in.mycurhp)) {
       const int32_t* g = Find(teambuff.adddamage_50permyhp_increaseper_group, hasA, a);
-      dmg = RateOf(WrapAdd(atk(K::adddamage_50permyhp), g ? *g : 0), dmg);
+      dmg = RateOf(WrapAdd(atk.get<K::adddamage_50permyhp>(), g ? *g : 0), dmg);
     }
   }
   // Mode bonuses.
-  const auto bonus = [&](K kind, bool applies) {
-    if (applies && atk(kind) > 0) dmg = Add(dmg, RateOf(atk(kind), dmg));
+  const auto bonus = [&](int32_t total, bool applies) {
+    if (applies && total > 0) dmg = Add(dmg, RateOf(total, dmg));
   };
-  bonus(K::adddamage_dimentioncrack, mode == BattleType::Guild ||
-                                         mode == BattleType::DimentionCrack ||
-                                         mode == BattleType::Legend || mode == BattleType::OnePunch);
-  bonus(K::adddamage_dirtyfight, mode == BattleType::DirtyFight);
-  bonus(K::adddamage_pvp, mode == BattleType::PVP);
-  bonus(K::adddamage_legenddungeon, mode == BattleType::Legend);
-  bonus(K::adddamage_mysterydungeon, mystery);
-  bonus(K::adddamage_onepunch, mode == BattleType::OnePunch);
+  bonus(atk.get<K::adddamage_dimentioncrack>(), mode == BattleType::Guild || mode == BattleType::DimentionCrack ||
+                                                    mode == BattleType::Legend || mode == BattleType::OnePunch);
+  bonus(atk.get<K::adddamage_dirtyfight>(), mode == BattleType::DirtyFight);
+  bonus(atk.get<K::adddamage_pvp>(), mode == BattleType::PVP);
+  bonus(atk.get<K::adddamage_legenddungeon>(), mode == BattleType::Legend);
+  bonus(atk.get<K::adddamage_mysterydungeon>(), mystery);
+  bonus(atk.get<K::adddamage_onepunch>(), mode == BattleType::OnePunch);
   // The group triangle.
-  const auto triangle = [&](K kind, bool applies) {
-    if (applies && atk(kind) >= 1) dmg = Add(dmg, RateOf(atk(kind), dmg));
+  const auto triangle = [&](int32_t total, bool applies) {
+    if (applies && total >= 1) dmg = Add(dmg, RateOf(total, dmg));
   };
-  triangle(K::adddamage_DimetionToDark, a == 2 && d == 3);
-  triangle(K::adddamage_DarkToCelestial, a == 3 && d == 1);
-  triangle(K::adddamage_CelestialToDimetion, a == 1 && d == 2);
+  triangle(atk.get<K::adddamage_DimetionToDark>(), a == 2 && d == 3);
+  triangle(atk.get<K::adddamage_DarkToCelestial>(), a == 3 && d == 1);
+  triangle(atk.get<K::adddamage_CelestialToDimetion>(), a == 1 && d == 2);
   // The defender's reductions.
-  if (in.myteambest1 && def(K::damage_decrease_enemybest1) >= 1) {
-    dmg = Sub(dmg, RateOf(def(K::damage_decrease_enemybest1), dmg));
+  if (in.myteambest1 && def.get<K::damage_decrease_enemybest1>() >= 1) {
+    dmg = Sub(dmg, RateOf(def.get<K::damage_decrease_enemybest1>(), dmg));
   }
-  if (in.mymaxhp > in.enemymaxhp && def(K::damage_decrease_betterpower) > 0) {
-    dmg = Sub(dmg, RateOf(def(K::damage_decrease_betterpower), dmg));
+  if (in.mymaxhp > in.enemymaxhp && def.get<K::damage_decrease_betterpower>() > 0) {
+    dmg = Sub(dmg, RateOf(def.get<K::damage_decrease_betterpower>(), dmg));
   }
 
   // Shield break. The item passives never add shield-break points.
-  int32_t SB = WrapAdd(atk(K::chainattack_addcount_private), ownShieldBreak);
+  int32_t SB = WrapAdd(atk.get<K::chainattack_addcount_private>(), ownShieldBreak);
   BreakShield(SB, db.damage_pass_count_private, out.brokenShield, ab);
   BreakShield(SB, dt.damagePassCount, out.brokenShield, ab);
   // Hits.
@@ -288,7 +293,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   }
   out.chainAttack = hits;
   // Evasion zeroes the damage; poison and drain below still add.
-  if (def(K::evasion_rate) >= 1 && GameRandom().Draw10000() < def(K::evasion_rate)) dmg = 0;
+  if (const int32_t evasion = def.get<K::evasion_rate>(); evasion >= 1) {
+    // The draw masks the damage: an evasion goes either way, so a branch on it mispredicts.
+    const bool evaded = GameRandom().Draw10000() < evasion;
+    dmg &= -static_cast<int64_t>(!evaded);
+  }
   // First-hit block.
   if (in.hitcount == 0 && in.firstattackpass && !mystery) {
     if (SB >= 1) {
@@ -356,16 +365,16 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     }
   }
   // Damage reduction and reflect.
-  if (def(K::damage_decrease_rate) > 0) dmg = Sub(dmg, RateOf(def(K::damage_decrease_rate), dmg));
-  if (def(K::reflectper) >= 1 && !mystery) {
-    out.reflectdamage = Add(out.reflectdamage, RateOf(def(K::reflectper), dmg));
+  if (def.get<K::damage_decrease_rate>() > 0) dmg = Sub(dmg, RateOf(def.get<K::damage_decrease_rate>(), dmg));
+  if (def.get<K::reflectper>() >= 1 && !mystery) {
+    out.reflectdamage = Add(out.reflectdamage, RateOf(def.get<K::reflectper>(), dmg));
   }
   // Pending poison.
   if (!mystery && dt.poisondamage >= 1) {
     const int64_t P0 = dt.poisondamage;
     dmg = Add(dmg, P0);
     out.poisondamage = P0;
-    const int32_t DP = atk(K::deadlypoison);
+    const int32_t DP = atk.get<K::deadlypoison>();
     if (DP >= 1) {
       const int64_t N = TruncLong(Round2Rate(DP) * static_cast<double>(P0));
       dmg = Add(dmg, Sub(N, P0));
@@ -379,7 +388,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   int64_t L = 0;
   if (RG >= 1) {
     L = TruncLong(static_cast<float>(in.hurthp) * kRate * static_cast<float>(RG));
-    int32_t cut = std::max(0, def(K::Regeneration_decrease_rate));
+    int32_t cut = std::max(0, def.get<K::Regeneration_decrease_rate>());
     if (dt.regeneration_decrease >= 1) cut = WrapAdd(cut, dt.regeneration_decrease);
     if (const int32_t* g = Find(dt.regeneration_decrease_group, hasD, d)) cut = WrapAdd(cut, *g);
     L = Sub(L, TruncLong(Round2Rate(std::min(cut, 10000)) * static_cast<double>(L)));
@@ -399,7 +408,7 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
     if (ab.damage_pass_count_private >= 1 || teambuff.damagePassCount >= 1) {
       out.reflectdamage = 0;
     } else {
-      int32_t cut = std::max(0, atk(K::damage_decrease_reflect));
+      int32_t cut = std::max(0, atk.get<K::damage_decrease_reflect>());
       if (teambuff.damage_decrease_reflect >= 1) cut = WrapAdd(cut, teambuff.damage_decrease_reflect);
       if (const int32_t* g = Find(teambuff.damage_decrease_reflect_group, hasA, a)) {
         cut = WrapAdd(cut, *g);
@@ -411,11 +420,11 @@ PlayerinfoCombat::HitResult PlayerinfoCombat::getdamage(
   if (out.reflectdamage > dmg1) out.reflectdamage = dmg1;
   if (L >= 1) out.reflectdamage = Sub(out.reflectdamage, L);
   // Grades.
-  if (atk(K::addDamageLowGrade) >= 1 && in.AttackerGrade > in.DefenderGrade) {
-    dmg = Add(dmg, TruncLong(Round2Rate(atk(K::addDamageLowGrade)) * static_cast<double>(dmg)));
+  if (atk.get<K::addDamageLowGrade>() >= 1 && in.AttackerGrade > in.DefenderGrade) {
+    dmg = Add(dmg, TruncLong(Round2Rate(atk.get<K::addDamageLowGrade>()) * static_cast<double>(dmg)));
   }
-  if (def(K::addDefenseLowGrade) >= 1 && in.DefenderGrade > in.AttackerGrade) {
-    dmg = Sub(dmg, TruncLong(Round2Rate(def(K::addDefenseLowGrade)) * static_cast<double>(dmg)));
+  if (def.get<K::addDefenseLowGrade>() >= 1 && in.DefenderGrade > in.AttackerGrade) {
+    dmg = Sub(dmg, TruncLong(Round2Rate(def.get<K::addDefenseLowGrade>()) * static_cast<double>(dmg)));
   }
   // The mystery HP attack.
   if (mystery && ab.MysteryDungeonHpRateAttack >= 1) {

@@ -15,34 +15,36 @@ using K = PlayerContentKinds::skillconditiontype;
 
 constexpr bool InRange(int32_t kind) { return kind >= 0 && kind < kKindCount; }
 
-// The kind totals each side of a hit reads; the others need no draw.
-constexpr std::array<bool, kKindCount> ReadSet(std::initializer_list<K> kinds) {
-  std::array<bool, kKindCount> set{};
-  for (K k : kinds) set[static_cast<size_t>(Idx(k))] = true;
-  return set;
-}
+using Attacker = HitTotals<HitRole::Attacker>;
+using Defender = HitTotals<HitRole::Defender>;
 
-constexpr auto kAttackerReads = ReadSet({
-    K::attackpower, K::attackpowerper, K::pluscriticaldamage, K::critical_damage,
-    K::critical_continue_damage, K::finishattackattackrate, K::bleeding, K::bleedingforcount,
-    K::Regeneration, K::adddamagebatterpower, K::adddamageLesspower, K::adddamage_50permyhp,
-    K::adddamage_dimentioncrack, K::adddamage_dirtyfight, K::adddamage_pvp,
-    K::adddamage_legenddungeon, K::adddamage_mysterydungeon, K::adddamage_onepunch,
-    K::adddamage_DimetionToDark, K::adddamage_DarkToCelestial, K::adddamage_CelestialToDimetion,
-    K::damage_decrease_reflect, K::addDamageLowGrade, K::deadlypoison,
-});
-constexpr auto kDefenderReads = ReadSet({
-    K::defence, K::defenceper, K::defence_basehpper, K::girloriginDefence, K::antiCridamage,
-    K::bleedproof, K::damage_decrease_enemybest1, K::damage_decrease_betterpower,
-    K::evasion_rate, K::damage_decrease_rate, K::reflectper, K::Regeneration_decrease_rate,
-    K::addDefenseLowGrade,
-});
+// A kind's slot in a side's totals, or that side's size where it does not read the kind.
+template <class Totals>
+constexpr std::array<uint8_t, kKindCount> SlotTable() {
+  std::array<uint8_t, kKindCount> slots{};
+  for (int32_t k = 0; k < kKindCount; ++k) slots[static_cast<size_t>(k)] = static_cast<uint8_t>(Totals::SlotOf(static_cast<K>(k)));
+  return slots;
+}
+constexpr auto kAttackerSlots = SlotTable<Attacker>();
+constexpr auto kDefenderSlots = SlotTable<Defender>();
+constexpr uint32_t kBleedSlot = static_cast<uint32_t>(Attacker::SlotOf(K::bleedingforcount));
 
 constexpr int32_t kShieldBreak = Idx(K::chainattack_addcount_private);
 constexpr int32_t kBleedCount = Idx(K::bleedingforcount);
 
 bool IsChainKind(int32_t kind) {
   return kind == Idx(K::chainattack_2) || kind == Idx(K::chainattack_2_once);
+}
+
+// Whether an entry counts on this hit: a chance entry draws once.
+bool Counts(RandomSource& random, int32_t chance) { return chance == 0 || random.Draw10000() < chance; }
+
+// What an entry adds on this hit: its value, or 0 where its chance fails. The draw masks the
+// value instead of steering a branch, since a chance goes either way.
+int32_t Counted(RandomSource& random, int32_t chance, int32_t value) {
+  if (chance == 0) return value;
+  const bool hit = random.Draw10000() < chance;
+  return value & -static_cast<int32_t>(hit);
 }
 
 int32_t BleedingRule(int32_t sum, int32_t value) {
@@ -101,9 +103,13 @@ FighterSkills FighterSkills::Build(std::string_view skilldatas, std::string_view
 }
 
 void FighterSkills::Index(const std::vector<Drawn>& drawn) {
+  for (size_t i = 0; i < Attacker::kSize; ++i) fixedAttacker_[i] = fixed_[static_cast<size_t>(Attacker::kinds()[i])];
+  for (size_t i = 0; i < Defender::kSize; ++i) fixedDefender_[i] = fixed_[static_cast<size_t>(Defender::kinds()[i])];
+  // Shield-break points never come from the drawn lists, so no slot of it is drawn.
   for (const Drawn& d : drawn) {
-    if (kAttackerReads[static_cast<size_t>(d.kind)]) roleDrawn_[0].push_back(d);
-    if (kDefenderReads[static_cast<size_t>(d.kind)]) roleDrawn_[1].push_back(d);
+    const auto k = static_cast<size_t>(d.kind);
+    if (kAttackerSlots[k] < Attacker::kSize) attackerDrawn_.push_back(SlotDrawn{kAttackerSlots[k], d.value, d.chance});
+    if (kDefenderSlots[k] < Defender::kSize) defenderDrawn_.push_back(SlotDrawn{kDefenderSlots[k], d.value, d.chance});
   }
   // A stable sort by kind keeps each kind's entries in list order, so its draws come in
   // the order the text sums make them.
@@ -116,19 +122,28 @@ void FighterSkills::Index(const std::vector<Drawn>& drawn) {
   }
 }
 
-void FighterSkills::DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const {
-  totals = fixed_;
+template <>
+void FighterSkills::DrawTotals(Attacker& totals) const {
+  totals.values = fixedAttacker_;
   int32_t skillBleedCount = 0;
-  for (const Drawn& d : roleDrawn_[role == HitRole::Attacker ? 0 : 1]) {
-    if (d.chance != 0 && GameRandom().Draw10000() >= d.chance) continue;
-    if (d.kind == kBleedCount) {
+  RandomSource& random = GameRandom();
+  for (const SlotDrawn& d : attackerDrawn_) {
+    if (d.slot != kBleedSlot) {
+      totals.values[d.slot] = WrapAdd(totals.values[d.slot], Counted(random, d.chance, d.value));
+    } else if (Counts(random, d.chance)) {
       skillBleedCount = BleedingRule(skillBleedCount, d.value);
-    } else {
-      totals[static_cast<size_t>(d.kind)] = WrapAdd(totals[static_cast<size_t>(d.kind)], d.value);
     }
   }
-  auto& bleed = totals[static_cast<size_t>(kBleedCount)];
-  bleed = WrapAdd(bleed, skillBleedCount);
+  totals.values[kBleedSlot] = WrapAdd(totals.values[kBleedSlot], skillBleedCount);
+}
+
+template <>
+void FighterSkills::DrawTotals(Defender& totals) const {
+  totals.values = fixedDefender_;
+  RandomSource& random = GameRandom();
+  for (const SlotDrawn& d : defenderDrawn_) {
+    totals.values[d.slot] = WrapAdd(totals.values[d.slot], Counted(random, d.chance, d.value));
+  }
 }
 
 int32_t FighterSkills::DrawnTotal(size_t k) const {
@@ -137,14 +152,12 @@ int32_t FighterSkills::DrawnTotal(size_t k) const {
   const Drawn* last = byKind_.data() + kindStart_[k + 1];
   RandomSource& random = GameRandom();
   if (static_cast<int32_t>(k) != kBleedCount) {
-    for (const Drawn* d = first; d != last; ++d) {
-      if (d->chance == 0 || random.Draw10000() < d->chance) total = WrapAdd(total, d->value);
-    }
+    for (const Drawn* d = first; d != last; ++d) total = WrapAdd(total, Counted(random, d->chance, d->value));
     return total;
   }
   int32_t skillBleedCount = 0;
   for (const Drawn* d = first; d != last; ++d) {
-    if (d->chance == 0 || random.Draw10000() < d->chance) skillBleedCount = BleedingRule(skillBleedCount, d->value);
+    if (Counts(random, d->chance)) skillBleedCount = BleedingRule(skillBleedCount, d->value);
   }
   return WrapAdd(total, skillBleedCount);
 }

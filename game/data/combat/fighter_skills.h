@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,58 @@ inline constexpr int32_t kKindCount = 93;  // skillconditiontype values 0 .. 92
 // Which side of a hit reads a kind total.
 enum class HitRole { Attacker, Defender };
 
+// The kinds the damage formula reads of each side. A hit draws the trigger chances of every
+// listed kind, whether or not the step that reads it runs, so these lists are part of a seeded
+// battle's draw order. The attacker's also hold the shield-break kind, which never draws.
+inline constexpr SkillKind kAttackerKinds[] = {
+    SkillKind::attackpower, SkillKind::attackpowerper, SkillKind::pluscriticaldamage,
+    SkillKind::critical_damage, SkillKind::critical_continue_damage, SkillKind::finishattackattackrate,
+    SkillKind::bleeding, SkillKind::bleedingforcount, SkillKind::Regeneration,
+    SkillKind::adddamagebatterpower, SkillKind::adddamageLesspower, SkillKind::adddamage_50permyhp,
+    SkillKind::adddamage_dimentioncrack, SkillKind::adddamage_dirtyfight, SkillKind::adddamage_pvp,
+    SkillKind::adddamage_legenddungeon, SkillKind::adddamage_mysterydungeon, SkillKind::adddamage_onepunch,
+    SkillKind::adddamage_DimetionToDark, SkillKind::adddamage_DarkToCelestial,
+    SkillKind::adddamage_CelestialToDimetion, SkillKind::damage_decrease_reflect, SkillKind::addDamageLowGrade,
+    SkillKind::deadlypoison, SkillKind::chainattack_addcount_private,
+};
+inline constexpr SkillKind kDefenderKinds[] = {
+    SkillKind::defence, SkillKind::defenceper, SkillKind::defence_basehpper, SkillKind::girloriginDefence,
+    SkillKind::antiCridamage, SkillKind::bleedproof, SkillKind::damage_decrease_enemybest1,
+    SkillKind::damage_decrease_betterpower, SkillKind::evasion_rate, SkillKind::damage_decrease_rate,
+    SkillKind::reflectper, SkillKind::Regeneration_decrease_rate, SkillKind::addDefenseLowGrade,
+};
+
+// One side's kind totals for one hit, only the kinds that side reads: `get<kind>()` of a kind
+// the side does not read fails to compile.
+template <HitRole R>
+class HitTotals {
+ public:
+  static constexpr std::span<const SkillKind> kinds() {
+    if constexpr (R == HitRole::Attacker) {
+      return kAttackerKinds;
+    } else {
+      return kDefenderKinds;
+    }
+  }
+  static constexpr size_t kSize = kinds().size();
+  // The slot of `kind`, or kSize where the side does not read it.
+  static constexpr size_t SlotOf(SkillKind kind) {
+    for (size_t i = 0; i < kSize; ++i) {
+      if (kinds()[i] == kind) return i;
+    }
+    return kSize;
+  }
+  template <SkillKind K>
+  int32_t get() const {
+    constexpr size_t slot = SlotOf(K);
+    static_assert(slot < kSize, "this side of a hit does not read that kind");
+    return values[slot];
+  }
+  using Values = std::array<int32_t, kSize>;
+  // Written whole by `FighterSkills::DrawTotals`.
+  Values values;
+};
+
 class FighterSkills {
  public:
   FighterSkills() = default;
@@ -32,7 +85,8 @@ class FighterSkills {
 
   // The kind totals of one hit for one side: trigger chances of the kinds that side
   // reads are drawn from GameRandom() in list order.
-  void DrawTotals(HitRole role, std::array<int32_t, kKindCount>& totals) const;
+  template <HitRole R>
+  void DrawTotals(HitTotals<R>& totals) const;
 
   // One kind's total over the three lists with that kind's trigger chances drawn from
   // GameRandom() in list order: what the text sums give (skill list, item passives and
@@ -58,15 +112,24 @@ class FighterSkills {
     int32_t value;
     int32_t chance;  // 0: always
   };
+  // A drawn entry of one side's totals, by its slot there.
+  struct SlotDrawn {
+    uint32_t slot;
+    int32_t value;
+    int32_t chance;  // 0: always
+  };
   void Index(const std::vector<Drawn>& drawn);
   int32_t DrawnTotal(size_t kind) const;
   // Everything that needs no draw; bleedingforcount holds its item passive (larger-of
   // rule) and illustration parts.
   std::array<int32_t, kKindCount> fixed_{};
+  // What each side of a hit starts from: `fixed_` at that side's slots.
+  HitTotals<HitRole::Attacker>::Values fixedAttacker_{};
+  HitTotals<HitRole::Defender>::Values fixedDefender_{};
   // The chance entries, and every bleedingforcount entry, in list order: those each side
-  // reads (`DrawTotals`), and all of them grouped by kind, list order kept within a kind
+  // reads, by slot (`DrawTotals`), and all of them grouped by kind, list order kept within a kind
   // (`DrawTotal`): kind k holds byKind_[kindStart_[k] .. kindStart_[k + 1]).
-  std::array<std::vector<Drawn>, 2> roleDrawn_;
+  std::vector<SlotDrawn> attackerDrawn_, defenderDrawn_;
   std::vector<Drawn> byKind_;
   std::array<uint32_t, kKindCount + 1> kindStart_{};
   int32_t chainRate_ = 0;

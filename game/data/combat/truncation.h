@@ -24,6 +24,17 @@ inline int32_t TruncInt(double v) {
   return static_cast<int32_t>(v);
 }
 
+// std::nearbyint in the default rounding mode (halves to the even neighbour), without the
+// library call: below 2^52 adding and taking away 2^52 leaves the nearest integer, since the
+// sum's spacing there is 1; from 2^52 on every double is an integer already. NaN, the
+// infinities and the sign of zero come out as nearbyint gives them.
+inline double RoundHalfEven(double v) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double magnitude = std::fabs(v);
+  if (!(magnitude < kTwo52)) return v;
+  return std::copysign((magnitude + kTwo52) - kTwo52, v);
+}
+
 // 64-bit sums and products that wrap, as the formulas' long arithmetic does, instead of
 // overflowing.
 inline int64_t WrapAdd64(int64_t a, int64_t b) {

@@ -85,8 +85,10 @@ void BM_ItemDot(benchmark::State& state) {
     benchmark::DoNotOptimize(dot);
   }
   state.SetComplexityN(state.range(0));
-  // With no material to spend the walk finds none, having read every item's row.
-  bench::Check(state, !dot && GDM::itemTemplate.Rows() == 80, "the red dot did not walk the 80-row item table");
+  // The walk read the items' rows and, with no material to spend, found nothing.
+  if (bench::Check(state, GDM::itemTemplate(80, GDM::itemTemplate_::ID) == "80", "the item table lacks its rows")) {
+    bench::Check(state, !dot, "the red dot found an item to upgrade without a material");
+  }
 }
 BENCHMARK(BM_ItemDot)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oN);
 

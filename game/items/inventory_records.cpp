@@ -234,9 +234,9 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girlPrivateIte
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
   RecordResult result = SyncInventory(record, Player(ControllerOf(*this)).inventory_Accessory, 0);
-  if (auto* accessories = LivePart<ProcessButtonAccessoryLocksPart>()) {
-    accessories->RedrawAccessoryLocks();
-    // The redraw runs screen code: the next record searches afresh.
+  auto* accessories = LivePart<ProcessButtonAccessoryLocksPart>();
+  if (accessories != nullptr && accessories->RedrawAccessoryLocks()) {
+    // The redraw ran screen code: the next record searches afresh.
     CursorOf<::playerinfo::AccessoryRecord>().body = 0;
   }
   return result;

@@ -59,8 +59,9 @@ void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key
 
 // The first entry at or after `key` from the previous record's place, when this record
 // follows it on the same inventory and the key belongs there; false when it does not.
+// Inlined: it is a few compares on every inventory record.
 template <class Record>
-bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+[[gnu::always_inline]] inline bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
                  typename std::map<int32_t, Record>::iterator& at) {
   const RunCursor<Record>& cursor = CursorOf<Record>();
   if (record.body == 0 || cursor.body != record.body || cursor.index + 1 != record.index || cursor.map != &map) {

@@ -105,7 +105,8 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   int32_t skipped = 0;
   const uint64_t requestsBefore = NetworkManager::requestsStarted;
   // Runs the record body[start, end), then readies the next; false when the reply is dropped.
-  const auto runRecord = [&](std::size_t end) {
+  // Inlined into the pass, so the loop's state stays in registers rather than behind a closure.
+  const auto runRecord = [&](std::size_t end) __attribute__((always_inline)) {
     DataRecord record;
     record.index = index;
     record.body = serial;

@@ -103,19 +103,20 @@ void BM_OneKill(benchmark::State& state) {
   const bossbattle::Team start = Roster();
   bossbattle::LiveBossModel held;
   int64_t hits = 0;
-  int64_t rankPoints = 0;
+  constexpr int64_t kBossHP = 4'000'000'000'000;
+  bossbattle::Monster boss;
   const bench::PerUnit clock;
   for (auto _ : state) {
     bossbattle::Team team = start;
-    bossbattle::Monster boss;
-    boss.SetData(4'000'000'000'000, 4'000'000'000'000);
-    benchmark::DoNotOptimize(rankPoints = OneKillRun(team, boss, battleRandom, fresh, held, hits));
+    boss = bossbattle::Monster();
+    boss.SetData(kBossHP, kBossHP);
+    benchmark::DoNotOptimize(OneKillRun(team, boss, battleRandom, fresh, held, hits));
   }
   clock.Report(state, "ns_per_hit", hits, 1e9);
   state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
-  // Every girl of the roster struck in every one-kill, and the last one scored.
+  // Every girl of the roster struck in every one-kill, and the last one took HP from the boss.
   if (bench::CheckCount(state, "hits of the one-kills", hits, static_cast<int64_t>(state.iterations()) * kRoster)) {
-    bench::Check(state, rankPoints > 0, "the one-kill scored no rank point");
+    bench::Check(state, boss.CurHP < kBossHP, "the one-kill left the boss's HP as it was");
   }
   SetGameRandom(nullptr);
 }

@@ -235,7 +235,8 @@ void BM_AccountStats(benchmark::State& state) {
   for (auto _ : state) {
     int64_t rich, sense, sexy;
     p.GetTotalStatScores(rich, sense, sexy);
-    benchmark::DoNotOptimize(total = rich + sense + sexy);
+    total = rich + sense + sexy;
+    benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["girls/s"] = benchmark::Counter(500.0 * state.iterations(), benchmark::Counter::kIsRate);

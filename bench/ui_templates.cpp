@@ -66,7 +66,8 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         eng::Object& screen = tpl.instantiate(&root);
-        benchmark::DoNotOptimize(rows = screen.child(0)->child_count());
+        rows = screen.child(0)->child_count();
+        benchmark::DoNotOptimize(rows);
         screen.destroy();
         world.frame(16'667);  // frees the destroyed screen
     }

@@ -45,7 +45,7 @@ bool CutRecord(const char* body, std::size_t start, std::size_t end, const Recor
 
 // The record kind: one to three digits, as the server writes every kind, read at once (the
 // first, middle and last digit); anything else as codec::ParseInt32 reads it.
-bool ReadKind(std::string_view text, int32_t& kind) {
+[[gnu::always_inline]] inline bool ReadKind(std::string_view text, int32_t& kind) {
   const std::size_t n = text.size();
   if (n >= 1 && n <= 3) {
     const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'0'};

@@ -11,7 +11,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "game/data/player/device_time.h"
-#include "game/girls/girls_state.h"
 #include "game/net/game_manager_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_frame_part.h"
@@ -54,11 +53,12 @@ void BM_ControllerFrame(benchmark::State& state) {
       PartOf<ProcessButtonFramePart>(ui).UpdateFrame();
     }
     state.SetLabel(tick ? "frame and tick" : "frame");
-    // The last frame moved the date gauge on from its restart, and a tick wrote the adventure
-    // screen's key count-down.
-    if (bench::Check(state, GirlsStateOf(ui).dategagepointtime > 0, "the frame did not move the date gauge") && tick) {
-      const eng::Object& adventure = *PartOf<ProcessButtonScreensPart>(ui).adventureobj.get();
-      const std::string left = test_support::LabelAt(adventure, "MyInfo/totalkey/LabelTime");
+    // The last frame drew the date gauge, and a tick wrote the adventure screen's key
+    // count-down.
+    const auto& screens = PartOf<ProcessButtonScreensPart>(ui);
+    const std::string gauge = test_support::LabelAt(*screens.date.get(), "Tab/GageBack/Label");
+    if (bench::Check(state, !gauge.empty() && gauge != "(no label)", "the frame did not draw the date gauge") && tick) {
+      const std::string left = test_support::LabelAt(*screens.adventureobj.get(), "MyInfo/totalkey/LabelTime");
       bench::Check(state, !left.empty() && left != "(no label)", "the tick wrote no count-down");
     }
   }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bench/per_unit.h"
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "game/battle/boss/boss_hit.h"
 #include "game/battle/boss/one_kill.h"
 #include "game/data/game_data_manager.h"
@@ -91,6 +93,7 @@ int64_t OneKillRun(bossbattle::Team& team, bossbattle::Monster& boss, RandomSour
 }
 
 void BM_OneKill(benchmark::State& state) {
+  bench::GameWiring wiring;
   combat_test::TableWriter tables;
   BossTables(tables);
   tables.Apply();
@@ -100,21 +103,24 @@ void BM_OneKill(benchmark::State& state) {
   const bossbattle::Team start = Roster();
   bossbattle::LiveBossModel held;
   int64_t hits = 0;
+  constexpr int64_t kBossHP = 4'000'000'000'000;
+  bossbattle::Monster boss;
   const bench::PerUnit clock;
   for (auto _ : state) {
     bossbattle::Team team = start;
-    bossbattle::Monster boss;
-    boss.SetData(4'000'000'000'000, 4'000'000'000'000);
+    boss = bossbattle::Monster();
+    boss.SetData(kBossHP, kBossHP);
     benchmark::DoNotOptimize(OneKillRun(team, boss, battleRandom, fresh, held, hits));
   }
   clock.Report(state, "ns_per_hit", hits, 1e9);
   state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+  // Every girl of the roster struck in every one-kill, and the last one took HP from the boss.
+  if (bench::CheckCount(state, "hits of the one-kills", hits, static_cast<int64_t>(state.iterations()) * kRoster)) {
+    bench::Check(state, boss.CurHP < kBossHP, "the one-kill left the boss's HP as it was");
+  }
   SetGameRandom(nullptr);
-  GDM::ResetForTesting();
 }
 // Argument: 1 a model per call; 0 one model for the battle, as the battles keep it.
 BENCHMARK(BM_OneKill)->ArgName("model_per_call")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

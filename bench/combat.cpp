@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "game/data/combat/fighter_skills.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -81,8 +83,10 @@ struct HitSetup {
                           .enermyGirlDefense = 3000, .AttackerGrade = 6, .DefenderGrade = 5};
 };
 
-// The skill tables, a seeded source and two fresh team buffs, for one hit benchmark.
+// The skill tables, a seeded source and two fresh team buffs, for one hit benchmark, on the
+// wired game (reset again when it goes).
 struct HitWorld {
+  bench::GameWiring wiring;
   Tables tables;
   SeededRandomSource random{7};
   HitSetup s;
@@ -94,23 +98,42 @@ struct HitWorld {
     tb.init(false);
     dt.init(false);
   }
-  ~HitWorld() {
-    SetGameRandom(nullptr);
-    GDM::ResetForTesting();
-  }
 };
+
+// Outside the timed loop: the loop's hits dealt damage, and the fighters' skills, read from
+// the skill table, make a hit deal other damage than the same hit without them.
+void CheckHits(benchmark::State& state, HitWorld& w, int64_t dealt) {
+  if (!bench::Check(state, dealt > 0, "the hits dealt no damage")) return;
+  const auto hit = [&](const combat::FighterSkills& attacker, const combat::FighterSkills& defender) {
+    SeededRandomSource random{7};
+    SetGameRandom(&random);
+    playerinfo::Cteambuff tb = w.tb, dt = w.dt;
+    playerinfo::CBuff ab, db;
+    ab.chainAttack_2_count = -1;
+    const int64_t damage = playerinfo::getdamage(w.s.in, attacker, defender, ab, db, tb, dt).damage;
+    SetGameRandom(&w.random);
+    return damage;
+  };
+  const auto none = combat::FighterSkills::Build("", "", "");
+  const auto attacker = combat::FighterSkills::Build(w.s.atkSkills, w.s.atkPassive, w.s.illustration);
+  const auto defender = combat::FighterSkills::Build(w.s.defSkills, w.s.defPassive, w.s.illustration);
+  bench::Check(state, hit(attacker, defender) != hit(none, none), "the skills did not change a hit's damage");
+}
 
 void BM_HitPrepared(benchmark::State& state) {
   HitWorld w;
   const auto attacker = combat::FighterSkills::Build(w.s.atkSkills, w.s.atkPassive, w.s.illustration);
   const auto defender = combat::FighterSkills::Build(w.s.defSkills, w.s.defPassive, w.s.illustration);
+  int64_t dealt = 0;
   for (auto _ : state) {
     playerinfo::CBuff ab, db;
     ab.chainAttack_2_count = -1;
     const auto r = playerinfo::getdamage(w.s.in, attacker, defender, ab, db, w.tb, w.dt);
     benchmark::DoNotOptimize(r);
+    dealt += r.damage;
   }
   state.SetItemsProcessed(state.iterations());
+  CheckHits(state, w, dealt);
 }
 BENCHMARK(BM_HitPrepared);
 
@@ -120,6 +143,7 @@ void BM_HitFromText(benchmark::State& state) {
   const HitSetup& s = w.s;
   int32_t chain, broken;
   int64_t reflect, poison, bomb;
+  int64_t dealt = 0;
   for (auto _ : state) {
     playerinfo::CBuff ab, db;
     ab.chainAttack_2_count = -1;
@@ -130,14 +154,17 @@ void BM_HitFromText(benchmark::State& state) {
         bomb, 0, s.atkPassive, s.defPassive, s.illustration, s.illustration, "2", "3", 3000, 6, 5,
         -1);
     benchmark::DoNotOptimize(dmg);
+    dealt += dmg;
   }
   state.SetItemsProcessed(state.iterations());
+  CheckHits(state, w, dealt);
 }
 BENCHMARK(BM_HitFromText);
 
 // An account of 500 girls over 100 girl ids, each with skills, food and two accessories,
 // six equipped items, friendship bands, picnic rows and 20 illustrations.
 void BM_AccountStats(benchmark::State& state) {
+  bench::GameWiring wiring;
   Tables t;
   SkillRows(t);
   using G = GDM::somegirlTemplate_;
@@ -204,18 +231,19 @@ void BM_AccountStats(benchmark::State& state) {
   }
   p.girlSkillEffectUp.calculatedata(false);
   p.groupstatup.calculatedata(false);
+  int64_t total = 0;
   for (auto _ : state) {
     int64_t rich, sense, sexy;
     p.GetTotalStatScores(rich, sense, sexy);
-    benchmark::DoNotOptimize(rich + sense + sexy);
+    total = rich + sense + sexy;
+    benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["girls/s"] = benchmark::Counter(500.0 * state.iterations(), benchmark::Counter::kIsRate);
+  // Every girl's table stats are in the total: far more than one girl's.
+  bench::Check(state, total > 500 * 800, "the account's stats leave girls out");
   SetGameRandom(nullptr);
-  GDM::ResetForTesting();
 }
 BENCHMARK(BM_AccountStats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bench/per_unit.h"
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "game/battle/dirtyfight/dirty_fight_duel.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/random_source.h"
@@ -37,6 +39,7 @@ teambattle::Team Fighter(int32_t girlId, int64_t damage, int64_t hp) {
 }
 
 void BM_AllClearThirtyEnemies(benchmark::State& state) {
+  bench::GameWiring wiring;
   combat_test::TableWriter tables;
   const K kinds[] = {K::attackpower, K::critical_rate, K::defence,  K::poisondamage,
                      K::stun_rate,   K::bombdamage,    K::reflectper, K::finishattackspawnrate};
@@ -53,6 +56,7 @@ void BM_AllClearThirtyEnemies(benchmark::State& state) {
   dirtyfight::Duel duel(model, battleRandom, dirtyfight::League::server);
   const teambattle::Team mine = Fighter(1, 400'000, 50'000'000);
   int64_t duels = 0;
+  int64_t won = 0;
   const bench::PerUnit clock;
   for (auto _ : state) {
     // The run's order: each enemy girl in turn, until the first lost duel.
@@ -64,13 +68,13 @@ void BM_AllClearThirtyEnemies(benchmark::State& state) {
       ++beaten;
     }
     benchmark::DoNotOptimize(beaten);
+    won += beaten;
   }
   clock.Report(state, "us_per_duel", duels, 1e6);
+  // A duel is won only by hits that take the enemy's HP to nothing.
+  bench::Check(state, won > 0, "no duel was won");
   SetGameRandom(nullptr);
-  GDM::ResetForTesting();
 }
 BENCHMARK(BM_AllClearThirtyEnemies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

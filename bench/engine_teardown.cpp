@@ -125,5 +125,3 @@ BENCHMARK(BM_WorldTeardown)->Args({10'000, 10'000})->UseManualTime()->Unit(bench
 BENCHMARK(BM_WorldTeardown)->Args({1'000'000, 100'000})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

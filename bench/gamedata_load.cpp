@@ -9,6 +9,8 @@
 
 #include "bench/first_run.h"
 #include "bench/memchr_pass.h"
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "game/data/game_data_manager.h"
 #include "localserver/gamedata/gamedata_fixture.h"
 
@@ -37,6 +39,15 @@ void InstallWords() {
       [](std::string_view) { return std::optional<std::string>("word"); });
 }
 
+// Outside the timed loop: the last load took the tables in.
+void CheckLoaded(benchmark::State& state) {
+  int64_t rows = 0;
+  for (const GameGridBase* grid : GameDataManager::GameTables()) rows += grid->Rows();
+  if (bench::Check(state, GameDataManager::IsLoadData(), "the game data did not load")) {
+    bench::Check(state, rows > 0, "the loaded tables hold no row");
+  }
+}
+
 void Load(const std::string& reply) {
   GameDataManager::LoadGameData(reply);
   if (!GameDataManager::IsLoadData()) std::abort();
@@ -47,16 +58,18 @@ void Load(const std::string& reply) {
 void BM_FixtureFirstLoad(benchmark::State& state) {
   static bool ran = false;
   if (!bench::FirstRunOfProcess(state, ran)) return;
+  bench::GameWiring wiring;
   InstallWords();
   const std::string& reply = Fixture();
   std::string copy;
   bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
-  if (!GameDataManager::IsLoadData()) state.SkipWithError("the fixture did not load");
+  CheckLoaded(state);
 }
 
 // A later load of the fixture tables over grids that an earlier load filled.
 void BM_FixtureLoad(benchmark::State& state) {
+  bench::GameWiring wiring;
   InstallWords();
   const std::string& reply = Fixture();
   Load(Synthetic());  // the previous load wrote many more rows than this one
@@ -64,6 +77,7 @@ void BM_FixtureLoad(benchmark::State& state) {
   std::string copy;
   bench::VersusMemchr(state, ',', [&] { return std::string_view(copy = reply); },
                       [&] { GameDataManager::LoadGameData(std::move(copy)); });
+  CheckLoaded(state);
 }
 
 void BM_MemchrPass(benchmark::State& state) {
@@ -73,6 +87,7 @@ void BM_MemchrPass(benchmark::State& state) {
 }
 
 void BM_LoadGameData(benchmark::State& state) {
+  bench::GameWiring wiring;
   InstallWords();
   const std::string& reply = Synthetic();
   Load(reply);
@@ -83,10 +98,12 @@ void BM_LoadGameData(benchmark::State& state) {
     GameDataManager::LoadGameData(std::move(copy));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
+  CheckLoaded(state);
 }
 
 // Both passes in turn on the same bytes of the synthetic reply.
 void BM_LoadVsMemchr(benchmark::State& state) {
+  bench::GameWiring wiring;
   InstallWords();
   const std::string& reply = Synthetic();
   Load(reply);
@@ -98,6 +115,7 @@ void BM_LoadVsMemchr(benchmark::State& state) {
   for (const GameGridBase* grid : GameDataManager::GameTables()) storage += grid->StorageBytes();
   state.counters["tables/reply"] =
       static_cast<double>(storage + reply.size()) / static_cast<double>(reply.size());
+  CheckLoaded(state);
 }
 
 BENCHMARK(BM_FixtureFirstLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -107,5 +125,3 @@ BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadVsMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/playerinfo.h"
@@ -57,26 +59,36 @@ bool ItemsOf(benchmark::State& state, playerinfo& player, Kind kind) {
 }
 
 void BM_BuildItemList(benchmark::State& state) {
+  bench::GameWiring wiring;
   playerinfo player;
   if (!ItemsOf(state, player, [](int32_t u) { return std::pair{u % 2 == 0 ? 10 : u % 80 + 1, u % 5 + 1}; })) return;
+  size_t rows = 0;
   for (auto _ : state) {
     inventory::ItemList list = inventory::BuildItemList(player, 0);
     benchmark::DoNotOptimize(list.rows.data());
+    rows = list.rows.size();
   }
   state.SetComplexityN(state.range(0));
+  bench::CheckCount(state, "rows of the item list", rows, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK(BM_BuildItemList)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oNLogN);
 
 // The items tab's red dot, as every inventory build asks it: N items below their cap and no
 // level-1 item to spend, so no item stops the walk early.
 void BM_ItemDot(benchmark::State& state) {
+  bench::GameWiring wiring;
   playerinfo player;
   if (!ItemsOf(state, player, [](int32_t u) { return std::pair{u % 80 + 1, u % 3 + 2}; })) return;
+  bool dot = true;
   for (auto _ : state) {
-    bool dot = inventory::AnyUpgradeNow(player);
+    dot = inventory::AnyUpgradeNow(player);
     benchmark::DoNotOptimize(dot);
   }
   state.SetComplexityN(state.range(0));
+  // The walk read the items' rows and, with no material to spend, found nothing.
+  if (bench::Check(state, GDM::itemTemplate(80, GDM::itemTemplate_::ID) == "80", "the item table lacks its rows")) {
+    bench::Check(state, !dot, "the red dot found an item to upgrade without a material");
+  }
 }
 BENCHMARK(BM_ItemDot)->RangeMultiplier(2)->Range(250, 4000)->Complexity(benchmark::oN);
 
@@ -118,29 +130,35 @@ bool GirlsOf(benchmark::State& state, playerinfo& player) {
 }
 
 void BM_BuildMemoryList(benchmark::State& state) {
+  bench::GameWiring wiring;
   playerinfo player;
   if (!GirlsOf(state, player)) return;
   const std::map<std::string, bool> none;
+  size_t rows = 0;
   for (auto _ : state) {
     auto list = inventory::BuildMemoryList(player, 0, none);
     benchmark::DoNotOptimize(list.rows.data());
+    rows = list.rows.size();
   }
   state.SetComplexityN(state.range(0));
+  bench::CheckCount(state, "rows of the memory list", rows, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK(BM_BuildMemoryList)->RangeMultiplier(2)->Range(125, 2000)->Complexity(benchmark::oNLogN);
 
 // The memory tab of a large account: its list and the totals and bulk lists under it.
 void BM_MemoryTab(benchmark::State& state) {
+  bench::GameWiring wiring;
   playerinfo player;
   if (!GirlsOf(state, player)) return;
   const std::vector<std::string> joined = {"7", "8"};
+  size_t rows = 0;
   for (auto _ : state) {
     inventory::MemoryList list = inventory::BuildMemoryList(player, 0, {}, joined);
     benchmark::DoNotOptimize(list.totals.bulk.data());
+    rows = list.rows.size();
   }
+  bench::CheckCount(state, "rows of the memory tab", rows, static_cast<size_t>(state.range(0)));
 }
 BENCHMARK(BM_MemoryTab)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/idle_stage.h"
+#include "bench/support/checks.h"
 #include "engine/core/log.h"
 #include "game/battle/boss/battlefield_legend_dungeon.h"
 #include "game/data/game_data_manager.h"
@@ -37,12 +38,13 @@ const std::string& GirlTable() {
 
 void BM_LegendOffScreenEndOfTurn(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
+  // The stage first: making it resets the tables.
+  bench::IdleStage stage;
   GDM::somegirlTemplate.Blank(GirlTable());
   if (!GDM::SetData(GirlTable(), GDM::somegirlTemplate)) {
     state.SkipWithError("girl table refused");
     return;
   }
-  bench::IdleStage stage;
   playerinfo& player = Player(*stage.game);
   const auto n = static_cast<int32_t>(state.range(0));
   std::string attend;
@@ -60,9 +62,11 @@ void BM_LegendOffScreenEndOfTurn(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(legend.IsEndTurn(1, false));
   state.SetComplexityN(n);
   state.SetItemsProcessed(state.iterations() * n);
+  // The check built the dungeon's team from the inventory.
+  const auto team = legend.MyTeamForReddot.find(static_cast<BattleFieldLegendDungeon::Type>(1));
+  bench::Check(state, team != legend.MyTeamForReddot.end() && !team->second.girlObjects.empty(),
+               "the red-dot check built no team from the inventory");
 }
 BENCHMARK(BM_LegendOffScreenEndOfTurn)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ BENCHMARK(BM_FirstReplyToLobby)->UseManualTime()->Iterations(1)->Unit(benchmark:
 BENCHMARK(BM_UserDataReplyToLobby)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "bench/per_unit.h"
+#include "bench/support/checks.h"
+#include "bench/support/game_wiring.h"
 #include "game/battle/team/pvp_instant_series.h"
 #include "game/battle/team/team_battle_kernel.h"
 #include "game/data/game_data_manager.h"
@@ -64,7 +66,9 @@ teambattle::Team Roster(int32_t firstId, std::string_view user) {
   return t;
 }
 
+// The skill tables and seeded sources on the wired game (reset again when it goes).
 struct World {
+  bench::GameWiring wiring;
   combat_test::TableWriter tables;
   SeededRandomSource skillRandom{5};
   SeededRandomSource battleRandom{9};
@@ -75,10 +79,6 @@ struct World {
     tables.Apply();
     SetGameRandom(&skillRandom);
   }
-  ~World() {
-    SetGameRandom(nullptr);
-    GDM::ResetForTesting();
-  }
 };
 
 class HitCount final : public teambattle::HitObserver {
@@ -86,6 +86,15 @@ class HitCount final : public teambattle::HitObserver {
   int64_t hits = 0;
   void OnHit(const teambattle::HitRecord&) override { ++hits; }
 };
+
+// Outside the timed loop: the fights made hits, and the last one left the enemy team below
+// the HP it started with.
+void CheckFights(benchmark::State& state, const HitCount& count, const teambattle::Team& enemyAfter,
+                 const teambattle::Team& enemyBefore) {
+  if (bench::Check(state, count.hits > 0, "the fights made no hit")) {
+    bench::Check(state, enemyAfter.CurHP < enemyBefore.CurHP, "the hits left the enemy's HP as it was");
+  }
+}
 
 void BM_ThousandHalfTurns(benchmark::State& state) {
   World w;
@@ -99,6 +108,7 @@ void BM_ThousandHalfTurns(benchmark::State& state) {
     benchmark::DoNotOptimize(w.kernel.ResolveHalfTurns(true, 1000));
   }
   clock.Report(state, "ns_per_hit", count.hits, 1e9);
+  CheckFights(state, count, w.kernel.EnemyTeam, enemy);
 }
 BENCHMARK(BM_ThousandHalfTurns)->Unit(benchmark::kMillisecond);
 
@@ -116,12 +126,15 @@ void BM_PreparedFormulaHit(benchmark::State& state) {
                                 .enemymaxhp = enemy.MaxHP, .battleType = PlayerinfoCombat::BattleType::PVP,
                                 .enermyGirlDefense = d.girlDefense};
   PlayerinfoCombat::Cteambuff tb = mine.teambuff, dt = enemy.teambuff;
+  int64_t dealt = 0;
   for (auto _ : state) {
     PlayerinfoCombat::CBuff ab, db;
     ab.chainAttack_2_count = -1;
     const auto r = PlayerinfoCombat::getdamage(in, attacker, defender, ab, db, tb, dt);
     benchmark::DoNotOptimize(r);
+    dealt += r.damage;
   }
+  bench::Check(state, dealt > 0, "the hits dealt no damage");
 }
 BENCHMARK(BM_PreparedFormulaHit);
 
@@ -152,9 +165,8 @@ void BM_Pvp10Series(benchmark::State& state) {
     }
   }
   clock.Report(state, "ns_per_hit", count.hits, 1e9);
+  CheckFights(state, count, w.kernel.EnemyTeam, enemy);
 }
 BENCHMARK(BM_Pvp10Series)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -11,10 +11,12 @@
 #include <string>
 
 #include "bench/first_run.h"
+#include "bench/support/checks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/game_statics.h"
 #include "game/net/game_manager_access.h"
+#include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 #include "support/harness/stage.h"
 
@@ -56,12 +58,17 @@ void BM_UIActionBody(benchmark::State& state) {
         break;
       }
       const double rssBefore = StatusKb("VmRSS:");
+      test_support::ScreenSwitchObserver screens;
       const auto t0 = std::chrono::steady_clock::now();
-      test_support::ReceiveDataST(*LiveGameManager(), body);
+      const ReplyBodyResult applied = test_support::ReceiveDataST(*LiveGameManager(), body);
       test_support::RunFrames(world, [&] { return stage.Settled(); }, 600);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       state.counters["peak_growth_MB"] = (StatusKb("VmHWM:") - rssBefore) / 1024.0;
       state.counters["objects"] = static_cast<double>(world.object_count());
+      // The body's records ran: it switched to the lobby.
+      if (bench::Check(state, applied != ReplyBodyResult::failed, "the body failed")) {
+        bench::Check(state, !screens.switches().empty(), "the body switched no screen");
+      }
       stage.Release();
     }
     ResetGameStatics();
@@ -71,5 +78,3 @@ void BM_UIActionBody(benchmark::State& state) {
 BENCHMARK(BM_UIActionBody)->Arg(20'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

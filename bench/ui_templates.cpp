@@ -1,3 +1,4 @@
+#include "bench/support/checks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -40,24 +41,38 @@ std::string list_template(int items) {
 
 void BM_ParseTemplate(benchmark::State& state) {
     const std::string text = list_template(static_cast<int>(state.range(0)));
+    bool parsed_ok = false;
     for (auto _ : state) {
         auto parsed = eng::ui::UiTemplate::parse("ui/Inventory.json", text);
         benchmark::DoNotOptimize(parsed);
+        parsed_ok = std::holds_alternative<std::shared_ptr<const eng::ui::UiTemplate>>(parsed);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    bench::Check(state, parsed_ok, "the template was refused");
 }
 BENCHMARK(BM_ParseTemplate)->Arg(100);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     eng::World world;
     eng::ui::handlers<Screen>();
-    auto parsed = eng::ui::UiTemplate::parse("ui/Inventory.json", list_template(static_cast<int>(state.range(0))));
+    const auto items = state.range(0);
+    auto parsed = eng::ui::UiTemplate::parse("ui/Inventory.json", list_template(static_cast<int>(items)));
+    if (!bench::Check(state, std::holds_alternative<std::shared_ptr<const eng::ui::UiTemplate>>(parsed),
+                      "the template was refused")) {
+        return;
+    }
     const auto& tpl = *std::get<std::shared_ptr<const eng::ui::UiTemplate>>(parsed);
     eng::Object& root = world.create("UI Root");
+    std::size_t rows = 0;
     for (auto _ : state) {
         eng::Object& screen = tpl.instantiate(&root);
+        rows = screen.child(0)->child_count();
+        benchmark::DoNotOptimize(rows);
         screen.destroy();
         world.frame(16'667);  // frees the destroyed screen
+    }
+    if (bench::CheckCount(state, "rows of the built list", rows, static_cast<std::size_t>(items))) {
+        bench::CheckCount(state, "screens left after the frames", root.child_count(), std::size_t{0});
     }
 }
 BENCHMARK(BM_InstantiateTemplate)->Arg(100);
@@ -70,9 +85,9 @@ void BM_Click(benchmark::State& state) {
     eng::ui::bind_click(button, screen, "OnItem", 3, std::string("all"));
     for (auto _ : state) button.click();
     benchmark::DoNotOptimize(screen.clicks);
+    bench::CheckCount(state, "the handler's sum of clicked indices", static_cast<std::int64_t>(screen.clicks),
+                      3 * static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_Click);
 
 }  // namespace
-
-BENCHMARK_MAIN();

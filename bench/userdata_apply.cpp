@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "bench/idle_stage.h"
 #include "bench/memchr_pass.h"
+#include "bench/support/checks.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "game/net/game_manager.h"
-#include "game/stage/game_stage.h"
 #include "support/harness/reply_entry.h"
 
 namespace {
@@ -52,9 +52,20 @@ std::string Reply(int keyShift, int salt) {
 }
 
 // 0: the base reply, 1: all keys new, 2: the base keys with every other field changed.
+constexpr int kKeyShifts[] = {0, 50000, 0};
 const std::string& TheReply(int variant = 0) {
-  static const std::string replies[] = {Reply(0, 0), Reply(50000, 0), Reply(0, 1)};
+  static const std::string replies[] = {Reply(kKeyShifts[0], 0), Reply(kKeyShifts[1], 0), Reply(kKeyShifts[2], 1)};
   return replies[variant];
+}
+
+// Outside the timed loop: the player holds the girls and owned girls of reply `variant`.
+void CheckHolds(benchmark::State& state, GameManager& game, int variant) {
+  const playerinfo& player = Player(game);
+  if (!bench::CheckCount(state, "girls held after the reply", player.inventory_girl.size(), size_t{3000}) ||
+      !bench::CheckCount(state, "owned girls held after the reply", player.inventory_memory.size(), size_t{1500})) {
+    return;
+  }
+  bench::CheckCount(state, "the first girl's key", player.inventory_girl.begin()->first, 100000 + kKeyShifts[variant]);
 }
 
 void BM_MemchrPass(benchmark::State& state) {
@@ -65,8 +76,8 @@ void BM_MemchrPass(benchmark::State& state) {
 
 void BM_ReceiveUserData(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::warning);
-  eng::World world;
-  GameManager& game = AddGameManager(world.create("GameManager"));
+  bench::IdleStage stage;
+  GameManager& game = *stage.game;
   const std::string& reply = TheReply();
   for (auto _ : state) {
     if (!test_support::ReceiveUserData(game, reply)) state.SkipWithError("the synthetic reply was refused");
@@ -74,6 +85,7 @@ void BM_ReceiveUserData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
   state.counters["records"] = static_cast<double>(Player(game).inventory_girl.size() +
                                                   Player(game).inventory_memory.size());
+  CheckHolds(state, game, 0);
 }
 
 // How the state stands before each apply.
@@ -87,8 +99,8 @@ enum class Before {
 // The apply and a memchr pass over the same bytes in turn, with the ratio as a counter.
 void ApplyVsMemchr(benchmark::State& state, Before before) {
   eng::set_log_level(eng::LogLevel::warning);
-  eng::World world;
-  GameManager& game = AddGameManager(world.create("GameManager"));
+  bench::IdleStage stage;
+  GameManager& game = *stage.game;
   // The state holds one variant of the reply; the apply brings the variant `shift`.
   int shift = before == Before::same || before == Before::changed ? 0 : 1;
   bool ok = test_support::ReceiveUserData(game, TheReply(shift));
@@ -101,7 +113,7 @@ void ApplyVsMemchr(benchmark::State& state, Before before) {
         return TheReply(shift);
       },
       [&] { ok = test_support::ReceiveUserData(game, TheReply(shift)) && ok; });
-  if (!ok) state.SkipWithError("the synthetic reply was refused");
+  if (bench::Check(state, ok, "the synthetic reply was refused")) CheckHolds(state, game, shift);
 }
 
 void BM_FirstApplyVsMemchr(benchmark::State& state) { ApplyVsMemchr(state, Before::empty); }
@@ -117,5 +129,3 @@ BENCHMARK(BM_NewKeysVsMemchr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangedFieldsVsMemchr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

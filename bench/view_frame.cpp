@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/view/view_server.h"
+#include "bench/support/checks.h"
 #include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -136,6 +137,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     if (mode != Mode::no_view && !StartView(state, lobby, server)) return;
     std::unique_ptr<Page> page;
     if (mode == Mode::page_open) page = OpenPage(server);
+    const std::uint64_t framesBefore = lobby.world.clock().frame_count();
     for (auto _ : state) {
       // A page open sees a tree that changed in every frame: the dearest case.
       if (mode == Mode::page_open) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
@@ -145,6 +147,13 @@ void BM_LobbyFrame(benchmark::State& state) {
       state.SetIterationTime(ThreadCpuSeconds() - t0);
     }
     state.counters["objects"] = static_cast<double>(lobby.world.object_count());
+    // Every iteration ran a frame, and an open page was sent the last tree.
+    if (bench::CheckCount(state, "frames run", lobby.world.clock().frame_count() - framesBefore,
+                          static_cast<std::uint64_t>(state.iterations())) &&
+        page != nullptr) {
+      bench::Check(state, page->WaitFor("\"t\":\"bench-" + std::to_string(lobby.count) + "\"", std::chrono::seconds(2)),
+                   "the page never saw the last frame's tree");
+    }
     page.reset();
     server.stop();
   }
@@ -175,6 +184,10 @@ void BM_ViewUpdate(benchmark::State& state) {
     for (auto _ : state) {
       if (with_page) lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
       server.after_frame(lobby.world);
+    }
+    if (page != nullptr) {
+      bench::Check(state, page->WaitFor("\"t\":\"bench-" + std::to_string(lobby.count) + "\"", std::chrono::seconds(2)),
+                   "the page never saw the last update's tree");
     }
     page.reset();
     server.stop();
@@ -241,5 +254,3 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
 BENCHMARK(BM_ClickReplyOnThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -27,10 +27,33 @@ inline uint32_t Mask16(const char* p) {
 #endif
 }
 
+// Bit k set where p[k] is `C`, for the n < 16 bytes at `p`, with no byte beyond them read:
+// two loads of 8 (or 4) bytes that overlap in the middle, whose masks agree where they do.
+template <char C>
+inline uint32_t MaskShort(const char* p, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i c = _mm_set1_epi8(C);
+  const auto mask8 = [&](const char* at) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c))) & 0xFFu;
+  };
+  const auto mask4 = [&](const char* at) {
+    int32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_cvtsi32_si128(word), c))) & 0xFu;
+  };
+  if (n >= 8) return mask8(p) | mask8(p + n - 8) << (n - 8);
+  if (n >= 4) return mask4(p) | mask4(p + n - 4) << (n - 4);
+#endif
+  uint32_t mask = 0;
+  for (std::size_t k = 0; k < n; ++k) mask |= static_cast<uint32_t>(p[k] == C) << k;
+  return mask;
+}
+
 // Calls on_sep(k, offset) for the first `Limit` `C`s of p[0, n) in order (k counting from 0),
 // 16 bytes at a time; returns how many it found. No byte outside p[0, n) is read: a tail
-// shorter than 16 bytes is read as the text's last 16 where there are so many, else from a
-// padded copy.
+// shorter than 16 bytes is read as the text's last 16 where there are so many, else as
+// MaskShort reads it.
 template <char C, std::size_t Limit, class OnSep>
 inline std::size_t ForFirst(const char* p, std::size_t n, OnSep on_sep) {
   static_assert(Limit >= 1);
@@ -53,9 +76,7 @@ inline std::size_t ForFirst(const char* p, std::size_t n, OnSep on_sep) {
       // The last 16 bytes of the text, of which the first 16 - rest were read already.
       mask = Mask16<C>(p + n - 16) >> (16 - rest);
     } else {
-      char tail[16] = {};
-      std::memcpy(tail, p + i, rest);
-      mask = Mask16<C>(tail);
+      mask = MaskShort<C>(p + i, rest);
     }
     take(mask, i);
   }

@@ -122,13 +122,13 @@ void ProcessButtonAccessoryPart::LockAccessory(int32_t accindex) {
   PartOf<ProcessButtonRequestPart>(*this).sendtotalpacket3(TP::LockAccessory, std::to_string(accindex), "", "", false);
 }
 
-void ProcessButtonAccessoryLocksPart::RedrawAccessoryLocks() {
+bool ProcessButtonAccessoryLocksPart::RedrawAccessoryLocks() {
   const auto& accessories = PartOf<ProcessButtonAccessoryPart>(*this);
   const auto& accessoryRowIndexes = accessories.accessoryRowIndexes;
   const int32_t iSelectAccessory = accessories.iSelectAccessory;
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*this).girlAccessoryMainObj.get();
   eng::Object* grid = screen != nullptr ? screen->try_find("InventoryScrollView/Grid") : nullptr;
-  if (grid == nullptr) return;
+  if (grid == nullptr) return false;
   for (size_t i = 0; i < accessoryRowIndexes.size() && i < grid->child_count(); ++i) {
     const playerinfo::AccessoryRecord* record = FindAccessory(accessoryRowIndexes[i]);
     // A row whose accessory is gone waits for the screen's rebuild.
@@ -137,6 +137,7 @@ void ProcessButtonAccessoryLocksPart::RedrawAccessoryLocks() {
     ShowAt(grid->child(i), "Lock", locked);
     if (accessoryRowIndexes[i] == iSelectAccessory) ShowAt(screen, "Lock/BtnLock/Checkon", locked);
   }
+  return true;
 }
 
 void ProcessButtonAccessoryPart::OpenAccessoryEquipPopup(std::string iSelectIndex, bool bEquip, int32_t iGirlIndex) {

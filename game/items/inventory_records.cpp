@@ -59,8 +59,9 @@ void Leave(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key
 
 // The first entry at or after `key` from the previous record's place, when this record
 // follows it on the same inventory and the key belongs there; false when it does not.
+// Inlined: it is a few compares on every inventory record.
 template <class Record>
-bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
+[[gnu::always_inline]] inline bool CursorPlace(const DataRecord& record, std::map<int32_t, Record>& map, int32_t key,
                  typename std::map<int32_t, Record>::iterator& at) {
   const RunCursor<Record>& cursor = CursorOf<Record>();
   if (record.body == 0 || cursor.body != record.body || cursor.index + 1 != record.index || cursor.map != &map) {
@@ -234,9 +235,9 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_girlPrivateIte
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_Accessory(const DataRecord& record) {
   RecordResult result = SyncInventory(record, Player(ControllerOf(*this)).inventory_Accessory, 0);
-  if (auto* accessories = LivePart<ProcessButtonAccessoryLocksPart>()) {
-    accessories->RedrawAccessoryLocks();
-    // The redraw runs screen code: the next record searches afresh.
+  auto* accessories = LivePart<ProcessButtonAccessoryLocksPart>();
+  if (accessories != nullptr && accessories->RedrawAccessoryLocks()) {
+    // The redraw ran screen code: the next record searches afresh.
     CursorOf<::playerinfo::AccessoryRecord>().body = 0;
   }
   return result;

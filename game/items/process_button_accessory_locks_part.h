@@ -10,6 +10,7 @@ inline constexpr bool kIsProcessButtonPart<ProcessButtonAccessoryLocksPart> = tr
 // The lock marks of the accessory slot screen, which the inventory's replies redraw.
 class ProcessButtonAccessoryLocksPart {
  public:
-  // Redraws the lock marks of the accessory list and of the selection from the records.
-  void RedrawAccessoryLocks();
+  // Redraws the lock marks of the accessory list and of the selection from the records;
+  // false, with nothing touched, when the accessory screen's list is not open.
+  bool RedrawAccessoryLocks();
 };

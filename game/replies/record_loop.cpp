@@ -45,7 +45,7 @@ bool CutRecord(const char* body, std::size_t start, std::size_t end, const Recor
 
 // The record kind: one to three digits, as the server writes every kind, read at once (the
 // first, middle and last digit); anything else as codec::ParseInt32 reads it.
-bool ReadKind(std::string_view text, int32_t& kind) {
+[[gnu::always_inline]] inline bool ReadKind(std::string_view text, int32_t& kind) {
   const std::size_t n = text.size();
   if (n >= 1 && n <= 3) {
     const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'0'};
@@ -105,7 +105,8 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   int32_t skipped = 0;
   const uint64_t requestsBefore = NetworkManager::requestsStarted;
   // Runs the record body[start, end), then readies the next; false when the reply is dropped.
-  const auto runRecord = [&](std::size_t end) {
+  // Inlined into the pass, so the loop's state stays in registers rather than behind a closure.
+  const auto runRecord = [&](std::size_t end) __attribute__((always_inline)) {
     DataRecord record;
     record.index = index;
     record.body = serial;

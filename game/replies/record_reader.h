@@ -49,8 +49,11 @@ inline std::string ShortRecord(std::size_t count, std::size_t width) {
 // Reads a record's key from its key part, a view into the record's `text`. The key is mostly a
 // short decimal, read a word at a time; anything else goes to the general reader, which
 // decides it.
-inline bool ReadRecordKey(std::string_view text, std::string_view keyPart, std::size_t keyField, int32_t& key,
-                          std::string& why) {
+// The general reader of a key, out of line.
+bool ReadLongRecordKey(std::string_view keyPart, std::size_t keyField, int32_t& key, std::string& why);
+
+[[gnu::always_inline]] inline bool ReadRecordKey(std::string_view text, std::string_view keyPart, std::size_t keyField,
+                                                 int32_t& key, std::string& why) {
   const char* q = keyPart.data();
   int32_t shortKey = 0;
   if (net::ReadShortNumberAt(q, text.data(), text.data() + text.size(), shortKey) &&
@@ -58,11 +61,7 @@ inline bool ReadRecordKey(std::string_view text, std::string_view keyPart, std::
     key = shortKey;
     return true;
   }
-  if (!codec::ParseInt32(keyPart, key)) {
-    why = "the record key (field " + std::to_string(keyField) + ") is not a number";
-    return false;
-  }
-  return true;
+  return ReadLongRecordKey(keyPart, keyField, key, why);
 }
 
 // Cuts the record held in `text` into its first `Width` '#'-parts (parts beyond are

@@ -9,7 +9,9 @@
 namespace replies {
 
 bool Require(const DataRecord& record, bool open, std::string_view what) {
-  if (!open) {
+  // The kind's name is looked up only for a line that is written: a body's records mostly
+  // find their screens closed.
+  if (!open && eng::log_level() <= eng::LogLevel::info) {
     eng::log_info("reply record {} ({}): {} is missing; its screen work is skipped", record.index,
                   NameOfKind(record.kind), what);
   }

@@ -7,18 +7,7 @@
 
 namespace replies {
 
-RewardFields::RewardFields(std::string_view data) {
-  std::size_t start = 0;
-  while (m_count < m_parts.size()) {
-    const std::size_t end = data.find('#', start);
-    m_parts[m_count++] = data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-}
-
-std::optional<std::string_view> RewardFields::Text(std::size_t i) {
-  if (i < m_count) return m_parts[i];
+std::optional<std::string_view> RewardFields::Missing(std::size_t i) {
   if (m_why.empty()) m_why = "the Data has no part " + std::to_string(i);
   return std::nullopt;
 }
@@ -32,8 +21,8 @@ std::optional<T> RewardFields::Number(std::size_t i, std::optional<T> (*read)(st
   return value;
 }
 
-std::optional<int32_t> RewardFields::Int(std::size_t i) { return Number<int32_t>(i, &net::ReadInt32); }
-std::optional<int64_t> RewardFields::Int64(std::size_t i) { return Number<int64_t>(i, &net::ReadInt64); }
+template std::optional<int32_t> RewardFields::Number(std::size_t, std::optional<int32_t> (*)(std::string_view));
+template std::optional<int64_t> RewardFields::Number(std::size_t, std::optional<int64_t> (*)(std::string_view));
 
 RewardTarget& RewardTarget::Path(std::string_view path) {
   if (at() == nullptr) return *this;

@@ -101,14 +101,24 @@ constexpr std::array kRowFlyIns{
     RowFlyIn{RT::buyGuildStore, &ScreenOf<&S::guildstoreobj>, "Scroll/Grid/<r>/ProductImage", false},
 };
 
-const RowFlyIn* FindRowFlyIn(RT type) {
+constexpr const RowFlyIn* FindRowFlyIn(RT type) {
   for (const RowFlyIn& row : kRowFlyIns) {
     if (row.type == type) return &row;
   }
   return nullptr;
 }
 
-bool Uses(std::string_view walk, std::string_view mark) { return walk.find(mark) != std::string_view::npos; }
+constexpr bool Uses(std::string_view walk, std::string_view mark) { return walk.find(mark) != std::string_view::npos; }
+
+// The parts of the Data a row's walk reads, found in the table once, not for every record.
+struct WalkReads {
+  bool row;    // part 0 as a row or item index
+  bool text0;  // part 0 in a name
+  bool slot;   // part 3, as a child index or in a name
+};
+constexpr WalkReads ReadsOf(std::string_view walk) {
+  return {Uses(walk, "<r") || Uses(walk, "<built>"), Uses(walk, "{0}"), Uses(walk, "<s>") || Uses(walk, "{3}")};
+}
 
 // Walks `walk` from the screen, reading only the parts it names.
 RewardTarget WalkRow(const DataRecord& record, eng::Object* screen, std::string_view walk, RewardFields& fields) {
@@ -140,13 +150,13 @@ RewardTarget WalkRow(const DataRecord& record, eng::Object* screen, std::string_
   return target;
 }
 
-RecordResult ShowRowFlyIn(const DataRecord& record, const RowFlyIn& row, RewardFields& fields) {
+RecordResult ShowRowFlyIn(const DataRecord& record, const RowFlyIn& row, WalkReads reads, RewardFields& fields) {
   // The parts are read before the screen is looked at, so bad Data fails with the screen closed.
   const std::optional<int32_t> goods = fields.Int(1);
   const std::optional<int64_t> amount = fields.Int64(2);
-  if (Uses(row.walk, "<r") || Uses(row.walk, "<built>")) fields.Int(0);
-  if (Uses(row.walk, "{0}")) fields.Text(0);
-  if (Uses(row.walk, "<s>") || Uses(row.walk, "{3}")) fields.Int(3);
+  if (reads.row) fields.Int(0);
+  if (reads.text0) fields.Text(0);
+  if (reads.slot) fields.Int(3);
   if (fields.failed()) return fields.Failure();
   if (row.type == RT::buyGuildStore && *goods == kGirlfriendGoods) return {};
   ProcessButton* ui = Controller(record);
@@ -232,7 +242,10 @@ RecordResult ReactHuntingTicket(const DataRecord& record, RewardFields& fields) 
 // A row fly-in value, found in the table above.
 template <RT type>
 RecordResult ReactRow(const DataRecord& record, RewardFields& fields) {
-  return ShowRowFlyIn(record, *FindRowFlyIn(type), fields);
+  static constexpr const RowFlyIn* row = FindRowFlyIn(type);
+  static_assert(row != nullptr, "a row fly-in value has its row");
+  static constexpr WalkReads reads = ReadsOf(row->walk);
+  return ShowRowFlyIn(record, *row, reads, fields);
 }
 
 struct Branch {
@@ -371,7 +384,9 @@ RecordResult GameManagerUiPart::Record_reactionreward(const DataRecord& record) 
   // Taken as unsigned, so a negative value is past the end too.
   if (static_cast<uint32_t>(*type) >= static_cast<uint32_t>(replies::kReactionRewardTypes)) return {};
   replies::RewardFields fields(record.Data);
-  const replies::ReactionStep step = replies::RewardSteps()[static_cast<std::size_t>(*type)];
+  // Held here, so a record costs a look at the guard, not a call.
+  static const auto& steps = replies::RewardSteps();
+  const replies::ReactionStep step = steps[static_cast<std::size_t>(*type)];
   if (step == nullptr) {
     eng::log_error("reply record {}: reward reaction {} has no step registered", record.index, *type);
     return {};

@@ -45,6 +45,19 @@ std::optional<BanRecord> ReadBanRecord(std::string_view reply);
 // braces. Never throws.
 std::string FormatTolerant(std::string_view pattern, std::span<const std::string> args);
 
+// Whether the text holds a control byte, which has no place in a reply: the server writes
+// text, and a carriage return ends the reply before it is split. Tabs and newlines pass, as a
+// player's text may hold them. One pass with no early exit, which the compiler vectorises,
+// so a sound body costs little.
+inline bool HoldsControlByte(std::string_view text) {
+  bool found = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    found |= (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7f;
+  }
+  return found;
+}
+
 // One DNS label: 1 to 63 letters, digits and '-', not starting or ending with '-'.
 bool IsDnsLabel(std::string_view text);
 

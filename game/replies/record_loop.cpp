@@ -3,11 +3,16 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/data/player/goods_kinds.h"
+#include "game/data/player/slot_array.h"
 #include "game/data/separator_scan.h"
+#include "game/data/text_fields.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/replies/record_cases.h"
@@ -58,6 +63,38 @@ bool ReadKind(std::string_view text, int32_t& kind) {
     }
   }
   return codec::detail::ParseInt32Slow(text, kind);  // the full reader, out of line
+}
+
+// The kinds whose fields are secrets: a line names their field, never its text.
+bool CarriesSecret(int32_t kind) {
+  return kind == Idx(PlayerGoodsKinds::BT_::updateNewAuthKey) || kind == Idx(PlayerGoodsKinds::BT_::GameCenterLink);
+}
+
+// Names the first record of the body that holds a control byte (its index, kind, ST and
+// field) and how many records do. The records still apply as they stand; what a damaged
+// field spoils is named by the record that reads it, where it can tell.
+void NameControlBytes(std::string_view body) {
+  int32_t index = 0;
+  int32_t damaged = 0;
+  std::string first;
+  for (const std::string_view record : net::SplitView(body, '$')) {
+    const int32_t at = index++;
+    if (!net::HoldsControlByte(record)) continue;
+    if (damaged++ > 0) continue;
+    const std::vector<std::string_view> fields = net::SplitView(record, ',');
+    std::size_t field = 0;
+    while (field + 1 < fields.size() && !net::HoldsControlByte(fields[field])) ++field;
+    int32_t kind = -1;
+    const bool known = ReadKind(fields[0], kind);
+    const std::string kindName = known ? replies::NameOfKind(kind) : "kind \"" + std::string(fields[0]) + '"';
+    const std::string_view st = fields.size() > 1 ? fields[1] : std::string_view();
+    first = fmt::format("record {} ({}, ST \"{}\") holds a control byte in field {}", at, kindName,
+                        known && CarriesSecret(kind) ? std::string_view() : st.substr(0, 40), field);
+    if (!(known && CarriesSecret(kind))) first += fmt::format(": \"{}\"", fields[field].substr(0, 80));
+  }
+  if (damaged == 0) return;
+  eng::log_warning("GameManager::ReceiveDataST: the reply to {}: {}{}", NetworkManager::ApplyingRequestName(), first,
+                   damaged > 1 ? fmt::format("; {} records hold control bytes", damaged) : std::string());
 }
 
 // The screen work one body may ask for. What a record tears down is freed only when the
@@ -120,6 +157,7 @@ class BodyWork {
 
 ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   if (body.empty()) return ReplyBodyResult::completed;
+  if (net::HoldsControlByte(body)) NameControlBytes(body);
   const auto& cases = replies::RecordCases();
   GameManager& game = ControllerOf(*this);
   static uint64_t bodies = 0;

@@ -38,6 +38,8 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
     const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
     if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
     picnic->PicnicTentHistory(record.Data);
+  } else {
+    return replies::UnknownCase(record);
   }
   return {};
 }

@@ -88,9 +88,12 @@ void NameControlBytes(std::string_view body) {
     const bool known = ReadKind(fields[0], kind);
     const std::string kindName = known ? replies::NameOfKind(kind) : "kind \"" + std::string(fields[0]) + '"';
     const std::string_view st = fields.size() > 1 ? fields[1] : std::string_view();
-    first = fmt::format("record {} ({}, ST \"{}\") holds a control byte in field {}", at, kindName,
-                        known && CarriesSecret(kind) ? std::string_view() : st.substr(0, 40), field);
-    if (!(known && CarriesSecret(kind))) first += fmt::format(": \"{}\"", fields[field].substr(0, 80));
+    if (known && CarriesSecret(kind)) {
+      first = fmt::format("record {} ({}) holds a control byte in field {}", at, kindName, field);
+    } else {
+      first = fmt::format("record {} ({}, ST \"{}\") holds a control byte in field {}: \"{}\"", at, kindName,
+                          st.substr(0, 40), field, fields[field].substr(0, 80));
+    }
   }
   if (damaged == 0) return;
   eng::log_warning("GameManager::ReceiveDataST: the reply to {}: {}{}", NetworkManager::ApplyingRequestName(), first,

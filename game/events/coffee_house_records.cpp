@@ -92,7 +92,7 @@ RecordResult GameManagerLobbyPart::Record_SetCoffeeHouserewardflag(const DataRec
 
 RecordResult GameManagerLobbyPart::Record_CoffeeHouserankingdata(const DataRecord& record) {
   const bool popup = record.ST == "12" || record.ST == "13";
-  if (!popup && record.ST != "2" && record.ST != "3") return {};
+  if (!popup && record.ST != "2" && record.ST != "3") return replies::UnknownCase(record);
   ProcessButton* ui = replies::Controller(record);
   if (ui == nullptr) return {};
   if (popup) {

@@ -3,11 +3,16 @@
 // last reward.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
+#include "game/data/text_fields.h"
 #include "game/events/game_manager_events_part.h"
 #include "game/events/running_events.h"
 #include "game/events/process_button_event_dots_part.h"
@@ -70,6 +75,13 @@ RecordResult GameManagerEventsPart::Record_updatemissionstate_new(const DataReco
 }
 
 RecordResult GameManagerEventsPart::Record_updaterankingeventdata(const DataRecord& record) {
+  // The first eight parts are the store's counts: one that is no number reads as 0.
+  const std::vector<std::string_view> parts = net::SplitView(record.Data, '#');
+  for (std::size_t i = 0; i < parts.size() && i < 8; ++i) {
+    if (!parts[i].empty() && !net::ReadInt64(parts[i])) {
+      replies::Damaged(record, fmt::format("the store count {} \"{}\" is not a number; read as 0", i, parts[i].substr(0, 40)));
+    }
+  }
   Player(ControllerOf(*this)).setrankingeventdataa(record.Data);
   return replies::Call(record, &ProcessButtonEventDotsPart::setMainEventReddotMainLobby);
 }

@@ -229,6 +229,21 @@ void GameManagerGuildHeaderPart::Header_createguild(const ReplyHeader& header) {
 void GameManagerGuildHeaderPart::Header_getguildinfo(const ReplyHeader& header) {
   const bool charge = !header.field(6).empty() && Truth(header.field(6));
   GuildManager* state = State();
+  // Field 3 is the guild, field 4 the player's standing in it, field 5 "" (the guild lobby
+  // opens) or "1" (the state only): a reply cut short or damaged there opens nothing.
+  if (header.success) {
+    for (const size_t field : {size_t{3}, size_t{4}}) {
+      if (header.field(field).empty()) {
+        eng::log_warning("GameManager::Header_getguildinfo: field {} ({}) is empty: {}; the guild lobby is not opened",
+                         field, field == 3 ? "the guild" : "the player's standing", header.text.substr(0, 80));
+      }
+    }
+    if (!header.field(5).empty() && header.field(5) != "1") {
+      eng::log_warning("GameManager::Header_getguildinfo: field 5 \"{}\" is neither empty nor 1; the guild lobby is "
+                       "not opened",
+                       header.field(5).substr(0, 40));
+    }
+  }
   if (header.field(3).empty() || header.field(4).empty() || state == nullptr) return;
   Util::SetGuildData(state->guildData, header.field(3));
   Util::SetGuildData(state->guildsubData, header.field(4));

@@ -2,6 +2,8 @@
 // speed-up popup, and the lobby background.
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/ui/widgets.h"
 #include "game/data/playerinfo.h"
 #include "game/lobby/game_manager_lobby_part.h"
@@ -18,6 +20,14 @@ RecordResult GameManagerLobbyPart::Record_updatedailyreward(const DataRecord& re
 }
 
 RecordResult GameManagerLobbyPart::Record_getStudyRoomInfo(const DataRecord& record) {
+  // ST is what the room does with the chairs, a number; each chair ("number*girl*end",
+  // '#'-joined) starts with its number, and one without is left out of the room.
+  if (!net::ReadInt32(record.ST)) return replies::UnknownCase(record);
+  for (const std::string_view chair : net::SplitView(record.Data, '#')) {
+    if (!chair.empty() && !net::ReadInt32(net::FieldAt(chair, 0, '*'))) {
+      replies::Damaged(record, fmt::format("the chair \"{}\" has no chair number; it is left out", chair.substr(0, 60)));
+    }
+  }
   return replies::Call(record, &ProcessButtonStudyRoomPart::OnRecieveStudyData, std::string(record.ST),
                        std::string(record.Data));
 }

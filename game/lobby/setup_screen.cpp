@@ -31,6 +31,7 @@
 #include "game/net/client_version.h"
 #include "game/net/game_manager.h"
 #include "game/net/game_platform.h"
+#include "game/net/header/reply_header.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_confirm_part.h"
@@ -308,7 +309,8 @@ void GameManagerLobbyHeaderPart::Header_changesetup(const ReplyHeader& header) {
   ProcessButton* ui = LiveProcessButton();
   const playerinfo* game = Player();
   if (ui == nullptr || game == nullptr) return;
-  const int32_t option = net::Int32Or(header.field(3));
+  const std::string& asked = header.field(3);
+  const int32_t option = asked.empty() ? 0 : net::header::NumberField(header, 3, "Header_changesetup", "read as 0").value_or(0);
   if (option > 5) {
     LinksAboveLobby().UpdateCheckBox(*ui, option - 1);
     return;

@@ -36,7 +36,12 @@ void GameManagerCorePart::getpostboxlist(std::string_view GetData) {
   if (!list.empty()) {
     for (std::string_view entry : net::SplitView(list, ',')) {
       const std::vector<std::string_view> fields = net::SplitView(entry, '#');
-      if (fields.front().empty() || fields.size() < static_cast<size_t>(Idx(::playerinfo::ST_PostBox::max))) {
+      if (fields.front().empty()) continue;
+      // A mail cut short of its fields (a list cut in half ends in one) is no mail to list.
+      const size_t need = static_cast<size_t>(Idx(::playerinfo::ST_PostBox::max));
+      if (fields.size() < need) {
+        eng::log_warning("GameManager::getpostboxlist: mail \"{}\" has {} fields of {}; left out", entry.substr(0, 60),
+                         fields.size(), need);
         continue;
       }
       int32_t id = 0;

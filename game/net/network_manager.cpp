@@ -63,12 +63,31 @@ std::optional<std::string> RefusalOf(std::string_view reply) {
   return reason.empty() ? std::string("no reason given") : std::string(reason);
 }
 
+// Whether a reply's header names the request it answers: its kind and, where the header's
+// field 2 is a number, the sub-kind of a combined request. A reply cut short or damaged there
+// names another request, whose case would take its fields; it is dropped with a warning.
+bool AnswersRequest(PACKETTYPE pt, std::optional<int32_t> sub, std::string_view reply) {
+  const std::string_view header = net::SplitReply(reply).header;
+  bool same = net::ReadBareInt32(net::FieldAt(header, 0, ',')) == static_cast<int32_t>(pt);
+  if (same && sub) {
+    const std::optional<int32_t> named = net::ReadBareInt32(net::FieldAt(header, 2, ','));
+    same = !named || *named == *sub;
+  }
+  if (same) return true;
+  eng::log_warning("NetworkManager: the reply to {} names {} in its header \"{}\"; the reply is dropped",
+                   RequestName(pt, sub), RequestNameOfHeader(header), header.substr(0, 80));
+  return false;
+}
+
 // Applies a game reply with the request it answers named for the record loop's log lines.
 ReplyBodyResult ApplyReply(GameManagerCorePart& game, PACKETTYPE pt, const std::string& reply) {
   const PACKETTYPE outer = NetworkManager::applyingReply;
+  const std::string_view outerHeader = NetworkManager::applyingHeader;
   NetworkManager::applyingReply = pt;
+  NetworkManager::applyingHeader = net::SplitReply(reply).header;
   const ReplyBodyResult result = game.ReceiveSereverData(reply);
   NetworkManager::applyingReply = outer;
+  NetworkManager::applyingHeader = outerHeader;
   return result;
 }
 
@@ -97,6 +116,12 @@ eng::Object* UiBase() {
 }  // namespace
 
 void NetworkManager::SetLink(Link link) { LinkStore() = std::move(link); }
+
+std::string NetworkManager::ApplyingRequestName() {
+  if (!applyingHeader.empty()) return RequestNameOfHeader(applyingHeader);
+  if (applyingReply != PACKETTYPE::PT_none) return std::string(PacketTypeName(applyingReply));
+  return "a reply";
+}
 NetworkManager::Link& NetworkManager::GetLink() { return LinkStore(); }
 
 std::string NetworkManager::GameServerAddress() {
@@ -229,10 +254,10 @@ eng::Routine NetworkManager::SendServer(PACKETTYPE pt, std::string param1) {
   }
   RecieveTotalPacket = Totalpacket_type::None;
   if (!CheckBan(reply)) co_return;
-  HandleGameReply(pt, std::move(reply));
+  HandleGameReply(pt, pt == PACKETTYPE::PT_Totalpacket ? LeadingNumber(param1) : std::nullopt, std::move(reply));
 }
 
-void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
+void NetworkManager::HandleGameReply(PACKETTYPE pt, std::optional<int32_t> sub, std::string reply) {
   GameManagerCorePart* game = LivePart<GameManagerCorePart>();
   if (pt == PACKETTYPE::PT_GET_GAMEDATA || pt == PACKETTYPE::PT_GET_USERDATA) {
     // A refusal holds no tables and no player state: what the client has stays, and the
@@ -267,6 +292,8 @@ void NetworkManager::HandleGameReply(PACKETTYPE pt, std::string reply) {
     game->UpdatePostboxRedPoint(reply);
   } else if (pt == PACKETTYPE::PT_EventContent) {
     game->SetEventContent(reply);
+  } else if (!AnswersRequest(pt, sub, reply)) {
+    return;
   } else if (ApplyReply(*game, pt, reply) == ReplyBodyResult::failed) {
     // The reply is abandoned: its hook neither runs nor waits for a later reply.
     if (pt == reservPacket) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,11 @@ class NetworkManager : public Singleton<NetworkManager> {
   PACKETTYPE brecievedpacket = PACKETTYPE::PT_none;
   // The request whose reply body is being applied (PT_none outside one), for log lines.
   static inline PACKETTYPE applyingReply = PACKETTYPE::PT_none;
+  // That reply's header, while it is applied (empty outside one).
+  static inline std::string_view applyingHeader;
+  // The request whose reply is being applied, with its sub-kind, for warnings about the
+  // reply's records ("PT_Totalpacket/GetContestMainInfo"; "a reply" outside one).
+  static std::string ApplyingRequestName();
   // Requests to the game server begun so far (a reply's records are told apart by it).
   static inline uint64_t requestsStarted = 0;
   Totalpacket_type RecieveTotalPacket = Totalpacket_type::None;
@@ -119,7 +125,8 @@ class NetworkManager : public Singleton<NetworkManager> {
   bool IsDuplicate(PACKETTYPE pt, std::string_view data) const;
   // The version error's question while it is up (one however many requests are refused).
   eng::Handle<eng::Object> versionPopup_;
-  void HandleGameReply(PACKETTYPE pt, std::string reply);
+  // `sub` is the sub-kind the request asked for (a combined request's leading number).
+  void HandleGameReply(PACKETTYPE pt, std::optional<int32_t> sub, std::string reply);
   void RunHook(PACKETTYPE pt);
   // Logs the failure with the request kind, writes it to the local log and opens the error popup.
   void OnTransportFailure(PACKETTYPE pt, std::string_view failure, std::string_view address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,23 @@ std::optional<BanRecord> ReadBanRecord(std::string_view reply);
 // anything that is not a placeholder is shown as it stands; "{{" and "}}" are single
 // braces. Never throws.
 std::string FormatTolerant(std::string_view pattern, std::span<const std::string> args);
+
+// Whether the text holds a control byte (below 0x20), which has no place in a reply: the
+// server writes text, and a carriage return ends the reply before it is split. Tabs and
+// newlines pass, as a player's text may hold them. The first pass only finds the lowest byte,
+// which the compiler turns into one vector instruction for every 16 bytes, so a sound body
+// costs a small part of its records' work; a text with a byte below 0x20 is read again.
+inline bool HoldsControlByte(std::string_view text) {
+  const auto* const p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  unsigned char lowest = 0xff;
+  for (std::size_t i = 0; i < n; ++i) lowest = p[i] < lowest ? p[i] : lowest;
+  if (lowest >= 0x20) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] < 0x20 && p[i] != '\t' && p[i] != '\n') return true;
+  }
+  return false;
+}
 
 // One DNS label: 1 to 63 letters, digits and '-', not starting or ending with '-'.
 bool IsDnsLabel(std::string_view text);

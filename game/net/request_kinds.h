@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // Request kinds, sent as form field "type" and echoed as field 0 of every reply header.
@@ -186,3 +188,9 @@ inline constexpr std::array kTotalpacketTypeNames{
 // The name of a kind, or the empty text for a number that no kind has.
 std::string_view PacketTypeName(PACKETTYPE type);
 std::string_view TotalpacketTypeName(Totalpacket_type type);
+
+// A request named by its kind and, for a combined request, its sub-kind
+// ("PT_Totalpacket/GetContestMainInfo"), a number where no name fits.
+std::string RequestName(PACKETTYPE kind, std::optional<int32_t> sub);
+// The request a reply answers, named from the reply's header (fields 0 and 2).
+std::string RequestNameOfHeader(std::string_view header);

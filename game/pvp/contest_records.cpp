@@ -153,7 +153,11 @@ RecordResult GameManagerPvpPart::Record_ContestMainInfo(const DataRecord& record
   }
   PartOf<GameManagerContestSettingsPart>(ControllerOf(*this)).ContestMainData.assign(record.Data);
   const std::vector<std::string_view> f = net::SplitView(record.Data, '#');
-  if (f.size() < static_cast<size_t>(F::max) || ui == nullptr) return {};
+  if (f.size() < static_cast<size_t>(F::max)) {
+    replies::ShortEntry(record, "the contest", record.Data, f.size(), static_cast<size_t>(F::max), "it is not drawn");
+    return {};
+  }
+  if (ui == nullptr) return {};
   eng::Object* screen = PartOf<ProcessButtonScreensPart>(*ui).ContestMainObj.get();
   if (screen == nullptr) return {};
   const std::optional<int64_t> start = devicetime::Parse(f[1]);
@@ -197,7 +201,7 @@ RecordResult GameManagerPvpPart::Record_ContestRanking(const DataRecord& record)
     return {};
   }
   if (record.ST == "3") return OwnStanding(*ui, screen, f);
-  if (record.ST != "1" && record.ST != "2") return {};
+  if (record.ST != "1" && record.ST != "2") return replies::UnknownCase(record);
   if (f.size() < 4) return replies::TooFewParts("Data", f.size(), 4);
   if (!net::ReadInt32(f[2])) return replies::NotANumber("the rank", f[2]);
   const std::optional<int64_t> power = net::ReadInt64(f[3]);
@@ -223,7 +227,7 @@ RecordResult GameManagerPvpPart::Record_ContestResultInfo(const DataRecord& reco
     PartOf<ProcessButtonContestPart>(*ui).initContestResultObj(std::string(record.Data));
     return {};
   }
-  if (record.ST != "1" && record.ST != "2" && record.ST != "3") return {};
+  if (record.ST != "1" && record.ST != "2" && record.ST != "3") return replies::UnknownCase(record);
   eng::Object* result =
       replies::OpenScreen(record, PartOf<ProcessButtonContestPart>(*ui).ContestResultObj, "the contest result");
   if (result == nullptr) return {};

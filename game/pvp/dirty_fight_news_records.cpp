@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/object.h"
 #include "game/battle/dirtyfight/dirty_fight_records.h"
 #include "game/client/back_key_manager.h"
@@ -37,8 +39,14 @@ using GDM = GameDataManager;
 namespace rules = dirtyfight_league;
 
 // The entries of a list ending in '*': every piece but the last.
-std::vector<std::string_view> Entries(std::string_view data) {
-  std::vector<std::string_view> pieces = net::SplitView(data, '*');
+// The entries of a '*'-closed list. A list cut before its closing '*' loses its last, unclosed
+// entry, which is named as dropped.
+std::vector<std::string_view> Entries(const DataRecord& record, std::string_view list) {
+  std::vector<std::string_view> pieces = net::SplitView(list, '*');
+  if (!pieces.back().empty()) {
+    replies::Damaged(record, fmt::format("the list's last entry \"{}\" has no closing '*'; dropped",
+                                         pieces.back().substr(0, 60)));
+  }
   pieces.pop_back();
   return pieces;
 }
@@ -127,7 +135,7 @@ RecordResult NewsInfo(const DataRecord& record, bool total) {
     ui::ShowAt(screen, "SearchBar", false);
     eng::Object* grid = ui::FindAt(screen, "ScrollNews/GridNews");
     girl_screens::ClearGrid(grid);
-    const std::vector<std::string_view> entries = Entries(record.Data);
+    const std::vector<std::string_view> entries = Entries(record, record.Data);
     for (size_t p = 0; p < entries.size(); ++p) {
       const RecordResult done = DefenceEntry(*ui, grid, total, p, entries[p]);
       if (done.failed()) return done;
@@ -219,7 +227,7 @@ RecordResult MemberList(const DataRecord& record, bool total) {
   Tabs(screen, total, true);
   eng::Object* grid = ui::FindAt(screen, "ScrollRevenge/GridRevenge");
   girl_screens::ClearGrid(grid);
-  for (std::string_view entry : Entries(record.ST)) {
+  for (std::string_view entry : Entries(record, record.ST)) {
     const std::string_view id = net::SplitView(entry, '#')[0];
     if (rules::IsOwnId(id, FileManager::id, total)) continue;
     const RecordResult done = RevengeItem(*ui, grid, total, entry);
@@ -278,7 +286,7 @@ RecordResult GameManagerPvpPart::Record_DirtyFightGuildInfo(const DataRecord& re
   BindSearchBar(*ui, screen, false);
   eng::Object* grid = ui::FindAt(screen, "ScrollRevenge/GridRevenge");
   girl_screens::ClearGrid(grid);
-  const std::vector<std::string_view> entries = Entries(record.ST);
+  const std::vector<std::string_view> entries = Entries(record, record.ST);
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::vector<std::string_view> f = net::SplitView(entries[i], '#');
     if (f.size() < 5) continue;
@@ -309,7 +317,7 @@ RecordResult GameManagerPvpPart::Record_DirtyFightServerInfo(const DataRecord& r
   ui::ShowAt(screen, "SearchBar", false);
   eng::Object* grid = ui::FindAt(screen, "ScrollServerList/GridServerList");
   girl_screens::ClearGrid(grid);
-  const std::vector<std::string_view> entries = Entries(record.ST);
+  const std::vector<std::string_view> entries = Entries(record, record.ST);
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::vector<std::string_view> f = net::SplitView(entries[i], '#');
     if (f.size() < 2) continue;

@@ -163,7 +163,11 @@ RecordResult Ranking(const DataRecord& record, bool total) {
   eng::Object* screen =
       replies::OpenScreen(record, total ? s.DirtyFightTotalRankingObj : s.DirtyFightRankingObj, "the dirty-fight ranking");
   if (screen == nullptr) return {};
-  if (line) return Line(*ui, screen, total, st, record.Data);
+  if (line) {
+    const std::size_t parts = net::SplitView(record.Data, '#').size();
+    if (parts < 3) replies::ShortEntry(record, "the ranking line", record.Data, parts, 3, "not shown");
+    return Line(*ui, screen, total, st, record.Data);
+  }
   const char* week = !total ? "OnClickDirtyFightRankingInfo"
                             : st == "12" ? "OnClickDirtyFightTotalRankingInfoInEnter" : "OnClickDirtyFightTotalRankingInfo";
   OwnLine(*ui, screen, total, week, record.Data);

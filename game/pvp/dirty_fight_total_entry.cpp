@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/client/back_key_manager.h"
 #include "game/data/player/device_time.h"
@@ -87,16 +90,29 @@ void ProcessButtonDirtyFightLeaguePart::EnterDirtyFightTotal(std::string isEnter
   for (std::string_view piece : net::SplitView(rankList, '#')) {
     if (piece.empty()) continue;
     const std::vector<std::string_view> f = net::SplitView(piece, '*');
-    // A member without the fields its state reads is left out.
-    if (f.size() < (joined ? 3u : 2u)) continue;
+    // A member without the fields its state reads, or whose numbers do not read, is left
+    // out (a damaged reply), and named.
+    const auto leftOut = [piece](std::string_view why) {
+      eng::log_warning("dirty fight entry: member \"{}\" {}; left out", piece.substr(0, 60), why);
+    };
+    if (f.size() < (joined ? 3u : 2u)) {
+      leftOut(fmt::format("has {} of {} fields", f.size(), joined ? 3 : 2));
+      continue;
+    }
     Member m;
     SplitName(f[0], m);
     const std::optional<int64_t> power = net::ReadInt64(f[1]);
-    if (!power) continue;
+    if (!power) {
+      leftOut("has a power that is not a number");
+      continue;
+    }
     m.power = *power;
     if (joined) {
       const std::optional<int64_t> count = net::ReadInt64(f[2]);
-      if (!count) continue;
+      if (!count) {
+        leftOut("has a defence count that is not a number");
+        continue;
+      }
       m.defence = std::string(f[2]);
       m.defenceCount = *count;
     }

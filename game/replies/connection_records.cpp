@@ -3,7 +3,11 @@
 // game and user data with the after-reload step, a local notification, the real-time
 // content version, the auth key and the guest id.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "game/client/patch/patch_manager.h"
@@ -37,10 +41,38 @@ RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& 
   return {};
 }
 
+namespace {
+
+// The text slots that hold a row of '0'/'1' flags, one a character, which the screens read as
+// set only at '1'.
+constexpr std::pair<int32_t, std::string_view> kFlagSlots[] = {
+    {20, "facegrambinary"},     {21, "killing_facegrambinary"}, {22, "binary_slotopen"},
+    {23, "binary_dailyreward"}, {24, "binary_setup"},           {25, "binary_billing"},
+    {26, "binary_dailymissionbox"}, {27, "binary_adventurebox"}, {28, "binary_firstpurchasebuy"},
+    {29, "binary_firstflags"},
+};
+
+// Names a flag slot's text of other characters than '0' and '1' (a damaged reply): the text is
+// kept as sent, and each such flag reads as not set.
+void NameDamagedFlags(const DataRecord& record, int32_t slot) {
+  for (const auto& [flags, name] : kFlagSlots) {
+    if (flags != slot) continue;
+    if (record.Data.find_first_not_of("01") != std::string_view::npos) {
+      replies::Damaged(record, fmt::format("the flags \"{}\" of text slot {} are not 0s and 1s; kept, and a flag of "
+                                           "another character reads as not set",
+                                           record.Data.substr(0, 40), name));
+    }
+    return;
+  }
+}
+
+}  // namespace
+
 RecordResult GameManagerRepliesPart::Record_characterdata_string(const DataRecord& record) {
   const std::optional<int32_t> slot = net::ReadInt32(record.ST);
   if (!slot) return replies::NotANumber("the slot index", record.ST);
   if (*slot < 0) return RecordResult::Fail("the slot index is negative: " + std::to_string(*slot));
+  NameDamagedFlags(record, *slot);
   if (::playerinfo::DataStringSlots::Has(*slot)) {
     Player(Game()).Data_string[static_cast<std::size_t>(*slot)].assign(record.Data);
   }

@@ -3,15 +3,21 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/data/player/goods_kinds.h"
+#include "game/data/player/slot_array.h"
 #include "game/data/separator_scan.h"
+#include "game/data/text_fields.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
 #include "game/replies/record_cases.h"
 #include "game/replies/record_reader.h"
+#include "game/ui/screen_switch_hook.h"
 
 namespace {
 
@@ -59,38 +65,102 @@ bool CutRecord(const char* body, std::size_t start, std::size_t end, const Recor
   return codec::detail::ParseInt32Slow(text, kind);  // the full reader, out of line
 }
 
+// The kinds whose fields are secrets: a line names their field, never its text.
+bool CarriesSecret(int32_t kind) {
+  return kind == Idx(PlayerGoodsKinds::BT_::updateNewAuthKey) || kind == Idx(PlayerGoodsKinds::BT_::GameCenterLink);
+}
+
+// Names the first record of the body that holds a control byte (its index, kind, ST and
+// field) and how many records do. The records still apply as they stand; what a damaged
+// field spoils is named by the record that reads it, where it can tell.
+void NameControlBytes(std::string_view body) {
+  int32_t index = 0;
+  int32_t damaged = 0;
+  std::string first;
+  for (const std::string_view record : net::SplitView(body, '$')) {
+    const int32_t at = index++;
+    if (!net::HoldsControlByte(record)) continue;
+    if (damaged++ > 0) continue;
+    const std::vector<std::string_view> fields = net::SplitView(record, ',');
+    std::size_t field = 0;
+    while (field + 1 < fields.size() && !net::HoldsControlByte(fields[field])) ++field;
+    int32_t kind = -1;
+    const bool known = ReadKind(fields[0], kind);
+    const std::string kindName = known ? replies::NameOfKind(kind) : "kind \"" + std::string(fields[0]) + '"';
+    const std::string_view st = fields.size() > 1 ? fields[1] : std::string_view();
+    if (known && CarriesSecret(kind)) {
+      first = fmt::format("record {} ({}) holds a control byte in field {}", at, kindName, field);
+    } else {
+      first = fmt::format("record {} ({}, ST \"{}\") holds a control byte in field {}: \"{}\"", at, kindName,
+                          st.substr(0, 40), field, fields[field].substr(0, 80));
+    }
+  }
+  if (damaged == 0) return;
+  eng::log_warning("GameManager::ReceiveDataST: the reply to {}: {}{}", NetworkManager::ApplyingRequestName(), first,
+                   damaged > 1 ? fmt::format("; {} records hold control bytes", damaged) : std::string());
+}
+
 // The screen work one body may ask for. What a record tears down is freed only when the
 // frame ends and a screen switch sends the screen's entry requests, so a body that switches
-// or rebuilds thousands of times would hold all of it at once. Ordinary replies stay far
-// below these bounds; past one, the later records of the kinds that did screen work or sent
-// requests are skipped and the data records still apply.
-constexpr std::size_t kTornDownPerBody = 20'000;
-constexpr int32_t kScreenSwitchesPerBody = 16;
+// or rebuilds thousands of times would hold all of it at once. What each record does is
+// measured as it runs, whatever its kind; ordinary replies stay far below these bounds. Once
+// one is passed, the later records of the kinds that did such work in this body are skipped
+// and the other records still apply.
+constexpr std::size_t kTornDownPerBody = 10'000;
+constexpr uint64_t kScreenSwitchesPerBody = 16;
 constexpr uint64_t kRequestsPerBody = 256;
+// A screen switch record counts as one switch whether it switches at once or after its delay.
 constexpr int32_t kChangeUIKind = 102;
 
-// Counts the objects torn down while a body runs.
-class TearDownCount {
+// The screen work done while a body runs: objects torn down, screen switches, requests sent.
+class BodyWork {
  public:
-  TearDownCount() : m_world(eng::World::current()) {
-    if (m_world != nullptr) m_id = m_world->add_destroy_listener([this](eng::Object&) { ++count; });
+  BodyWork() : m_world(eng::World::current()) {
+    if (m_world != nullptr) m_id = m_world->add_destroy_listener([this](eng::Object&) { ++m_tornDown; });
   }
-  ~TearDownCount() {
+  ~BodyWork() {
     if (m_world != nullptr) m_world->remove_destroy_listener(m_id);
   }
-  TearDownCount(const TearDownCount&) = delete;
-  TearDownCount& operator=(const TearDownCount&) = delete;
-  std::size_t count = 0;
+  BodyWork(const BodyWork&) = delete;
+  BodyWork& operator=(const BodyWork&) = delete;
+
+  std::size_t tornDown() const { return m_tornDown; }
+  uint64_t switches() const { return m_switches + (ui::screenSwitchesStarted - m_switchesAtStart); }
+  uint64_t requests() const { return NetworkManager::requestsStarted - m_requestsAtStart; }
+  bool Spent() const {
+    return tornDown() > kTornDownPerBody || switches() > kScreenSwitchesPerBody || requests() > kRequestsPerBody;
+  }
+
+  // What one record does, from before it runs to after.
+  struct Mark {
+    std::size_t tornDown;
+    uint64_t switches;
+    uint64_t requests;
+  };
+  Mark Now() const { return {m_tornDown, ui::screenSwitchesStarted, NetworkManager::requestsStarted}; }
+  // Whether the record that ran since `before` did screen work; a switch record that has not
+  // switched yet counts as the switch it asked for.
+  bool DidWork(const Mark& before, int32_t kind) {
+    const Mark after = Now();
+    const bool switched = after.switches != before.switches;
+    if (kind == kChangeUIKind && !switched) ++m_switches;
+    return kind == kChangeUIKind || switched || after.tornDown != before.tornDown || after.requests != before.requests;
+  }
 
  private:
   eng::World* m_world;
   eng::HookId m_id = 0;
+  std::size_t m_tornDown = 0;
+  uint64_t m_switches = 0;  // the switches asked for that wait for their delay
+  const uint64_t m_switchesAtStart = ui::screenSwitchesStarted;
+  const uint64_t m_requestsAtStart = NetworkManager::requestsStarted;
 };
 
 }  // namespace
 
 ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   if (body.empty()) return ReplyBodyResult::completed;
+  if (net::HoldsControlByte(body)) NameControlBytes(body);
   const auto& cases = replies::RecordCases();
   GameManager& game = ControllerOf(*this);
   static uint64_t bodies = 0;
@@ -99,11 +169,9 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
   int32_t index = 0;
   std::size_t start = 0;
   RecordCommas commas;
-  TearDownCount tornDown;
+  BodyWork work;
   std::bitset<replies::kRecordKinds> screenWork;
-  int32_t screenSwitches = 0;
   int32_t skipped = 0;
-  const uint64_t requestsBefore = NetworkManager::requestsStarted;
   // Runs the record body[start, end), then readies the next; false when the reply is dropped.
   // Inlined into the pass, so the loop's state stays in registers rather than behind a closure.
   const auto runRecord = [&](std::size_t end) __attribute__((always_inline)) {
@@ -138,29 +206,20 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     }
     record.kind = kind;
 
-    const uint64_t requests = NetworkManager::requestsStarted - requestsBefore;
-    const bool overBudget = tornDown.count > kTornDownPerBody || screenSwitches > kScreenSwitchesPerBody ||
-                            requests > kRequestsPerBody;
-    if (overBudget && screenWork[static_cast<std::size_t>(kind)]) {
+    if (screenWork[static_cast<std::size_t>(kind)] && work.Spent()) {
       if (skipped++ == 0) {
         eng::log_warning(
             "GameManager::ReceiveDataST: the reply to {} asks for too much screen work ({} screen switches, {} "
             "objects torn down, {} requests sent by record {}); its later records of the kinds that did screen "
             "work are skipped, from record {} ({})",
-            PacketTypeName(NetworkManager::applyingReply), screenSwitches, tornDown.count, requests, at - 1, at,
-            replies::NameOfKind(kind));
+            PacketTypeName(NetworkManager::applyingReply), work.switches(), work.tornDown(), work.requests(), at - 1,
+            at, replies::NameOfKind(kind));
       }
       return true;
     }
-    const std::size_t tornDownBefore = tornDown.count;
-    const uint64_t requestsAt = NetworkManager::requestsStarted;
+    const BodyWork::Mark before = work.Now();
     const RecordResult result = cases[static_cast<std::size_t>(kind)].apply(game, record);
-    if (kind == kChangeUIKind) {
-      ++screenSwitches;
-      screenWork.set(static_cast<std::size_t>(kind));
-    } else if (tornDown.count != tornDownBefore || NetworkManager::requestsStarted != requestsAt) {
-      screenWork.set(static_cast<std::size_t>(kind));
-    }
+    if (work.DidWork(before, kind)) screenWork.set(static_cast<std::size_t>(kind));
     switch (result.step()) {
       case RecordResult::Step::next:
         break;

@@ -1,7 +1,10 @@
 #include "game/replies/record_screens.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/net/network_manager.h"
 #include "game/replies/record_cases.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_popup_part.h"
@@ -32,6 +35,16 @@ RecordResult UnknownCase(const DataRecord& record) {
   eng::log_warning("reply record {} ({}): ST \"{}\" is none of its cases; ignored", record.index,
                    NameOfKind(record.kind), record.ST.substr(0, 40));
   return {};
+}
+
+void Damaged(const DataRecord& record, std::string_view what) {
+  eng::log_warning("reply record {} ({}, ST \"{}\") of the reply to {}: {}", record.index, NameOfKind(record.kind),
+                   record.ST.substr(0, 40), NetworkManager::ApplyingRequestName(), what);
+}
+
+void ShortEntry(const DataRecord& record, std::string_view list, std::string_view entry, std::size_t have,
+                std::size_t need, std::string_view outcome) {
+  Damaged(record, fmt::format("{} \"{}\" has {} parts of {}; {}", list, entry.substr(0, 60), have, need, outcome));
 }
 
 }  // namespace replies

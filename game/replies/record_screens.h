@@ -29,6 +29,15 @@ bool Require(const DataRecord& record, bool open, std::string_view what);
 // index, kind and ST); the record is then ignored and the body goes on.
 RecordResult UnknownCase(const DataRecord& record);
 
+// Logs a damaged part of a record (an entry with fewer parts than its layout, a list cut
+// before its end mark), naming the reply's request, the record (its index, kind and ST) and
+// `what`, which says what becomes of it; the record goes on.
+void Damaged(const DataRecord& record, std::string_view what);
+// The same for an entry of a list with `have` of the `need` parts its layout reads: `list`
+// names the list, `outcome` what becomes of the entry.
+void ShortEntry(const DataRecord& record, std::string_view list, std::string_view entry, std::size_t have,
+                std::size_t need, std::string_view outcome = "dropped");
+
 // Runs a controller operation with `args` when the controller is there (else the log line
 // of `Controller`). For the records that only hand their fields on.
 template <class Part, class... Params, class... Args>

@@ -93,6 +93,7 @@ void ProcessButtonSwitchPart::SwitchUI(UI_STATE state, const UIStateCase* entry,
   if (eng::Object* supply = PartOf<ProcessButtonScreensPart>(self).supplyobj.get()) supply->set_active(false);
 
   RememberShownState();
+  ++ui::screenSwitchesStarted;
   if (ui::onScreenSwitch) ui::onScreenSwitch({Idx(state), Idx(PartOf<ProcessButtonCorePart>(self).LastUIState), actionvalue});
 
   if (entry != nullptr) {

@@ -19,4 +19,8 @@ struct ScreenSwitchEvent {
 // unless an observer sets it. ResetGameStatics empties it.
 inline std::function<void(const ScreenSwitchEvent&)> onScreenSwitch;
 
+// Screen switches that got past their checks so far (a reply body's records are told apart
+// by what they switched).
+inline uint64_t screenSwitchesStarted = 0;
+
 }  // namespace ui

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
+#include "game/net/network_manager.h"
+#include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_switch_part.h"
 #include "support/game_stage_fixture.h"
+#include "localserver/reply_script.h"
 #include "support/harness/reply_entry.h"
 
 namespace {
@@ -157,3 +161,150 @@ TEST_F(DamagedFields, AUserDataSlotThatIsNoNumberIsNamed) {
 }
 
 }  // namespace
+
+// A control byte in a body is named once for the body: the first record that holds one (its
+// index, kind, ST and field) and how many do; a secret's text is never quoted, and the records
+// apply as they stand. Tabs and newlines are text.
+TEST_F(DamagedFields, ControlBytesInABodyAreNamedOnce) {
+  struct Row {
+    std::string body;
+    const char* logged;  // "" for none
+    const char* never;   // a text no line may hold
+  } rows[] = {
+      {"1,5,a\x01" "b$1,6,c$1,7,\x02", "record 0 (characterdata_string, ST \"5\") holds a control byte in field 2: "
+                                      "\"a\\x01b\"; 2 records hold control bytes", ""},
+      {"0,5,1$215,0,key\x01secret", "record 1 (updateNewAuthKey) holds a control byte in field 2", "secret"},
+      {"1,5,a\tb$1,6,two\nlines", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    const size_t from = log_lines().size();
+    EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), ReplyBodyResult::completed);
+    if (*row.logged != '\0') {
+      EXPECT_TRUE(WarnedSince(from, row.logged));
+    } else {
+      EXPECT_FALSE(WarnedSince(from, "control byte"));
+    }
+    if (*row.never != '\0') {
+      EXPECT_FALSE(WarnedSince(from, row.never));
+    }
+  }
+  EXPECT_EQ(Player(game()).Data_string[5], "a\tb");
+}
+
+// Damaged replies that used to change nothing and say nothing, each answered by the server
+// to the request it names: each logs a warning that names the request, the record or the
+// field, and what becomes of it.
+class DamagedReplies : public DamagedFields {
+ protected:
+  // Sends the request `data` of `kind`, which the server answers with `reply` as it stands.
+  void Answer(int32_t kind, const std::string& data, const std::string& reply) {
+    localserver::ReplyScript script;
+    script.kind = kind;
+    script.prefix = data;
+    script.header = reply;
+    peer().add_game_script(script);
+    NetworkManager::instance().SendPacket(static_cast<PACKETTYPE>(kind), std::string_view(data));
+    SettleRequests();
+  }
+};
+
+TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
+  // The period event board of event 1 is open, as the package offers show it.
+  Player(game()).Data_string[PlayerSlotKinds::ST_characterdata_string::PeriodEventReward] = "1#1*0#150";
+  PartOf<ProcessButtonPackageStorePart>(ui()).OpenPeriodEventDetail("1");
+  step(2);
+  struct Row {
+    const char* name;
+    int32_t kind;
+    const char* data;
+    std::string reply;
+    std::vector<std::string> logged;
+  } rows[] = {
+      {"the guild lobby header with a control byte",
+       40,
+       "10,,",
+       "40,True,10,7#Local Knights#2,3#1#500#0#,\x01,False",
+       {"the reply to PT_Totalpacket/getguildinfo: header field 5 holds a control byte: \"\\x01\"",
+        "Header_getguildinfo: field 5 \"\\x01\" is neither empty nor 1; the guild lobby is not opened"}},
+      {"the guild lobby header cut in half",
+       40,
+       "10,,",
+       "40,True,10,7#Local Kni",
+       {"Header_getguildinfo: field 4 (the player's standing) is empty"}},
+      {"a period event reward naming no event the player has",
+       40,
+       "102,1,0,1",
+       "40,True,102,x|1,54,1#1*0#150",
+       {"period event board (PT_Totalpacket/PeriodEventReward): the player's period events hold no event \"x\""}},
+      {"the contest cut in half",
+       40,
+       "296,",
+       "40,True,296|245,0,1#2026-12-01 10:00",
+       {"reply record 0 (ContestMainInfo, ST \"0\") of the reply to PT_Totalpacket/GetContestMainInfo: the contest "
+        "\"1#2026-12-01 10:00\" has 2 parts of"}},
+      {"an extreme record number",
+       40,
+       "85,",
+       "40,True,85|0,291,2$138,1,99999999999*#2*",
+       {"reply record 1 (getStudyRoomInfo, ST \"1\") of the reply to PT_Totalpacket/",
+        "the chair \"99999999999*\" has no chair number; it is left out"}},
+      {"control bytes in a record",
+       40,
+       "124,",
+       "40,True,124|138,4,1*\x01#2*",
+       {"the reply to PT_Totalpacket/", "record 0 (getStudyRoomInfo, ST \"4\") holds a control byte in field 2"}},
+      {"a header number",
+       40,
+       "1,1,",
+       "40,True,1,x",
+       {"Header_changesetup: field 3 \"x\" is not a number; read as 0"}},
+      {"ST x",
+       40,
+       "243,",
+       "40,True,243|211,x,",
+       {"reply record 0 (OnePunchRankingData): ST \"x\" is none of its cases"}},
+      {"a flag slot of other characters",
+       40,
+       "21,1",
+       "40,True,21|1,27,99999999999",
+       {"the flags \"99999999999\" of text slot binary_adventurebox are not 0s and 1s"}},
+      {"a reply cut into another request's",
+       40,
+       "106,",
+       "40,True,1",
+       {"the reply to PT_Totalpacket/attackdirtypvp names PT_Totalpacket/changesetup in its header \"40,True,1\"; "
+        "the reply is dropped"}},
+      {"a list cut before its closing mark",
+       40,
+       "108,",
+       "40,True,108|143,1,7#u9#Rival#Rina#3#",
+       {"the list's last entry \"7#u9#Rival#Rina#3#\" has no closing '*'; dropped"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t from = log_lines().size();
+    Answer(row.kind, row.data, row.reply);
+    for (const std::string& text : row.logged) EXPECT_TRUE(WarnedSince(from, text)) << text;
+  }
+  // The same replies as the server sends them say nothing.
+  const struct {
+    const char* data;
+    const char* reply;
+  } sound[] = {
+      {"10,,", "40,True,10,7#Local Knights#2,3#1#500#0#,,False"},
+      {"102,1,0,1", "40,True,102,1|1,54,1#1*0#150"},
+      {"296,", "40,True,296|245,0,1#2026-12-01 10:00:00#2027-12-31 22:00:00#9#1#7#1#0#0#0"},
+      {"85,", "40,True,85|0,291,2$138,1,1*#2*"},
+      {"1,1,", "40,True,1,2|1,24,1110"},
+      {"243,", "40,True,243|211,0,$211,2,0#1500#1#0#Top#0$211,3,4#900#me#0"},
+      {"21,1", "40,True,21|1,27,110000"},
+      {"108,", "40,True,108|143,1,7#u9#Rival#Rina#3#u9#Rival#4#2026-12-27 10:00#0#3#a&b*"},
+  };
+  for (const auto& row : sound) {
+    SCOPED_TRACE(row.reply);
+    const size_t from = log_lines().size();
+    Answer(40, row.data, row.reply);
+    EXPECT_FALSE(WarnedSince(from, ""));
+  }
+}

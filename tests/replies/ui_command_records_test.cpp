@@ -117,6 +117,8 @@ TEST_F(ScreenChangeRecords, ABodyOfEndlessScreenWorkIsCutAndItsDataStillApplies)
       {"delayed screen switches", "102,10,1,$", 600, true, 17},
       {"lobby menu rebuilds", "47,0,1$", 600, true, 0},
       {"switches, rewards and offers", "102,10,0,$47,0,1$273,1,0$", 600, true, 17},
+      // The ended contest's record switches to the lobby: a switch whatever the kind.
+      {"switches by another kind", "245,0,$", 600, true, 17},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

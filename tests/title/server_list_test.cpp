@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widgets.h"
 #include "game/client/signin/guest_credential.h"
@@ -209,6 +213,46 @@ TEST_F(ServerList, RepliesThatAreNotTrueChangeNothingOnScreen) {
   }
   title().ReceiveSereverData("47,TRUE,");
   EXPECT_TRUE(Active("base/SelectServer"));
+}
+
+// The local server's list cut at every length that leaves its header readable: the server
+// choice either has its current server, or says that the list holds none, with a warning;
+// a server record cut before its name is named and no server. The message's close goes back
+// to the title's touch, which asks for the list again.
+TEST_F(ServerList, AListCutShortHasItsCurrentServerOrSaysItHasNone) {
+  TextManager::Instance().stringTable["TITLE_SERVER_LIST_EMPTY_DESC"] = {"none", "none", "none", "none"};
+  const std::string whole = "47,True,0*0*1*1*1*|124,0,local0#Local Server 0$124,0,local1#Local Server 1";
+  FileManager::id = "alice";
+  for (size_t length = std::string_view("47,True").size(); length <= whole.size(); ++length) {
+    const std::string cut = whole.substr(0, length);
+    SCOPED_TRACE(cut);
+    // Each cut is a first run's only list.
+    ASSERT_TRUE(m_settings.set_text("selectserver_alice", "").ok());
+    GameDataManager::serverlist.clear();
+    TitleManager::serverOrder.clear();
+    const size_t from = log_lines().size();
+    title().ReceiveSereverData(cut);
+    step();
+    const bool current = Active("base/SelectServer/CurrentServer");
+    const bool told = Popups() == 1 && Part("base/MessagePopup/Message2").get<eng::ui::Label>()->key() ==
+                                           "TITLE_SERVER_LIST_EMPTY_DESC";
+    EXPECT_NE(current, told);
+    bool warned = false;
+    for (size_t i = from; i < log_lines().size(); ++i) {
+      warned |= log_lines()[i].level == eng::LogLevel::warning &&
+                log_lines()[i].text.find("the server list holds no server to choose") != std::string::npos;
+    }
+    EXPECT_EQ(warned, told);
+    // A record cut inside its id, or before the name, offers no server named by half an id.
+    for (const auto& [id, record] : title().serverList) EXPECT_TRUE(id == "local0" || id == "local1") << id;
+    if (!told) continue;
+    Tap("base/MessagePopup/Back (1)");
+    step();
+    EXPECT_EQ(Popups(), 0u);
+    EXPECT_FALSE(Active("base/SelectServer"));
+    EXPECT_TRUE(Active("Title/Touch"));
+  }
+  EXPECT_TRUE(logged(eng::LogLevel::warning, "the server list's record 0 \"124,0,loc\" is no server record (id#name)"));
 }
 
 }  // namespace

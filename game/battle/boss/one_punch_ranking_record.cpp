@@ -19,6 +19,7 @@
 #include "game/girls/girl_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/data_record.h"
+#include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_core_part.h"
@@ -117,6 +118,14 @@ RecordResult GameManagerBattlePart::Record_OnePunchRankingData(const DataRecord&
   eng::Object* ranking = screens.OnePunchRanking.get();
   eng::Object* reward = screens.OnePunchReward.get();
   const std::vector<std::string_view> f = net::SplitView(record.Data, '#');
+  const std::string_view st = record.ST;
+  if (st != "0" && st != "1" && st != "2" && st != "3" && st != "11" && st != "12") return replies::UnknownCase(record);
+  // The player's own line and a reward line read their parts by place.
+  const std::size_t need = st == "11" ? 6 : st == "3" || st == "12" ? 4 : 0;
+  if (need > 0 && (st == "11" ? f.size() != need : f.size() < need)) {
+    replies::ShortEntry(record, "the ranking line", record.Data, f.size(), need);
+    return {};
+  }
   if (record.ST == "0") {
     OpenRanking(*self, *game);
   } else if (record.ST == "1" && ranking != nullptr) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/battle/dirtyfight/dirty_fight_duel_screen.h"
@@ -27,11 +29,21 @@ namespace {
 
 using dirtyfight::League;
 
+// The enemy lists are '&'-closed: one cut short loses its last, unclosed entry, which is named.
+void NameUnclosedEnemyList(const DataRecord& record) {
+  const std::string_view list = record.Data;
+  if (list.empty() || list.back() == '&') return;
+  const std::size_t last = list.rfind('&');
+  replies::Damaged(record, fmt::format("the enemy list's last entry \"{}\" has no closing '&'; dropped",
+                                       list.substr(last == std::string_view::npos ? 0 : last + 1).substr(0, 60)));
+}
+
 RecordResult DuelEntry(League league, const DataRecord& record) {
   SoundManager::Instance().Play(SoundType::BGM_GodOfCombat);
   battlefieldDirtyFightPvP* battle = battlefieldDirtyFightPvP::Live();
   if (battle == nullptr) return RecordResult::EndedEarly();
   dirtyfight::LeagueRecords& r = battle->League(league == League::crossServer).records;
+  if (record.ST == "3") NameUnclosedEnemyList(record);
   switch (dirtyfight::ApplyDuelEntry(r, record.ST, record.Data)) {
     case dirtyfight::EntryFollowUp::openDuelScreen:
       if (dirtyfight::OpenDuelScreen(league) == nullptr) return RecordResult::EndedEarly();
@@ -54,6 +66,7 @@ RecordResult AllClearEnemies(League league, const DataRecord& record) {
   battlefieldDirtyFightPvP* battle = battlefieldDirtyFightPvP::Live();
   if (battle == nullptr) return RecordResult::EndedEarly();
   const bool total = league == League::crossServer;
+  NameUnclosedEnemyList(record);
   battle->League(total).records.enemyList = dirtyfight::EnemyListOf(record.Data);
   if (total) {
     battle->RunDirtyFightTotalAllClear();

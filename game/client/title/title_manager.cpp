@@ -108,6 +108,7 @@ void TitleManager::bind_handlers(eng::ui::Handlers<TitleManager>& t) {
   t.add<&TitleManager::OnClickGameStart>("OnClickGameStart");
   t.add<&TitleManager::OnClickLogOut>("OnClickLogOut");
   t.add<&TitleManager::Clear>("Clear");
+  t.add<&TitleManager::CloseServerListEmpty>("CloseServerListEmpty");
   t.add<&TitleManager::StartMiniGame>("StartMiniGame");
   t.add<&TitleManager::OnClickChangeLanguage>("OnClickChangeLanguage");
 }
@@ -397,14 +398,27 @@ void TitleManager::ApplyServerBody(std::string_view body) {
   if (body.empty()) return;
   GameDataManager::serverlist.clear();
   serverOrder.clear();
+  int32_t index = 0;
+  int32_t damaged = 0;
+  std::string first;
   for (const std::string& record : net::SplitCopy(body, '$')) {
+    const int32_t at = index++;
     const std::vector<std::string> fields = net::SplitCopy(record, ',');
-    if (fields.size() < 3 || fields[0] != "124") continue;
-    std::vector<std::string> server = net::SplitCopy(fields[2], '#');
+    if (fields[0] != "124") continue;
+    std::vector<std::string> server = net::SplitCopy(fields.size() < 3 ? std::string() : fields[2], '#');
+    // A server record is "id#name": one without both (a cut reply) names no server to enter.
+    if (fields.size() < 3 || server.size() < 2 || server[0].empty()) {
+      if (damaged++ == 0) first = fmt::format("record {} {}", at, Shown(record));
+      continue;
+    }
     // A repeated server id keeps its first place and record.
-    if (server[0].empty() || GameDataManager::serverlist.contains(server[0])) continue;
+    if (GameDataManager::serverlist.contains(server[0])) continue;
     serverOrder.push_back(server[0]);
     GameDataManager::serverlist.emplace(server[0], std::move(server));
+  }
+  if (damaged > 0) {
+    eng::log_warning("TitleManager: the server list's {} is no server record (id#name){}; skipped", first,
+                     damaged > 1 ? fmt::format(", nor are {} more", damaged - 1) : std::string());
   }
 }
 

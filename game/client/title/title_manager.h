@@ -106,6 +106,10 @@ class TitleManager : public eng::Behaviour {
   // popup is up.
   void ShowServerGone(std::string_view serverId);
   void ShowServerWarning();
+  // A list that names no server (a cut reply): the choice says so; its close returns to the
+  // title's touch, which asks for the list again.
+  void ShowServerListEmpty();
+  void CloseServerListEmpty();
   void Clear();
 
   // Prologue pages and language option.
@@ -126,6 +130,10 @@ class TitleManager : public eng::Behaviour {
   // The same, opened as a popup over the title: its blocking background keeps what lies
   // under it from taking touches while it is shown.
   eng::Object* OpenPopup(std::string_view path);
+  // The title's notice popup with its close bound to `closeHandler`; null while another
+  // popup is up.
+  eng::Object* NoticePopup(std::string_view closeHandler);
+  void BackToTitleTouch();
   void SetLoginButtonEnabled(bool enabled);
   void ApplyServerBody(std::string_view body);
   void ApplyServerHeader(std::string_view header);

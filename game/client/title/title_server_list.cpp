@@ -93,6 +93,10 @@ void TitleManager::ShowServerList() {
   SetActive(ServerPanelPart("CurrentServer"), known);
   if (known) ShowCurrentServerName(ServerName(chosen->second));
   SetActive(Part("Title/Touch"), false);
+  if (serverList.empty()) {
+    eng::log_warning("TitleManager: the server list holds no server to choose; the server choice says so");
+    ShowServerListEmpty();
+  }
 }
 
 void TitleManager::BuildServerRows() {
@@ -165,34 +169,44 @@ void TitleManager::OnClickServerListItem(eng::Object* /*go*/, int32_t Index) {
   if (Index != static_cast<int32_t>(serverList.size()) - 1) ShowServerWarning();
 }
 
-void TitleManager::ShowServerWarning() {
-  if (PopupObj) return;
+eng::Object* TitleManager::NoticePopup(std::string_view closeHandler) {
+  if (PopupObj) return nullptr;
   eng::Object* popup = OpenPopup("Defalut/Prefabs/MessagePopup");
-  if (popup == nullptr) return;
+  if (popup == nullptr) return nullptr;
   if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
-  if (auto* label = popup->find<eng::ui::Label>("Message2")) label->set_key("TITLE_NOTICE_DESC");
   if (auto* button = popup->find<eng::ui::Button>("Back (1)")) {
-    button->on_click().append(eng::ui::click_entry(*this, "Clear"));
+    button->on_click().append(eng::ui::click_entry(*this, std::string(closeHandler)));
   }
   PopupObj = popup;
+  return popup;
+}
+
+void TitleManager::ShowServerWarning() {
+  eng::Object* popup = NoticePopup("Clear");
+  if (auto* label = popup != nullptr ? popup->find<eng::ui::Label>("Message2") : nullptr) label->set_key("TITLE_NOTICE_DESC");
 }
 
 void TitleManager::ShowServerGone(std::string_view serverId) {
-  if (PopupObj) return;
-  eng::Object* popup = OpenPopup("Defalut/Prefabs/MessagePopup");
-  if (popup == nullptr) return;
-  if (auto* label = popup->find<eng::ui::Label>("ResultMessage")) label->set_key("TITLE_NOTICE_TITLE");
-  if (auto* label = popup->find<eng::ui::Label>("Message2")) {
+  eng::Object* popup = NoticePopup("Clear");
+  if (auto* label = popup != nullptr ? popup->find<eng::ui::Label>("Message2") : nullptr) {
     std::string text = TextManager::Instance().GetString("TITLE_SERVER_GONE_DESC");
     // The id came from the settings file: shown as written, never as mark-up.
     const std::string shown = ui::EscapeMarkup(serverId);
     if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, shown);
     label->set_text(text);
   }
-  if (auto* button = popup->find<eng::ui::Button>("Back (1)")) {
-    button->on_click().append(eng::ui::click_entry(*this, "Clear"));
+}
+
+void TitleManager::ShowServerListEmpty() {
+  eng::Object* popup = NoticePopup("CloseServerListEmpty");
+  if (auto* label = popup != nullptr ? popup->find<eng::ui::Label>("Message2") : nullptr) {
+    label->set_key("TITLE_SERVER_LIST_EMPTY_DESC");
   }
-  PopupObj = popup;
+}
+
+void TitleManager::CloseServerListEmpty() {
+  Clear();
+  BackToTitleTouch();
 }
 
 void TitleManager::Clear() {
@@ -229,6 +243,10 @@ void TitleManager::OnClickLogOut() {
     }
   }
   FileManager::id.clear();
+  BackToTitleTouch();
+}
+
+void TitleManager::BackToTitleTouch() {
   SetActive(ServerListObj.get(), false);
   SetActive(Part("Title/Touch"), true);
   SetActive(LoginButton.get(), true);

@@ -89,11 +89,29 @@ void ProcessButtonLobbyEventsPart::OpenAttendanceReward(std::string reviewEvent)
   };
   const std::string progress = PartOf<ProcessButtonContentPart>(ui).userintdata(Str::AttendanceReward);
   const std::vector<std::string_view> parts = net::SplitView(progress, '#');
-  if (progress.empty() || parts.size() < 2) return leave();
+  if (progress.empty()) return leave();
+  // The progress is "last claim#day due" (string slot AttendanceReward): a damaged one is
+  // named, and read as the rules below read it.
+  if (parts.size() < 2) {
+    eng::log_warning("attendance board: the progress \"{}\" (string slot AttendanceReward) has no day; the board is "
+                     "not opened",
+                     progress.substr(0, 60));
+    return leave();
+  }
   const int64_t now = devicetime::Now();
   if (GamePlatform::settings != nullptr) GamePlatform::settings->set_text(LastShownKey(), devicetime::DateText(now));
   const std::optional<int64_t> lastClaim = devicetime::Parse(parts[0]);
-  const int32_t day = net::Int32Or(parts[1], 0);
+  if (!lastClaim && !parts[0].empty()) {
+    eng::log_warning("attendance board: the last claim \"{}\" (string slot AttendanceReward) is no date; today's claim "
+                     "is left open",
+                     parts[0].substr(0, 40));
+  }
+  const std::optional<int32_t> dayDue = net::ReadInt32(parts[1]);
+  if (!dayDue) {
+    eng::log_warning("attendance board: the day due \"{}\" (string slot AttendanceReward) is not a number; read as 0",
+                     parts[1].substr(0, 40));
+  }
+  const int32_t day = dayDue.value_or(0);
   AttendanceRewardCurrentIndex = day;
   if (day > kLastDay) return leave();
   auto& screens = PartOf<ProcessButtonScreensPart>(ui);

@@ -17,6 +17,7 @@
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
 #include "game/net/request_kinds.h"
+#include "game/replies/record_screens.h"
 #include "game/ui/object_helpers.h"
 #include "game/ui/process_button_click_part.h"
 #include "game/ui/process_button_content_part.h"
@@ -72,13 +73,10 @@ struct Inquiry {
   std::string_view key, head, messages;
 };
 
-// An inquiry of fewer than three parts is dropped with a warning naming the record.
-std::optional<Inquiry> ReadInquiry(std::string_view kind, std::string_view data) {
+// An inquiry is its key, head and messages joined by '&'; none with fewer parts.
+std::optional<Inquiry> ReadInquiry(std::string_view data) {
   const std::vector<std::string_view> parts = net::SplitView(data, '&');
-  if (parts.size() < 3) {
-    eng::log_warning("GameManager: {} record \"{}\" has fewer than three parts; it is dropped", kind, data);
-    return std::nullopt;
-  }
+  if (parts.size() < 3) return std::nullopt;
   return Inquiry{parts[0], parts[1], parts[2]};
 }
 
@@ -91,6 +89,23 @@ std::vector<std::string_view> Messages(const Inquiry& q) {
 }
 
 bool Finished(const Inquiry& q) { return net::FieldAt(q.head, 5, '#') == "1"; }
+
+// The inquiry of an entry record, or none after a line naming the record: an inquiry is its
+// key, head and messages joined by '&'.
+std::optional<Inquiry> InquiryOf(const DataRecord& record) {
+  std::optional<Inquiry> q = ReadInquiry(record.Data);
+  if (!q) replies::ShortEntry(record, "the inquiry", record.Data, net::SplitView(record.Data, '&').size(), 3);
+  return q;
+}
+
+// Names each message cut short of its five parts (number, text, time, read, from the admin);
+// the messages are shown as they stand.
+void NameShortMessages(const DataRecord& record, const std::vector<std::string_view>& messages) {
+  for (const std::string_view m : messages) {
+    const std::size_t parts = net::SplitView(m, '#').size();
+    if (!m.empty() && parts < 5) replies::ShortEntry(record, "the inquiry message", m, parts, 5, "shown as it stands");
+  }
+}
 
 }  // namespace
 
@@ -105,11 +120,13 @@ RecordResult GameManagerEventsPart::Record_FAQList(const DataRecord& record) {
   } else if (record.ST == "3") {
     side_screens::Reposition(grid);
   }
+  if (record.ST != "1" && record.ST != "2" && record.ST != "3") return replies::UnknownCase(record);
   if (record.ST != "2" || record.Data.empty()) return {};
   // The parts are read before the row is made, so a dropped record leaves no empty row.
-  const std::optional<Inquiry> q = ReadInquiry("FAQList", record.Data);
+  const std::optional<Inquiry> q = InquiryOf(record);
   if (!q) return {};
   const std::vector<std::string_view> messages = Messages(*q);
+  NameShortMessages(record, messages);
   if (messages.empty()) eng::log_warning("GameManager: inquiry {} has no message; its row shows none", q->key);
   eng::Object* row = PartOf<ProcessButtonCorePart>(*ui).GetPrefabsBase("FAQ/FAQResponseBoard_Item", grid, false);
   if (row == nullptr) return {};
@@ -154,11 +171,13 @@ RecordResult GameManagerEventsPart::Record_FAQChatList(const DataRecord& record)
     }
     return {};
   }
-  if (record.ST != "2" || record.Data.empty()) return {};
-  const std::optional<Inquiry> q = ReadInquiry("FAQChatList", record.Data);
+  if (record.ST != "2") return replies::UnknownCase(record);
+  if (record.Data.empty()) return {};
+  const std::optional<Inquiry> q = InquiryOf(record);
   if (!q) return {};
   ui::SetLabelAt(chat, "QnaListTitle", ui::EscapeMarkup(net::FieldAt(q->head, 4, '#')));
   const std::vector<std::string_view> messages = net::SplitView(q->messages, '*');
+  NameShortMessages(record, messages);
   FAQChatDescCount = static_cast<int32_t>(messages.size());
   auto& core = PartOf<ProcessButtonCorePart>(*ui);
   const std::string nickname = ui::EscapeMarkup(PartOf<ProcessButtonContentPart>(*ui).userintdata(Str::nickname));

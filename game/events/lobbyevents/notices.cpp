@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_list.h"
@@ -118,10 +119,19 @@ void ProcessButtonNoticesPart::UpdateNoticeMessage() {
   BackKeyManager::SetBackKeyAction(close);
   // By key: a later notice of the same key replaces the earlier one.
   std::map<std::string, Fields> byKey;
+  size_t place = 0;
   for (std::string_view entry : net::SplitView(Notices(), '&')) {
+    ++place;
     Fields fields = Split(entry);
-    // A record without a key has no place in the list.
-    if (fields.size() <= kKey) continue;
+    // A record without a key has no place in the list; in a list that holds any, it is a
+    // damaged one (a list cut short ends in one), and named.
+    if (fields.size() <= kKey) {
+      if (!Notices().empty()) {
+        eng::log_warning("notice list: notice {} \"{}\" has {} fields, no key; left out", place, entry.substr(0, 60),
+                         fields.size());
+      }
+      continue;
+    }
     byKey[fields[kKey]] = std::move(fields);
   }
   auto& pointList = PartOf<ProcessButtonNoticesPart>(ui).pointList;

@@ -10,6 +10,7 @@
 #include "game/net/header/header_cases.h"
 #include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
+#include "game/net/reply_text.h"
 #include "game/net/request_kinds.h"
 
 namespace {
@@ -35,11 +36,27 @@ void ApplyLobbyMenu(GameManagerContentSettingsPart& content, GameManagerPremiumP
   }
 }
 
+// Names the first header field that holds a control byte, and how many do; the header still
+// goes to its case, which names what the damaged field spoils where it can tell.
+void NameControlBytes(std::string_view header, const std::vector<std::string>& fields) {
+  if (!net::HoldsControlByte(header)) return;
+  std::size_t first = 0;
+  std::size_t damaged = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!net::HoldsControlByte(fields[i])) continue;
+    if (damaged++ == 0) first = i;
+  }
+  eng::log_warning("GameManager::ReceiveDataHeader: the reply to {}: header field {} holds a control byte: \"{}\"{}",
+                   RequestNameOfHeader(header), first, std::string_view(fields[first]).substr(0, 80),
+                   damaged > 1 ? fmt::format("; {} fields hold control bytes", damaged) : std::string());
+}
+
 }  // namespace
 
 void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
   if (header.empty()) return;
   std::vector<std::string> fields = net::SplitCopy(header, ',');
+  NameControlBytes(header, fields);
   const std::optional<int32_t> kind = net::ReadBareInt32(fields[0]);
   if (!kind) {
     eng::log_warning("GameManager::ReceiveDataHeader: request kind is not a number: {}", header);

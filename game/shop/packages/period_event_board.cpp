@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -21,6 +22,7 @@
 #include "game/data/text_fields.h"
 #include "game/lobby/side_screen_kit.h"
 #include "game/net/game_manager_access.h"
+#include "game/net/network_manager.h"
 #include "game/net/request_kinds.h"
 #include "game/shop/package_cells.h"
 #include "game/shop/packages/package_offer_rules.h"
@@ -107,7 +109,15 @@ void ProcessButtonPackageOffersPart::UpdatePeriodEventDetail(std::string SelectE
   BackKeyManager::SetBackKeyAction(close);
   const std::optional<packageoffers::PeriodEventEntry> entry =
       packageoffers::FindPeriodEvent(player->Data_string[Str::PeriodEventReward], SelectEvent);
-  if (!entry) return;
+  if (!entry) {
+    // The event asked for (a reply's header, a board row) is none the player's events hold:
+    // a damaged reply, whose board is left as it was.
+    eng::log_warning("period event board ({}): the player's period events hold no event \"{}\" in \"{}\"; the board "
+                     "is not redrawn",
+                     NetworkManager::ApplyingRequestName(), SelectEvent.substr(0, 40),
+                     std::string_view(player->Data_string[Str::PeriodEventReward]).substr(0, 80));
+    return;
+  }
   eng::Object* grid = ui::FindAt(board, "Contents/Scroll View/Grid");
   if (grid == nullptr) return;
   if (fresh) side_screens::ClearGrid(grid);

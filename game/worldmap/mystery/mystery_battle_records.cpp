@@ -71,6 +71,8 @@ RecordResult GameManagerBattlePart::Record_MysteryDungeonStartFight(const DataRe
   } else if (record.ST == "4") {
     battle->SetAttackGirlData(std::string(record.Data));
     battle->Init();
+  } else {
+    return replies::UnknownCase(record);
   }
   return {};
 }

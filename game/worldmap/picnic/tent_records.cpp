@@ -2,6 +2,9 @@
 // special-skill list after a level was learned, the experience popups and the answer to a
 // seat fight.
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "game/net/game_manager_access.h"
@@ -33,11 +36,22 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
     return {};
   }
   if (record.ST == "1") {
+    // The seats after the tent number are '*'-closed: a tent cut short loses its last,
+    // unclosed seat, which is named.
+    const std::size_t dot = record.Data.find('.');
+    const std::string_view seats = dot == std::string_view::npos ? std::string_view() : record.Data.substr(dot + 1);
+    if (!seats.empty() && seats.back() != '*') {
+      const std::size_t last = seats.rfind('*');
+      replies::Damaged(record, fmt::format("the tent's last seat \"{}\" has no closing '*'; dropped",
+                                           seats.substr(last == std::string_view::npos ? 0 : last + 1).substr(0, 60)));
+    }
     if (!picnic->PicnicTentBuild(record.Data)) return RecordResult::Fail("the tent");
   } else if (record.ST == "2") {
     const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
     if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
     picnic->PicnicTentHistory(record.Data);
+  } else {
+    return replies::UnknownCase(record);
   }
   return {};
 }

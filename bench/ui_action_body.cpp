@@ -6,31 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "bench/first_run.h"
+#include "bench/lobby_stage.h"
 #include "bench/support/checks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/game_statics.h"
 #include "game/net/game_manager_access.h"
 #include "support/harness/observers.h"
 #include "support/harness/reply_entry.h"
 #include "support/harness/stage.h"
 
 namespace {
-
-// The resident set ("VmRSS") or its peak so far ("VmHWM") in kB.
-double StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::string_view(field).size() + 1);
-  }
-  return 0;
-}
 
 std::string Body(int records) {
   // Three records a round, each padded to the length the server writes them at.
@@ -47,31 +35,21 @@ void BM_UIActionBody(benchmark::State& state) {
   eng::set_log_level(eng::LogLevel::error);
   const std::string body = Body(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ResetGameStatics();
-    {
-      eng::World world;
-      test_support::GameStage stage(world);
-      stage.Build();
-      if (!test_support::RunFrames(world, test_support::GameStage::Started) ||
-          !test_support::RunFrames(world, [&] { return stage.Settled(); })) {
-        state.SkipWithError("the game did not reach the lobby");
-        break;
-      }
-      const double rssBefore = StatusKb("VmRSS:");
+    const bool reached = bench::InLobby(state, [&](eng::World& world, test_support::GameStage& stage) {
+      const double rssBefore = bench::StatusKb("VmRSS:");
       test_support::ScreenSwitchObserver screens;
       const auto t0 = std::chrono::steady_clock::now();
       const ReplyBodyResult applied = test_support::ReceiveDataST(*LiveGameManager(), body);
       test_support::RunFrames(world, [&] { return stage.Settled(); }, 600);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-      state.counters["peak_growth_MB"] = (StatusKb("VmHWM:") - rssBefore) / 1024.0;
+      state.counters["peak_growth_MB"] = (bench::StatusKb("VmHWM:") - rssBefore) / 1024.0;
       state.counters["objects"] = static_cast<double>(world.object_count());
       // The body's records ran: it switched to the lobby.
       if (bench::Check(state, applied != ReplyBodyResult::failed, "the body failed")) {
         bench::Check(state, !screens.switches().empty(), "the body switched no screen");
       }
-      stage.Release();
-    }
-    ResetGameStatics();
+    });
+    if (!reached) break;
   }
   state.counters["body_MB"] = static_cast<double>(body.size()) / 1e6;
 }

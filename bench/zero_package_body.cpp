@@ -7,15 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "bench/first_run.h"
+#include "bench/lobby_stage.h"
+#include "bench/support/checks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/game_statics.h"
 #include "game/shop/packages/process_button_package_pages_part.h"
+#include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_access.h"
 #include "localserver/reply_script.h"
 #include "support/harness/stage.h"
@@ -23,19 +23,6 @@
 namespace {
 
 constexpr double kGrowthLimitMB = 10;
-
-// The resident set ("VmRSS") or its peak ("VmHWM") in kB.
-double StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::string_view(field).size() + 1);
-  }
-  return 0;
-}
-
-// Lets the peak start again from the present resident set.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 localserver::ReplyScript DiamondOffers(int copies) {
   localserver::ReplyScript script;
@@ -57,41 +44,34 @@ void BM_ZeroPackageBody(benchmark::State& state) {
   const int copies = static_cast<int>(state.range(0));
   double growthMB = 0;
   for (auto _ : state) {
-    ResetGameStatics();
-    {
-      eng::World world;
-      test_support::GameStage stage(world);
-      stage.Build();
-      if (!test_support::RunFrames(world, test_support::GameStage::Started) ||
-          !test_support::RunFrames(world, [&] { return stage.Settled(); })) {
-        state.SkipWithError("the game did not reach the lobby");
-        break;
-      }
+    const bool reached = bench::InLobby(state, [&](eng::World& world, test_support::GameStage& stage) {
       stage.peer().add_game_script(DiamondOffers(copies));
-      ResetPeak();
-      const double rssBefore = StatusKb("VmRSS:");
+      bench::ResetPeak();
+      const double rssBefore = bench::StatusKb("VmRSS:");
       const auto t0 = std::chrono::steady_clock::now();
-      PartOf<ProcessButtonPackagePagesPart>(*LiveProcessButton()).OpenZeroPackage("1");
+      ProcessButton& ui = *LiveProcessButton();
+      PartOf<ProcessButtonPackagePagesPart>(ui).OpenZeroPackage("1");
       const bool settled = test_support::RunFrames(world, [&] { return stage.Settled(); });
       world.frame(test_support::kFrame);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-      growthMB = (StatusKb("VmHWM:") - rssBefore) / 1024.0;
+      growthMB = (bench::StatusKb("VmHWM:") - rssBefore) / 1024.0;
       state.counters["objects"] = static_cast<double>(world.object_count());
-      stage.Release();
-      if (!settled) {
-        state.SkipWithError("the reply was not handled");
-        break;
+      // The request was answered and its page stands.
+      if (bench::Check(state, settled, "the reply was not handled")) {
+        bench::Check(state, PartOf<ProcessButtonScreensPart>(ui).ZeroPackageObj.alive(), "the offers page is not open");
       }
-    }
-    ResetGameStatics();
+    });
+    if (!reached) break;
   }
   state.counters["peak_growth_MB"] = growthMB;
-  if (growthMB > kGrowthLimitMB) {
-    state.SkipWithError(("the body grew the resident set by " + std::to_string(growthMB) + " MB, past 10 MB").c_str());
-  }
+#if !defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' shadow memory and quarantine grow with every allocation: the bound is the
+  // plain build's.
+  bench::Check(state, growthMB <= kGrowthLimitMB,
+               "the body grew the resident set by " + std::to_string(growthMB) + " MB, past 10 MB");
+#endif
 }
 BENCHMARK(BM_ZeroPackageBody)->Arg(20'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

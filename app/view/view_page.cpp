@@ -23,6 +23,7 @@ html,body{margin:0;height:100%;overflow:hidden;background:#0e1116;color:#e8ecf2;
 .layer{position:absolute;inset:0;overflow:hidden;pointer-events:none;padding:6px;box-sizing:border-box}
 .layer *{pointer-events:auto}
 .layer>.o{position:relative;z-index:1}
+.layer>.o:not(.popup)>.cap{display:none}
 .backdrop{position:absolute;inset:0;background:rgba(0,0,0,.55)}
 .o.popup{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:1040px;max-height:660px;overflow:hidden;
  background:#232a3a;border:2px solid #c7a64a;border-radius:8px;padding:8px;box-shadow:0 0 24px #000;pointer-events:auto}
@@ -45,6 +46,7 @@ html,body{margin:0;height:100%;overflow:hidden;background:#0e1116;color:#e8ecf2;
 .layer>.o.surface{position:absolute;inset:0;z-index:0;border:0;border-radius:0;background:transparent;padding:0}
 .layer>.o.surface:hover{background:rgba(111,149,232,.06)}
 .mark,.mark *{pointer-events:none!important}
+.swmark{display:none}
 .mark{color:#ffd36b;font-size:14px;line-height:16px;white-space:nowrap}
 .cover{cursor:default}
 .scrollbox{overflow:hidden;border:1px dashed #58708f;position:relative;background:rgba(80,110,160,.06)}
@@ -82,6 +84,7 @@ let roots = [];
 const els = new Map();      // id -> its element
 const layers = new Map();   // id of a layer's object -> {wrap, backdrop}
 const loose = document.createElement('div'); loose.className = 'loose';
+const switchMarks = new Set();
 
 // What a label shows, its mark-up read as the engine reads it (the runs the engine sent).
 function shownText(n) { return n.r ? n.r.map(r => r[0]).join('') : (n.t || ''); }
@@ -144,6 +147,9 @@ function draw(id) {
   else if (n.kids.length && n.k !== 'scroll' && !mark) cls.push('box');
   if (mark) cls.push('mark');
   if (n.k === 'label' && !shownText(n)) cls.push('empty');
+  // A switch's mark is drawn as the switch's state.
+  if (n.mk) { switchMarks.add(n.mk); const m = els.get(n.mk); if (m) m.classList.add('swmark'); }
+  if (switchMarks.has(id)) cls.push('swmark');
   d.className = cls.join(' ');
   // Parts: a name caption over boxes, the face (what a control or a mark says), what the
   // widget shows, the children.

@@ -125,16 +125,32 @@ void Runs(std::string& out, std::string_view text, const eng::ui::Color& base) {
   out += ']';
 }
 
+using Key = std::uint64_t;
+// Roots have no parent node.
+constexpr Key kNoParent = 0;
+
+Key KeyOf(const eng::Object& o) {
+  const eng::Handle<eng::Object> h = o.handle();
+  return (static_cast<Key>(h.slot()) << 32) | h.generation();
+}
+
+void AppendKey(std::string& out, Key key) {
+  out += '"';
+  out += std::to_string(key >> 32);
+  out += '.';
+  out += std::to_string(key & 0xffffffffu);
+  out += '"';
+}
+
+
+// The shown ones among `count` siblings (got by `at`), with their addresses: "Name#n" among
+// namesakes, shown or not, as the driver's addresses have it. Names are counted once.
 // The object's own fields, without its children and the closing brace; its face's switch mark
 // goes to `mark`.
 std::string OwnJson(const eng::Object& o, std::string_view address, eng::Handle<eng::Object>* mark) {
   std::string out;
-  out += "{\"id\":\"";
-  const eng::Handle<eng::Object> h = o.handle();
-  out += std::to_string(h.slot());
-  out += '.';
-  out += std::to_string(h.generation());
-  out += '"';
+  out += "{\"id\":";
+  AppendKey(out, KeyOf(o));
   Field(out, "n", o.name());
   Field(out, "a", address);
   if (const auto* l = o.get<eng::ui::Label>()) {
@@ -188,6 +204,11 @@ std::string OwnJson(const eng::Object& o, std::string_view address, eng::Handle<
     if (face->pointer()) out += ",\"ptr\":1";
     if (!on) on = face->on();
     *mark = face->on_mark();
+    // The mark is drawn as the switch's state, not as an object of its own.
+    if (const eng::Object* m = mark->get()) {
+      out += ",\"mk\":";
+      AppendKey(out, KeyOf(*m));
+    }
   }
   if (on) out += *on ? ",\"on\":1" : ",\"on\":0";
   if (taps > 0) {
@@ -202,26 +223,6 @@ std::string OwnJson(const eng::Object& o, std::string_view address, eng::Handle<
   return out;
 }
 
-using Key = std::uint64_t;
-// Roots have no parent node.
-constexpr Key kNoParent = 0;
-
-Key KeyOf(const eng::Object& o) {
-  const eng::Handle<eng::Object> h = o.handle();
-  return (static_cast<Key>(h.slot()) << 32) | h.generation();
-}
-
-void AppendKey(std::string& out, Key key) {
-  out += '"';
-  out += std::to_string(key >> 32);
-  out += '.';
-  out += std::to_string(key & 0xffffffffu);
-  out += '"';
-}
-
-
-// The shown ones among `count` siblings (got by `at`), with their addresses: "Name#n" among
-// namesakes, shown or not, as the driver's addresses have it. Names are counted once.
 template <class Shown, class At, class Wanted>
 std::vector<Shown> ShownAmong(std::string_view prefix, size_t count, At at, Wanted wanted) {
   std::unordered_map<std::string_view, int> namesakes;

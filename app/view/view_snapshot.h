@@ -26,7 +26,7 @@ namespace view {
 // size, pr how far it is scrolled 0..1, room 1 when the engine lets it scroll), "" for a plain
 // object. "tap" 1 when it takes touches (a button or toggle), "off" 1 when every one of them
 // is disabled, "cap" the caption its face gives, "on" 0/1 for a switch (a toggle, or a face's
-// mark), "full" 1 for a control whose touch area covers the whole stage, "ptr" 1 for a pointer
+// mark, whose id is "mk"), "full" 1 for a control whose touch area covers the whole stage, "ptr" 1 for a pointer
 // (a face's), "fx" 1 for an effect (particles), "pop" 1 on a popup's root (as its opener
 // marked it), "cover" 1 for a popup's blocking background, "grid" 1 for a list. Inactive
 // subtrees, and roots that show no widget, are left out.

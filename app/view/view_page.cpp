@@ -20,7 +20,7 @@ html,body{margin:0;height:100%;overflow:hidden;background:#0e1116;color:#e8ecf2;
 #state.stopped{color:#ff7b7b}
 #frame{position:absolute;top:24px;left:0;width:1280px;height:720px;transform-origin:0 0}
 #stage{position:relative;width:1280px;height:720px;overflow:hidden;background:#161b24}
-.layer{position:absolute;inset:0;overflow:hidden;pointer-events:none;padding:6px;box-sizing:border-box}
+.layer{position:absolute;inset:0;z-index:0;overflow:hidden;pointer-events:none;padding:6px;box-sizing:border-box}
 .layer *{pointer-events:auto}
 .layer>.o{position:relative;z-index:1}
 .layer>.o:not(.popup)>.cap{display:none}

@@ -110,8 +110,10 @@ struct ViewServer::State {
     }
     return true;
   }
-  // Whether the whole tree held is new enough that the changes kept lead on from it.
+  // Whether the whole tree held is new enough that the changes kept lead on from it (and was
+  // read from the world at all).
   bool WholeUsable() const {
+    if (whole_builds == 0) return false;
     return whole_version == version || (!changes.empty() && changes.front().first <= whole_version + 1);
   }
   void Note(std::string line) {

@@ -3,11 +3,17 @@
 // frame in which nothing shown changed sends and reads nothing. And what an object says to a
 // person: a control's caption, a switch's state, a label's mark-up as the engine reads it.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/view/view_snapshot.h"
@@ -355,6 +361,100 @@ TEST_F(ViewChangesTest, ALabelsMarkUpIsSentAsTheEngineReadsIt) {
     EXPECT_EQ((*set)["n"]["t"], c.text);
     EXPECT_EQ((*set)["n"].value("r", json()), c.runs);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using viewtest::ServedViewFixture;
+
+// A page's event stream, read on a thread of its own: each event's data as it comes.
+class Stream {
+ public:
+  explicit Stream(std::unique_ptr<httplib::Client> client) : m_client(std::move(client)) {
+    m_thread = std::thread([this] {
+      std::string buffer;
+      m_client->Get("/events", [&](const char* data, size_t n) {
+        buffer.append(data, n);
+        for (size_t end; (end = buffer.find("\n\n")) != std::string::npos; buffer.erase(0, end + 2)) {
+          const std::string event = buffer.substr(0, end);
+          const size_t at = event.find("event: tree\ndata: ");
+          if (at == std::string::npos) continue;
+          std::lock_guard lock(m_mutex);
+          m_events.push_back(json::parse(event.substr(at + 18)));
+        }
+        return !m_done;
+      });
+    });
+  }
+  ~Stream() {
+    m_done = true;
+    m_thread.join();
+  }
+  size_t count() {
+    std::lock_guard lock(m_mutex);
+    return m_events.size();
+  }
+  json at(size_t i) {
+    std::lock_guard lock(m_mutex);
+    return m_events.at(i);
+  }
+
+ private:
+  std::unique_ptr<httplib::Client> m_client;
+  std::mutex m_mutex;
+  std::vector<json> m_events;
+  std::atomic<bool> m_done{false};
+  std::thread m_thread;
+};
+
+// The stream of a page: the whole tree first, then each frame's changes alone; a page that
+// connects again starts from a whole tree again.
+TEST_F(ServedViewFixture, APageGetsTheWholeTreeFirstThenOnlyWhatChanged) {
+  const auto frames_until = [&](const std::function<bool()>& done) {
+    return run_until_for(
+        [&] {
+          server.after_frame(world());
+          return done();
+        },
+        std::chrono::seconds(5));
+  };
+  auto first = std::make_unique<Stream>(Client());
+  ASSERT_TRUE(frames_until([&] { return first->count() >= 1; }));
+  const json whole = first->at(0);
+  ASSERT_TRUE(whole.contains("tree"));
+  EXPECT_EQ(whole["tree"], json::parse(view::SnapshotJson(world())));
+
+  // Frames that change nothing send nothing.
+  for (int i = 0; i < 10; ++i) {
+    step();
+    server.after_frame(world());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(first->count(), 1u);
+
+  eng::Object* title = screen->find("Title");
+  title->get<eng::ui::Label>()->set_text("changed");
+  ASSERT_TRUE(frames_until([&] { return first->count() >= 2; }));
+  const json change = first->at(1);
+  ASSERT_TRUE(change.contains("ops")) << change.dump();
+  EXPECT_EQ(change["version"], whole["version"].get<int>() + 1);
+  ASSERT_EQ(change["ops"].size(), 1u) << change.dump();
+  EXPECT_EQ(change["ops"][0]["n"]["id"], Id(*title));
+  EXPECT_EQ(change["ops"][0]["n"]["t"], "changed");
+
+  // A page that connects again starts from a whole tree (the one held, when the changes kept
+  // lead on from it) and the changes after it, and so has the tree as it is.
+  auto again = std::make_unique<Stream>(Client());
+  ASSERT_TRUE(frames_until([&] {
+    return again->count() >= 1 && again->at(again->count() - 1)["version"] == change["version"];
+  }));
+  ASSERT_TRUE(again->at(0).contains("tree"));
+  PageModel page(again->at(0)["tree"]);
+  for (size_t i = 1; i < again->count(); ++i) page.Apply(again->at(i)["ops"]);
+  EXPECT_EQ(page.Tree(), json::parse(view::SnapshotJson(world())));
+  server.client_stopped();
 }
 
 }  // namespace

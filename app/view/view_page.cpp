@@ -32,7 +32,8 @@ html,body{margin:0;height:100%;overflow:hidden;background:#0e1116;color:#e8ecf2;
 .o{display:flex;flex-direction:column;box-sizing:border-box;min-width:0}
 .cap{font-size:10px;color:#8793a8;line-height:12px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;max-width:220px}
 .face{font-size:14px;line-height:18px;white-space:nowrap;color:#fff;padding:1px 4px}
-.tap:has(.label:not(.empty))>.face{display:none}
+.tap:has(.label:not(.empty))>.face>.words{display:none}
+.tap:has(.label:not(.empty))>.face:not(:has(.sw)){display:none}
 .kids{display:flex;flex-wrap:wrap;gap:3px;align-items:flex-start}
 .box{border:1px solid #394255;border-radius:4px;padding:2px 3px;background:rgba(255,255,255,.02)}
 .label .text{white-space:pre-wrap;line-height:1.15;max-width:520px;overflow-wrap:anywhere}
@@ -43,7 +44,7 @@ html,body{margin:0;height:100%;overflow:hidden;background:#0e1116;color:#e8ecf2;
 .tap.on{border-color:#7fd38a}
 .sw{font-size:14px;margin-right:3px;color:#8793a8}
 .on>.face>.sw{color:#7fd38a}
-.layer>.o.surface{position:absolute;inset:0;z-index:0;border:0;border-radius:0;background:transparent;padding:0}
+.layer>.o.surface{position:absolute;inset:0;z-index:0;border:1px dashed rgba(111,149,232,.3);border-radius:0;background:transparent;padding:0}
 .layer>.o.surface:hover{background:rgba(111,149,232,.06)}
 .mark,.mark *{pointer-events:none!important}
 .swmark{display:none}
@@ -164,7 +165,7 @@ function draw(id) {
     face.textContent = '';
     if (n.on !== undefined && !mark) face.appendChild(el('span', 'sw', n.on ? '☑' : '☐'));
     const words = mark ? (n.ptr ? '☛ ' : '✦ ') + (n.cap || (n.ptr ? '' : n.n)) : faced ? n.cap || n.n : n.cap || '';
-    face.appendChild(document.createTextNode(words));
+    face.appendChild(el('span', 'words', words));
   }
   if (n.full) d.title = (n.cap || n.n) + ': a touch anywhere on this screen';
   d._faced = faced;
@@ -252,8 +253,11 @@ function holderOf(d) { return d._kind === 'scroll' ? d._body : d; }
 
 // The element of an object with its children in order, made where missing. Popups and
 // whole-screen touch areas among them are placed by the layout, not here.
+// An element made before keeps its children as the changes of its list arranged them.
 function ensure(id) {
-  const d = els.get(id) || draw(id);
+  let d = els.get(id);
+  if (d) return d;
+  d = draw(id);
   arrange(id);
   return d;
 }

@@ -421,9 +421,11 @@ void ShownTree::Visit(const eng::Object& o, const std::string& address, Node* pa
   }
   // The same children: only those below which something changed, and those whose switch
   // mark lies beside them.
-  for (size_t i = 0; i < o.child_count(); ++i) {
+  const size_t count = o.child_count();
+  for (size_t i = 0; i < count; ++i) {
     const eng::Object* c = o.child(i);
     if (c == nullptr || !c->active_self()) continue;
+    if (c->subtree_changed_at() <= m_seen && node.marked.empty()) continue;
     const Key k = KeyOf(*c);
     const bool marked = std::find(node.marked.begin(), node.marked.end(), k) != node.marked.end();
     if (c->subtree_changed_at() <= m_seen && !marked) continue;

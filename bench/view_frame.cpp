@@ -244,43 +244,52 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
 BENCHMARK(BM_ClickReplyOnThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // The view at bigger trees: the lobby alone, with 1,000 and 10,000 more objects (groups of a
-// sprite and nine labels), and with 10,000 namesake rows under one parent.
+// sprite and nine labels), and with 10,000 namesake rows under one parent. Returns the label
+// that changes: the bench's counter, or a row amid the flat list.
 enum class Extra { none, thousand, ten_thousand, flat_ten_thousand };
 
-void AddExtra(eng::Object& lobby, Extra extra) {
-  if (extra == Extra::none) return;
+eng::ui::Label* AddExtra(Lobby& lobby, Extra extra) {
+  eng::Object& screen = *lobby.world.try_find_path("UI Root/base/Lobby");
   if (extra == Extra::flat_ten_thousand) {
-    eng::Object& list = lobby.create_child("BenchFlat");
-    for (int i = 0; i < 10'000; ++i) list.create_child("Row").add<eng::ui::Label>().set_text("row");
-    return;
+    eng::Object& list = screen.create_child("BenchFlat");
+    eng::ui::Label* middle = nullptr;
+    for (int i = 0; i < 10'000; ++i) {
+      auto& row = list.create_child("Row").add<eng::ui::Label>();
+      row.set_text("row");
+      if (i == 5'000) middle = &row;
+    }
+    return middle;
   }
-  eng::Object& more = lobby.create_child("BenchMore");
-  const int groups = extra == Extra::thousand ? 100 : 1'000;
-  for (int g = 0; g < groups; ++g) {
-    eng::Object& group = more.create_child("Group");
-    group.add<eng::ui::Sprite>().set_sprite_name("cell_bg");
-    for (int i = 0; i < 9; ++i) group.create_child("Cell").add<eng::ui::Label>().set_text("cell");
+  if (extra != Extra::none) {
+    eng::Object& more = screen.create_child("BenchMore");
+    const int groups = extra == Extra::thousand ? 100 : 1'000;
+    for (int g = 0; g < groups; ++g) {
+      eng::Object& group = more.create_child("Group");
+      group.add<eng::ui::Sprite>().set_sprite_name("cell_bg");
+      for (int i = 0; i < 9; ++i) group.create_child("Cell").add<eng::ui::Label>().set_text("cell");
+    }
   }
+  return lobby.counter;
 }
 
-// The lobby with its extra objects and a page that has taken the whole tree; false, with the
-// benchmark skipped, when it could not be set up.
-bool WatchedLobby(benchmark::State& state, Lobby& lobby, view::ViewServer& server, Extra extra,
-                  std::unique_ptr<Page>& page) {
-  if (!StartView(state, lobby, server)) return false;
-  AddExtra(*lobby.world.try_find_path("UI Root/base/Lobby"), extra);
+// The lobby with its extra objects and a page that has taken the whole tree; the label that
+// changes, or null, with the benchmark skipped, when it could not be set up.
+eng::ui::Label* WatchedLobby(benchmark::State& state, Lobby& lobby, view::ViewServer& server, Extra extra,
+                             std::unique_ptr<Page>& page) {
+  if (!StartView(state, lobby, server)) return nullptr;
+  eng::ui::Label* changing = AddExtra(lobby, extra);
   page = OpenPage(server);
-  lobby.counter->set_text("bench-ready");
+  changing->set_text("bench-ready");
   server.after_frame(lobby.world);
   if (!page->WaitFor("\"t\":\"bench-ready\"", std::chrono::seconds(10))) {
     state.SkipWithError("the page never had the tree");
-    return false;
+    return nullptr;
   }
-  return true;
+  return changing;
 }
 
-// Runs body(lobby, page) on a watched lobby with its extra objects, between resets of the
-// game statics.
+// Runs body(lobby, server, page, label) on a watched lobby with its extra objects, between
+// resets of the game statics.
 template <class Body>
 void OnWatchedLobby(benchmark::State& state, Body body) {
   eng::set_log_level(eng::LogLevel::error);
@@ -289,8 +298,8 @@ void OnWatchedLobby(benchmark::State& state, Body body) {
     Lobby lobby;
     view::ViewServer server;
     std::unique_ptr<Page> page;
-    if (WatchedLobby(state, lobby, server, static_cast<Extra>(state.range(0)), page)) {
-      body(lobby, server, *page);
+    if (eng::ui::Label* label = WatchedLobby(state, lobby, server, static_cast<Extra>(state.range(0)), page)) {
+      body(lobby, server, *page, *label);
       state.counters["objects"] = static_cast<double>(lobby.world.object_count());
     }
     page.reset();
@@ -311,10 +320,10 @@ void EverySize(benchmark::internal::Benchmark* b) {
 // before the next frame, as a page keeps up at 60 frames a second; outside the timed part
 // each is checked to carry the change, and nothing more than its one object.
 void BM_ViewOneChangedLabel(benchmark::State& state) {
-  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page) {
+  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page, eng::ui::Label& label) {
     size_t bytes = 0;
     for (auto _ : state) {
-      lobby.counter->set_text("bench-" + std::to_string(++lobby.count));
+      label.set_text("bench-" + std::to_string(++lobby.count));
       const double t0 = ThreadCpuSeconds();
       server.after_frame(lobby.world);
       state.SetIterationTime(ThreadCpuSeconds() - t0);
@@ -338,7 +347,7 @@ BENCHMARK(BM_ViewOneChangedLabel)->Apply(EverySize)->UseManualTime()->Unit(bench
 // A frame in which nothing shown changed, with a page watching: the view reads the engine's
 // count of changes and does nothing else; outside the timed loop, the page heard no event.
 void BM_ViewUnchangedFrame(benchmark::State& state) {
-  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page) {
+  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page, eng::ui::Label&) {
     std::string before;
     {
       std::lock_guard lock(page.mutex);
@@ -364,7 +373,7 @@ void BM_PageClickToScreen(benchmark::State& state) {
     Lobby lobby;
     view::ViewServer server;
     if (!StartView(state, lobby, server)) return;
-    AddExtra(*lobby.world.try_find_path("UI Root/base/Lobby"), Extra::thousand);
+    AddExtra(lobby, Extra::thousand);
     std::atomic<bool> running{true};
     std::thread frames([&] {
       lobby.world.make_current();

@@ -7,11 +7,14 @@
 // event stream, in wall time.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -252,5 +255,181 @@ void BM_ClickReplyOnThePage(benchmark::State& state) {
   ResetGameStatics();
 }
 BENCHMARK(BM_ClickReplyOnThePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The view at bigger trees: the lobby alone, with 1,000 and 10,000 more objects (groups of a
+// sprite and nine labels), and with 10,000 namesake rows under one parent. Returns the label
+// that changes: the bench's counter, or a row amid the flat list.
+enum class Extra { none, thousand, ten_thousand, flat_ten_thousand };
+
+eng::ui::Label* AddExtra(Lobby& lobby, Extra extra) {
+  eng::Object& screen = *lobby.world.try_find_path("UI Root/base/Lobby");
+  if (extra == Extra::flat_ten_thousand) {
+    eng::Object& list = screen.create_child("BenchFlat");
+    eng::ui::Label* middle = nullptr;
+    for (int i = 0; i < 10'000; ++i) {
+      auto& row = list.create_child("Row").add<eng::ui::Label>();
+      row.set_text("row");
+      if (i == 5'000) middle = &row;
+    }
+    return middle;
+  }
+  if (extra != Extra::none) {
+    eng::Object& more = screen.create_child("BenchMore");
+    const int groups = extra == Extra::thousand ? 100 : 1'000;
+    for (int g = 0; g < groups; ++g) {
+      eng::Object& group = more.create_child("Group");
+      group.add<eng::ui::Sprite>().set_sprite_name("cell_bg");
+      for (int i = 0; i < 9; ++i) group.create_child("Cell").add<eng::ui::Label>().set_text("cell");
+    }
+  }
+  return lobby.counter;
+}
+
+// The lobby with its extra objects and a page that has taken the whole tree; the label that
+// changes, or null, with the benchmark skipped, when it could not be set up.
+eng::ui::Label* WatchedLobby(benchmark::State& state, Lobby& lobby, view::ViewServer& server, Extra extra,
+                             std::unique_ptr<Page>& page) {
+  if (!StartView(state, lobby, server)) return nullptr;
+  eng::ui::Label* changing = AddExtra(lobby, extra);
+  page = OpenPage(server);
+  changing->set_text("bench-ready");
+  server.after_frame(lobby.world);
+  if (!page->WaitFor("\"t\":\"bench-ready\"", std::chrono::seconds(10))) {
+    state.SkipWithError("the page never had the tree");
+    return nullptr;
+  }
+  return changing;
+}
+
+// Runs body(lobby, server, page, label) on a watched lobby with its extra objects, between
+// resets of the game statics.
+template <class Body>
+void OnWatchedLobby(benchmark::State& state, Body body) {
+  eng::set_log_level(eng::LogLevel::error);
+  ResetGameStatics();
+  {
+    Lobby lobby;
+    view::ViewServer server;
+    std::unique_ptr<Page> page;
+    if (eng::ui::Label* label = WatchedLobby(state, lobby, server, static_cast<Extra>(state.range(0)), page)) {
+      body(lobby, server, *page, *label);
+      state.counters["objects"] = static_cast<double>(lobby.world.object_count());
+    }
+    page.reset();
+    server.stop();
+  }
+  ResetGameStatics();
+}
+
+void EverySize(benchmark::internal::Benchmark* b) {
+  b->ArgName("extra");
+  for (const Extra e : {Extra::none, Extra::thousand, Extra::ten_thousand, Extra::flat_ten_thousand}) {
+    b->Arg(static_cast<int>(e));
+  }
+}
+
+// One changed label per frame with a page watching: the view's part of the frame on the
+// client's thread (CPU time), and the bytes of the event the page gets. Each event is heard
+// before the next frame, as a page keeps up at 60 frames a second; outside the timed part
+// each is checked to carry the change, and nothing more than its one object.
+void BM_ViewOneChangedLabel(benchmark::State& state) {
+  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page, eng::ui::Label& label) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+      label.set_text("bench-" + std::to_string(++lobby.count));
+      const double t0 = ThreadCpuSeconds();
+      server.after_frame(lobby.world);
+      state.SetIterationTime(ThreadCpuSeconds() - t0);
+      if (!page.WaitFor("\"t\":\"bench-" + std::to_string(lobby.count) + "\"", std::chrono::seconds(2))) {
+        state.SkipWithError("the page did not hear the change");
+        break;
+      }
+      std::lock_guard lock(page.mutex);
+      bytes = page.last.size();
+      if (page.last.find("\"ops\":[{\"o\":\"set\"") == std::string::npos ||
+          page.last.find("\"o\":\"kids\"") != std::string::npos) {
+        state.SkipWithError(("the event was not the one label: " + page.last.substr(0, 200)).c_str());
+        break;
+      }
+    }
+    state.counters["event_bytes"] = static_cast<double>(bytes);
+  });
+}
+BENCHMARK(BM_ViewOneChangedLabel)->Apply(EverySize)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A frame in which nothing shown changed, with a page watching: the view reads the engine's
+// count of changes and does nothing else; outside the timed loop, the page heard no event.
+void BM_ViewUnchangedFrame(benchmark::State& state) {
+  OnWatchedLobby(state, [&](Lobby& lobby, view::ViewServer& server, Page& page, eng::ui::Label&) {
+    std::string before;
+    {
+      std::lock_guard lock(page.mutex);
+      before = page.last;
+    }
+    for (auto _ : state) server.after_frame(lobby.world);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard lock(page.mutex);
+    if (page.last != before && !page.last.starts_with(": alive")) state.SkipWithError("an unchanged frame sent an event");
+  });
+}
+BENCHMARK(BM_ViewUnchangedFrame)->Apply(EverySize)->Unit(benchmark::kNanosecond);
+
+// The page's click-to-screen time in the system's Chromium, at 1,000 more objects: the
+// measurement script (tests/view/click_to_screen.mjs) clicks the bench's button where the
+// page draws it and times each click until the counter's new text is on the screen, while the
+// client runs its frames at 60 a second. Wall time as the script measures it, the median of
+// its clicks; skipped without node or a Chromium.
+void BM_PageClickToScreen(benchmark::State& state) {
+  eng::set_log_level(eng::LogLevel::error);
+  ResetGameStatics();
+  {
+    Lobby lobby;
+    view::ViewServer server;
+    if (!StartView(state, lobby, server)) return;
+    AddExtra(lobby, Extra::thousand);
+    std::atomic<bool> running{true};
+    std::thread frames([&] {
+      lobby.world.make_current();
+      for (auto next = std::chrono::steady_clock::now(); running;
+           std::this_thread::sleep_until(next += std::chrono::microseconds(16'667))) {
+        lobby.world.frame(16'667);
+        server.after_frame(lobby.world);
+      }
+    });
+    const std::string command = std::string("node '") + GC_SOURCE_DIR + "/tests/view/click_to_screen.mjs' '" +
+                                server.address() + "' 'UI Root/base/Lobby/BenchBump' 'UI Root/base/Lobby/BenchCounter' 20";
+    for (auto _ : state) {
+      std::string out;
+      int status = -1;
+      if (FILE* script = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, script)) > 0;) out.append(buf, n);
+        status = pclose(script);
+      }
+      // No browser on this machine: nothing to measure, which is no fault of the view.
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        state.SetLabel("not measured: " + out);
+        state.SetIterationTime(0);
+        continue;
+      }
+      const nlohmann::json result = nlohmann::json::parse(out, nullptr, false);
+      if (result.is_discarded() || !result.contains("median")) {
+        state.SkipWithError(("the script measured nothing: " + out).c_str());
+        break;
+      }
+      state.SetIterationTime(result["median"].get<double>() / 1000);
+      state.counters["median_ms"] = result["median"].get<double>();
+      state.counters["max_ms"] = result["max"].get<double>();
+      state.counters["clicks"] = result["clicks"].get<double>();
+    }
+    state.counters["objects"] = static_cast<double>(lobby.world.object_count());
+    running = false;
+    frames.join();
+    lobby.world.make_current();
+    server.stop();
+  }
+  ResetGameStatics();
+}
+BENCHMARK(BM_PageClickToScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,6 +45,13 @@ netserver::Limits ViewLimits() {
 // Refusals noted between two frames beyond this many are only counted.
 constexpr size_t kMaxNotes = 64;
 
+// The changes kept for pages that are behind: a page further behind gets the whole tree.
+constexpr size_t kMaxKeptChanges = 64;
+constexpr size_t kMaxKeptChangeBytes = 8 << 20;
+
+// No version sent yet.
+constexpr std::uint64_t kNone = ~std::uint64_t{0};
+
 }  // namespace
 
 struct ViewServer::State {
@@ -56,16 +63,26 @@ struct ViewServer::State {
 
   ViewAccess access;
 
+  // The shown tree as the frame's thread last read it; that thread's only.
+  ShownTree shown;
+
   std::mutex mutex;
-  std::condition_variable changed;  // a new tree, a request applied, or the stop
-  std::string tree = "[]";
+  std::condition_variable changed;  // a change or a whole tree published, a request applied, or the stop
+  // Each frame that changed what is shown publishes its changes as the next version; the
+  // whole tree is written only when a page needs it (a new page, one too far behind, /tree).
   std::uint64_t version = 0;
+  std::deque<std::pair<std::uint64_t, std::string>> changes;  // consecutive versions, oldest first
+  size_t change_bytes = 0;
+  std::string whole = "[]";
+  std::uint64_t whole_version = 0;
+  std::uint64_t whole_builds = 0;
   bool stopped = false;
   std::deque<std::shared_ptr<Pending>> queue;
 
   std::atomic<int> watchers{0};
   std::atomic<int> askers{0};
   std::atomic<bool> queued{false};
+  std::atomic<bool> whole_wanted{false};
 
   // The server's threads note their refusals here and the frame's thread logs them: the
   // engine's log belongs to that thread. A flood is counted, not kept.
@@ -77,9 +94,27 @@ struct ViewServer::State {
   // Last, so that its threads end before the state they use goes.
   netserver::GuardedServer http;
 
-  std::string TreeMessage() const {
-    return "{\"version\":" + std::to_string(version) + ",\"stopped\":" + (stopped ? "true" : "false") +
-           ",\"tree\":" + tree + "}";
+  std::string Stopped() const { return stopped ? "true" : "false"; }
+  std::string WholeMessage() const {
+    return "{\"version\":" + std::to_string(whole_version) + ",\"stopped\":" + Stopped() + ",\"tree\":" + whole + "}";
+  }
+  // The changes after version `after` as events, in order; false when they are no longer
+  // all kept.
+  bool ChangesAfter(std::uint64_t after, std::string& out) const {
+    if (after == version) return true;
+    if (changes.empty() || changes.front().first > after + 1) return false;
+    for (const auto& [v, ops] : changes) {
+      if (v <= after) continue;
+      out += "event: tree\ndata: {\"version\":" + std::to_string(v) + ",\"stopped\":" + Stopped() +
+             ",\"ops\":" + ops + "}\n\n";
+    }
+    return true;
+  }
+  // Whether the whole tree held is new enough that the changes kept lead on from it (and was
+  // read from the world at all).
+  bool WholeUsable() const {
+    if (whole_builds == 0) return false;
+    return whole_version == version || (!changes.empty() && changes.front().first <= whole_version + 1);
   }
   void Note(std::string line) {
     std::lock_guard lock(notes_mutex);
@@ -138,37 +173,56 @@ bool ViewServer::start(int port, std::string* error) {
     res.set_header("Set-Cookie", s.access.SetCookie());
     res.set_content(std::string(PageHtml()), "text/html; charset=utf-8");
   });
-  // The latest tree; a fresh one when a frame publishes it soon.
+  // The whole tree as the next frame reads it (as it stands, when no frames run).
   s.http.Get("/tree", [&s](const httplib::Request&, httplib::Response& res) {
     ++s.askers;
     std::unique_lock lock(s.mutex);
-    const std::uint64_t asked = s.version;
-    s.changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return s.version != asked || s.stopped; });
+    const std::uint64_t asked = s.whole_builds;
+    s.whole_wanted = true;
+    s.changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return s.whole_builds != asked || s.stopped; });
     --s.askers;
     res.set_header("Cache-Control", "no-store");
-    res.set_content(s.TreeMessage(), "application/json");
+    res.set_content(s.WholeMessage(), "application/json");
   });
   std::weak_ptr<State> weak = m_state;
   s.http.Stream("/events", [weak](const httplib::Request&, httplib::Response& res) {
     auto held = weak.lock();
     if (!held) return;
     ++held->watchers;
-    auto last = std::make_shared<std::uint64_t>(~std::uint64_t{0});
+    // The version this page has: the whole tree first, then each change in turn; a page too
+    // far behind for the changes kept gets the whole tree again.
+    auto sent = std::make_shared<std::uint64_t>(kNone);
     res.set_header("Cache-Control", "no-store");
     res.set_chunked_content_provider(
         "text/event-stream",
-        [weak, last](size_t, httplib::DataSink& sink) {
+        [weak, sent](size_t, httplib::DataSink& sink) {
           auto s = weak.lock();
           if (!s) return false;
           std::unique_lock lock(s->mutex);
-          s->changed.wait_for(lock, kKeepAlive, [&] { return s->version != *last || s->stopped; });
           std::string message;
-          if (s->version != *last) {
-            *last = s->version;
-            message = "event: tree\ndata: " + s->TreeMessage() + "\n\n";
-          } else if (!s->stopped) {
-            message = ": alive\n\n";
+          if (*sent != kNone) {
+            if (*sent == s->version) {
+              s->changed.wait_for(lock, kKeepAlive, [&] { return s->version != *sent || s->stopped; });
+            }
+            if (s->ChangesAfter(*sent, message)) {
+              *sent = s->version;
+            } else {
+              message.clear();
+              *sent = kNone;
+            }
           }
+          if (*sent == kNone) {
+            if (!s->WholeUsable()) {
+              s->whole_wanted = true;
+              s->changed.wait_for(lock, kKeepAlive, [&] { return s->WholeUsable() || s->stopped; });
+            }
+            if (s->WholeUsable()) {
+              message = "event: tree\ndata: " + s->WholeMessage() + "\n\n";
+              s->ChangesAfter(s->whole_version, message);
+              *sent = s->version;
+            }
+          }
+          if (message.empty() && !s->stopped) message = ": alive\n\n";
           const bool stopped = s->stopped;
           lock.unlock();
           if (!message.empty() && !sink.write(message.data(), message.size())) return false;
@@ -245,12 +299,30 @@ void ViewServer::after_frame(eng::World& world) {
     p->reply = std::move(reply);
     p->done = true;
   }
-  std::string tree = SnapshotJson(world);
+  // Nothing shown changed: the count of changes says so, and nothing else is read.
+  std::string ops = s.shown.Update(world);
+  const bool whole = s.whole_wanted.exchange(false);
+  if (ops.empty() && !whole) {
+    if (!work.empty()) s.changed.notify_all();
+    return;
+  }
+  std::string tree;
+  if (whole) tree = s.shown.Whole();
   {
     std::lock_guard lock(s.mutex);
-    if (tree != s.tree) {
-      s.tree = std::move(tree);
+    if (!ops.empty()) {
       ++s.version;
+      s.change_bytes += ops.size();
+      s.changes.emplace_back(s.version, std::move(ops));
+      while (s.changes.size() > kMaxKeptChanges || (s.changes.size() > 1 && s.change_bytes > kMaxKeptChangeBytes)) {
+        s.change_bytes -= s.changes.front().second.size();
+        s.changes.pop_front();
+      }
+    }
+    if (whole) {
+      s.whole = std::move(tree);
+      s.whole_version = s.version;
+      ++s.whole_builds;
     }
   }
   s.changed.notify_all();
@@ -261,7 +333,6 @@ void ViewServer::client_stopped() {
     std::lock_guard lock(m_state->mutex);
     if (m_state->stopped) return;
     m_state->stopped = true;
-    ++m_state->version;
   }
   m_state->changed.notify_all();
 }

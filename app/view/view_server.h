@@ -4,7 +4,9 @@
 // the browser that opened the printed address (see view_access.h), through the guarded
 // server, so open pages, slow peers and floods cannot take the input's turn or the game's
 // descriptors. The HTTP threads never touch the world: they queue the page's requests and
-// read the last published tree; the frame's thread applies and publishes in after_frame().
+// read what was last published; the frame's thread applies and publishes in after_frame().
+// A page's event stream starts with the whole tree and then carries each frame's changes
+// (view_snapshot.h); a page too far behind for the changes kept gets the whole tree again.
 
 #include <memory>
 #include <string>
@@ -36,8 +38,9 @@ class ViewServer {
   std::string address() const;
 
   // After each frame, on the frame's thread: applies the page's queued requests (their input
-  // reaches the next frame) and, while a page watches or asks, publishes the tree when it
-  // changed. With no page open it reads two flags and returns.
+  // reaches the next frame) and, while a page watches or asks, publishes what changed (and
+  // the whole tree when a page needs it). With no page open it reads two flags and returns;
+  // with one open and nothing shown changed, it compares the engine's count of changes.
   void after_frame(eng::World& world);
   // Whether a page is open (watching the tree's changes).
   bool watched() const;

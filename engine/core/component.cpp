@@ -6,6 +6,10 @@
 
 namespace eng {
 
+void Component::note_change() {
+    if (m_alive && m_object != nullptr) m_object->note_change();
+}
+
 bool Component::refresh_activity() const {
     m_active_cached = m_object->active_in_hierarchy();
     m_activity_epoch = detail::activity_epoch;

@@ -50,7 +50,12 @@ public:
     bool started() const { return m_started; }
 
     bool enabled() const { return m_enabled; }
-    void set_enabled(bool enabled) { m_enabled = enabled; }
+    // A change is counted as a change of what its object shows (Object::note_change).
+    void set_enabled(bool enabled) {
+        if (m_enabled == enabled) return;
+        m_enabled = enabled;
+        note_change();
+    }
     // Alive, enabled and on an object that is active in hierarchy. The object's activity is
     // remembered until the next change of activity anywhere, so a frame reads it once.
     bool is_active_and_enabled() const {
@@ -79,6 +84,10 @@ public:
     bool is_invoking() const;
 
 protected:
+    // Counts a change of what this component shows as its object's (Object::note_change); a
+    // widget's setters call it when a value really changed. Nothing before it is attached.
+    void note_change();
+
     virtual void on_create() {}
     virtual void on_start() {}
     virtual void on_update() {}

@@ -163,6 +163,30 @@ ChildList& Object::siblings() {
     return m_parent != nullptr ? m_parent->m_children : m_world->m_roots;
 }
 
+void Object::note_change() {
+    const std::uint64_t n = ++m_world->m_changes;
+    m_changed_at = n;
+    for (Object* o = this; o != nullptr; o = o->m_parent) o->m_subtree_changed_at = n;
+}
+
+void Object::note_children_change(World& world, Object* parent) {
+    const std::uint64_t n = ++world.m_changes;
+    if (parent == nullptr) {
+        world.m_roots_changed_at = n;
+        return;
+    }
+    parent->m_children_changed_at = n;
+    for (Object* o = parent; o != nullptr; o = o->m_parent) o->m_subtree_changed_at = n;
+}
+
+void Object::set_name(std::string name) {
+    if (name == m_name) return;
+    m_name = std::move(name);
+    note_change();
+    // Namesakes among its siblings count it, so their list changed too.
+    if (m_alive) note_children_change(*m_world, m_parent);
+}
+
 bool Object::set_parent(Object* parent) {
     if (!m_alive) {
         log_error("set_parent: \"{}\" is destroyed", m_name);
@@ -182,11 +206,15 @@ bool Object::set_parent(Object* parent) {
         log_error("set_parent: \"{}\" and \"{}\" belong to different worlds", path(), parent->path());
         return false;
     }
+    Object* old_parent = m_parent;
     std::unique_ptr<Object> self = siblings().take(*this);
     m_parent = parent;
     siblings().push_back(std::move(self));
     m_world->activity_changed();
     m_world->order_changed();
+    note_children_change(*m_world, old_parent);
+    note_children_change(*m_world, parent);
+    note_change();
     return true;
 }
 
@@ -208,6 +236,7 @@ void Object::set_sibling_index(std::size_t index) {
     if (from == index) return;
     sib.move(from, index);
     m_world->order_changed();
+    note_children_change(*m_world, m_parent);
 }
 
 void Object::set_as_last_sibling() {
@@ -228,6 +257,9 @@ void Object::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
     m_world->activity_changed();
+    if (!m_alive) return;
+    note_change();
+    note_children_change(*m_world, m_parent);
 }
 
 void Object::attach(std::unique_ptr<Component> component) {
@@ -241,6 +273,7 @@ void Object::attach(std::unique_ptr<Component> component) {
         return;
     }
     m_world->register_component(*this, c);
+    note_change();
     try {
         c.on_create();
     } catch (const std::exception& e) {

@@ -75,7 +75,7 @@ public:
     bool alive() const { return m_alive; }
 
     const std::string& name() const { return m_name; }
-    void set_name(std::string name) { m_name = std::move(name); }
+    void set_name(std::string name);
     // Names from the root down, joined by '/'; for diagnostics.
     std::string path() const;
 
@@ -194,6 +194,19 @@ public:
     // Kills this object and its subtree at once (see World::destroy).
     void destroy();
 
+    // Change stamps, in the world's count of changes (World::changes()), for readers that
+    // follow the tree without walking all of it. changed_at: the last change of what this
+    // object itself shows (made, renamed, (de)activated, moved, a component added, destroyed,
+    // enabled or disabled, a widget's shown state). children_changed_at: the last change of
+    // its list of children (one made, destroyed, moved in, out or along, renamed or
+    // (de)activated). subtree_changed_at: the last of either, here or anywhere below.
+    std::uint64_t changed_at() const { return m_changed_at; }
+    std::uint64_t children_changed_at() const { return m_children_changed_at; }
+    std::uint64_t subtree_changed_at() const { return m_subtree_changed_at; }
+    // Counts a change of what this object shows; the engine's widgets call it from their
+    // setters when a value really changed. Costs a walk up to the root.
+    void note_change();
+
 private:
     friend class World;
     friend class Dumper;
@@ -218,6 +231,8 @@ private:
     void attach(std::unique_ptr<Component> component);
     void report_missing_component(std::string_view path, const char* type) const;
     ChildList& siblings();
+    // A change of the list of children of parent (null: the world's roots).
+    static void note_children_change(World& world, Object* parent);
 
     // The fields a frame reads first come first, then what destroying reads.
     World* m_world;
@@ -236,6 +251,9 @@ private:
     Vec3 m_position;
     Vec3 m_scale{1, 1, 1};
     Vec3 m_rotation;
+    std::uint64_t m_changed_at = 0;
+    std::uint64_t m_children_changed_at = 0;
+    std::uint64_t m_subtree_changed_at = 0;
 };
 
 }  // namespace eng

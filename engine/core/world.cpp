@@ -96,6 +96,8 @@ Object& World::create(std::string name, Object* parent) {
     o.m_parent = parent;
     register_object(o);
     (parent != nullptr ? parent->m_children : m_roots).push_back(std::move(owned));
+    o.note_change();
+    Object::note_children_change(*this, parent);
     return o;
 }
 
@@ -201,6 +203,7 @@ void World::destroy(Object& object) {
         ~Unwind() { list.resize(size); }
     } unwind{m_dying, first};
     kill(object, m_dying);
+    Object::note_children_change(*this, object.m_parent);
     const std::size_t end = m_dying.size();
     // The subtree leaves its parent now; it is kept whole in the graveyard until the frame ends.
     if (std::unique_ptr<Object> owned = object.siblings().take(object)) m_dead_objects.push_back(std::move(owned));
@@ -219,6 +222,7 @@ void World::destroy(Object& object) {
 void World::destroy(Component& c) {
     if (!c.m_alive) return;
     c.m_alive = false;
+    c.m_object->note_change();
     if (c.m_updates || c.m_advances) m_hooks_stale = true;
     m_registry.release(c.m_slot, c.m_generation);
     auto& list = c.m_object->m_components;

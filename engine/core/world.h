@@ -41,6 +41,12 @@ public:
     Object* root(std::size_t index) const { return m_roots.at(index); }
     std::size_t object_count() const { return m_object_count; }
 
+    // A count of changes of the tree and of what its widgets show (see Object::changed_at);
+    // equal counts mean nothing changed between two reads. roots_changed_at: the last change
+    // of the list of roots (one made, destroyed, moved, renamed or (de)activated).
+    std::uint64_t changes() const { return m_changes; }
+    std::uint64_t roots_changed_at() const { return m_roots_changed_at; }
+
     // The first live object of that name in tree order (roots in order, depth first), inactive ones
     // included; null when there is none. Silent.
     Object* find_global(std::string_view name) const;
@@ -136,6 +142,8 @@ private:
     std::vector<Component*> m_update_snapshot;
     std::vector<Component*> m_advance_snapshot;
     std::size_t m_object_count = 0;
+    std::uint64_t m_changes = 0;
+    std::uint64_t m_roots_changed_at = 0;
 
     struct Hook {
         HookId id;

@@ -51,6 +51,7 @@ void InputField::set_value(std::string v) {
     if (m_limit > 0) v.resize(utf8_prefix(v, m_limit));
     if (v == m_value) return;
     m_value = std::move(v);
+    note_change();
     m_on_change.run();
 }
 
@@ -76,6 +77,7 @@ void switch_off_group(Object& o, int group, const Toggle* except) {
 void Toggle::set_value(bool on) {
     if (on == m_value) return;
     m_value = on;
+    note_change();
     if (on && m_group > 0) {
         Object* root = &object();
         while (root->parent() != nullptr) root = root->parent();
@@ -114,6 +116,30 @@ void AnimationPlayer::play(std::string clip) {
 void AnimationPlayer::dump_fields(DumpFields& out) const {
     if (!m_clip.empty()) out.text("clip", m_clip);
     if (m_playing) out.word("playing");
+}
+
+void Face::set_caption(std::string caption) {
+    if (caption == m_caption) return;
+    m_caption = std::move(caption);
+    note_change();
+}
+
+void Face::set_on_mark(Object* mark) {
+    if (mark == m_on_mark.get()) return;
+    m_on_mark = mark;
+    note_change();
+}
+
+std::optional<bool> Face::on() const {
+    const Object* mark = m_on_mark.get();
+    if (mark == nullptr) return std::nullopt;
+    return mark->active_self();
+}
+
+void Face::set_pointer(bool pointer) {
+    if (pointer == m_pointer) return;
+    m_pointer = pointer;
+    note_change();
 }
 
 }  // namespace eng::ui

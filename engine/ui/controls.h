@@ -1,6 +1,7 @@
 #pragma once
 // Small state-only widgets: bars, input, toggles, colliders and effect players.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -152,6 +153,29 @@ private:
     std::string m_clip;
     bool m_playing = false;
     int m_plays = 0;
+};
+
+// What a control's picture shows a player, for what draws the tree in words (the driver's
+// readers, the view): a short caption for a control with no label of its own; for a button
+// that works as a switch, its mark (the object the game shows exactly while it is on); or that
+// the object is a pointer drawn over what it points at, never a control. Templates give it
+// ("face"); changes count as changes of what its object shows.
+class Face : public Component {
+public:
+    const std::string& caption() const { return m_caption; }
+    void set_caption(std::string caption);
+    // Null when it has none or the mark is gone.
+    Object* on_mark() const { return m_on_mark.get(); }
+    void set_on_mark(Object* mark);
+    // On while the mark's own flag is set; nullopt for no switch (no mark, or a gone one).
+    std::optional<bool> on() const;
+    bool pointer() const { return m_pointer; }
+    void set_pointer(bool pointer);
+
+private:
+    std::string m_caption;
+    Handle<Object> m_on_mark;
+    bool m_pointer = false;
 };
 
 }  // namespace eng::ui

@@ -26,6 +26,7 @@ void ScrollView::move_relative(Vec2 delta) {
     object().set_position({p.x + delta.x, p.y + delta.y, p.z});
     m_clip.x -= delta.x;
     m_clip.y -= delta.y;
+    note_change();
     m_clipping_moved.run();
 }
 
@@ -115,7 +116,10 @@ void ScrollView::on_advance() {
     object().set_position(to);
     m_clip.x -= to.x - from.x;
     m_clip.y -= to.y - from.y;
-    if (to.x != from.x || to.y != from.y) m_clipping_moved.run();
+    if (to.x != from.x || to.y != from.y) {
+        note_change();
+        m_clipping_moved.run();
+    }
     if (arrived && m_spring_on) {
         m_spring_on = false;
         m_spring_finished.run();

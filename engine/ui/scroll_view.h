@@ -30,14 +30,26 @@ struct Rect {
 class ScrollView : public Component {
 public:
     Movement movement() const { return m_movement; }
-    void set_movement(Movement m) { m_movement = m; }
+    void set_movement(Movement m) {
+        if (m == m_movement) return;
+        m_movement = m;
+        note_change();
+    }
     // The clip region's size.
     Vec2 view_size() const { return m_view; }
-    void set_view_size(Vec2 size) { m_view = size; }
+    void set_view_size(Vec2 size) {
+        if (size == m_view) return;
+        m_view = size;
+        note_change();
+    }
     // The scrolled content's size, laid out from the clip's top-left corner to the right
     // and downwards (the screens set it after filling the list).
     Vec2 content_size() const { return m_content; }
-    void set_content_size(Vec2 size) { m_content = size; }
+    void set_content_size(Vec2 size) {
+        if (size == m_content) return;
+        m_content = size;
+        note_change();
+    }
     Vec2 clip_offset() const { return m_clip; }
     // The visible region in the scroll view's own space (where its children sit): its
     // top-left corner is the clip offset. A child at local p sees it shifted by -p.

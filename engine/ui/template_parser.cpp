@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/cover.h"
 #include "engine/core/log.h"
@@ -29,7 +31,7 @@ public:
         expect(doc, Kind::Object, "a template");
         check_keys(doc, {"name", "active", "objects", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                          "drag_scroll_view", "touch_cover", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
-                         "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
+                         "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens", "face"},
                    "the template root");
         const JsonValue* name = doc.find("name");
         if (name == nullptr) fail(doc, "the template has no \"name\"");
@@ -42,6 +44,7 @@ public:
             expect(*objects, Kind::Object, "objects");
             for (const auto& [path, body] : objects->members) add_node(path, body);
         }
+        check_marks();
         return m_result;
     }
 
@@ -52,7 +55,7 @@ private:
         expect(body, Kind::Object, fmt::format("object \"{}\"", path));
         check_keys(body, {"active", "position", "scale", "rotation", "behaviours", "label", "sprite", "texture", "button", "scroll_view",
                           "drag_scroll_view", "touch_cover", "grid", "progress_bar", "scroll_bar", "input", "toggle", "collider",
-                          "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens"},
+                          "particle", "mesh_renderer", "particle_renderer", "panel", "animation", "tweens", "face"},
                    fmt::format("object \"{}\"", path));
         auto slash = path.rfind('/');
         std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -116,6 +119,7 @@ private:
         else if (key == "panel") add(index, panel(v));
         else if (key == "animation") animation(v, index);
         else if (key == "tweens") tweens(v, index);
+        else if (key == "face") face(v, index);
     }
 
     // The fields every widget shares; returns a setter for them.
@@ -486,6 +490,42 @@ private:
         });
     }
 
+    void face(const JsonValue& v, std::size_t index) {
+        expect(v, Kind::Object, "face");
+        check_keys(v, {"caption", "on_mark", "pointer"}, "face");
+        std::string caption = field_or(v, "caption", "face", std::string());
+        bool pointer = field_or(v, "pointer", "face", false);
+        std::optional<std::string> mark;
+        if (const JsonValue* m = v.find("on_mark")) {
+            mark = text(*m, "face.on_mark");
+            m_marks.push_back({m, index, *mark});
+        }
+        add(index, [caption, pointer, mark](Object& o, const InstanceContext& ctx) {
+            Face& f = o.add<Face>();
+            f.set_caption(caption);
+            f.set_pointer(pointer);
+            if (mark) f.set_on_mark(ctx.resolve(*mark));
+        });
+    }
+
+    // A switch's mark is an object of the template beside the switch or under it, where a
+    // change of the mark is a change below the switch's parent.
+    void check_marks() const {
+        for (const Mark& m : m_marks) {
+            const UiTemplate::Node& owner = m_result->m_nodes[m.owner];
+            const bool known = std::any_of(m_result->m_nodes.begin(), m_result->m_nodes.end(),
+                                           [&](const UiTemplate::Node& n) { return n.path == m.path; });
+            if (!known) fail(*m.at, fmt::format("face.on_mark \"{}\" is no object of the template", m.path));
+            const std::string parent =
+                owner.parent < 0 ? std::string() : m_result->m_nodes[static_cast<std::size_t>(owner.parent)].path;
+            const bool near = m.path != owner.path && (owner.parent < 0 || parent.empty() || m.path.starts_with(parent + "/"));
+            if (!near) {
+                fail(*m.at, fmt::format("face.on_mark \"{}\" lies neither beside \"{}\" nor under it", m.path,
+                                        owner.path));
+            }
+        }
+    }
+
     void animation(const JsonValue& v, std::size_t index) {
         expect(v, Kind::Object, "animation");
         check_keys(v, {"clip", "playing"}, "animation");
@@ -562,6 +602,12 @@ private:
     }
 
     std::shared_ptr<UiTemplate> m_result = std::make_shared<UiTemplate>();
+    struct Mark {
+        const JsonValue* at;
+        std::size_t owner;
+        std::string path;
+    };
+    std::vector<Mark> m_marks;
 };
 
 std::optional<ClickEntry> TemplateParser::resolve(const TemplateBinding& b, const InstanceContext& ctx) {

@@ -20,8 +20,10 @@ TextResolver set_text_resolver(TextResolver r) {
 }
 
 void Label::set_text(std::string text) {
-    m_text = std::move(text);
     m_key.clear();
+    if (text == m_text) return;
+    m_text = std::move(text);
+    note_change();
 }
 
 void Label::set_key(std::string key) {
@@ -31,7 +33,35 @@ void Label::set_key(std::string key) {
 
 void Label::relocalize() {
     if (m_key.empty()) return;
-    m_text = resolver() ? resolver()(m_key) : std::string();
+    std::string text = resolver() ? resolver()(m_key) : std::string();
+    if (text == m_text) return;
+    m_text = std::move(text);
+    note_change();
+}
+
+void Label::set_font_size(int size) {
+    size = size < 1 ? 1 : size;
+    if (size == m_font_size) return;
+    m_font_size = size;
+    note_change();
+}
+
+void Sprite::set_atlas(std::string atlas) {
+    if (atlas == m_atlas) return;
+    m_atlas = std::move(atlas);
+    note_change();
+}
+
+void Sprite::set_sprite_name(std::string name) {
+    if (name == m_sprite) return;
+    m_sprite = std::move(name);
+    note_change();
+}
+
+void Texture::set_texture_name(std::string name) {
+    if (name == m_texture) return;
+    m_texture = std::move(name);
+    note_change();
 }
 
 void Label::dump_fields(DumpFields& out) const {

@@ -23,17 +23,31 @@ struct Vertex;
 // The common state of labels, sprites and textures; colour and alpha tweens act on it.
 class Widget : public Component {
 public:
+    // Colour, alpha, pivot and what the label, sprite or texture shows count as changes of
+    // what its object shows (Component::note_change) when they really change.
     const Color& color() const { return m_color; }
-    void set_color(Color c) { m_color = c; }
+    void set_color(Color c) {
+        if (c == m_color) return;
+        m_color = c;
+        note_change();
+    }
     float alpha() const { return m_color.a; }
-    void set_alpha(float a) { m_color.a = a; }
+    void set_alpha(float a) {
+        if (a == m_color.a) return;
+        m_color.a = a;
+        note_change();
+    }
     // Sizes never go below 0.
     float width() const { return m_width; }
     float height() const { return m_height; }
     void set_width(float w) { m_width = w < 0 ? 0 : w; }
     void set_height(float h) { m_height = h < 0 ? 0 : h; }
     Pivot pivot() const { return m_pivot; }
-    void set_pivot(Pivot p) { m_pivot = p; }
+    void set_pivot(Pivot p) {
+        if (p == m_pivot) return;
+        m_pivot = p;
+        note_change();
+    }
     int depth() const { return m_depth; }
     void set_depth(int d) { m_depth = d; }
 
@@ -75,7 +89,7 @@ public:
     Overflow overflow() const { return m_overflow; }
     void set_overflow(Overflow o) { m_overflow = o; }
     int font_size() const { return m_font_size; }
-    void set_font_size(int size) { m_font_size = size < 1 ? 1 : size; }
+    void set_font_size(int size);
 
 protected:
     void dump_fields(DumpFields& out) const override;
@@ -90,9 +104,9 @@ private:
 class Sprite : public Widget {
 public:
     const std::string& atlas() const { return m_atlas; }
-    void set_atlas(std::string atlas) { m_atlas = std::move(atlas); }
+    void set_atlas(std::string atlas);
     const std::string& sprite_name() const { return m_sprite; }
-    void set_sprite_name(std::string name) { m_sprite = std::move(name); }
+    void set_sprite_name(std::string name);
     // Clamped to 0..1.
     float fill_amount() const { return m_fill; }
     void set_fill_amount(float fill);
@@ -112,7 +126,7 @@ private:
 class Texture : public Widget {
 public:
     const std::string& texture_name() const { return m_texture; }
-    void set_texture_name(std::string name) { m_texture = std::move(name); }
+    void set_texture_name(std::string name);
     bool mirrored() const { return m_mirrored; }
     void set_mirrored(bool on) { m_mirrored = on; }
 

@@ -194,6 +194,12 @@ const Malformed kMalformed[] = {
     {"ButtonColourKey", "{\"name\": \"A\", \"button\": {\"colors\": {\"over\": \"ffffff\"}}}",
      "1:45: unknown field \"over\" in button.colors"},
     {"CoverNotABool", "{\"name\": \"A\", \"touch_cover\": 1}", "1:30: touch_cover must be a boolean, not an integer"},
+    {"FaceMarkNotInTheTemplate", "{\"name\": \"A\", \"objects\": {\"B\": {\"face\": {\"on_mark\": \"C\"}}}}",
+     "1:53: face.on_mark \"C\" is no object of the template"},
+    {"FaceMarkFarAway",
+     "{\"name\": \"A\", \"objects\": {\"P\": {}, \"P/B\": {\"face\": {\"on_mark\": \"Q\"}}, \"Q\": {}}}",
+     "1:64: face.on_mark \"Q\" lies neither beside \"P/B\" nor under it"},
+    {"FaceUnknownField", "{\"name\": \"A\", \"face\": {\"label\": \"x\"}}", "1:33: unknown field \"label\" in face"},
     {"TweenWithoutKind", "{\"name\": \"A\", \"tweens\": [{\"from\": 0, \"to\": 1}]}", "1:26: a tween needs a \"kind\""},
     {"DeepNesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
      "1:66: nesting deeper than 64 levels"},
@@ -229,6 +235,26 @@ TEST_F(TemplateTest, ATouchCoverGoesOnTheObjectsThatAskForIt) {
     EXPECT_NE(choice->get<eng::TouchCover>(), nullptr);
     EXPECT_NE(choice->find("Inner")->get<eng::TouchCover>(), nullptr);
     EXPECT_EQ(choice->find("Plain")->get<eng::TouchCover>(), nullptr);
+}
+
+// A control's face: its caption, the mark of a switch beside it or under it, a pointer.
+TEST_F(TemplateTest, AFaceTakesItsCaptionItsSwitchMarkAndThePointerFlag) {
+    ASSERT_TRUE(library.load("ui/Terms.json", R"({"name": "Terms", "objects": {
+        "Agree": {}, "Agree/Check": {"button": {}, "face": {"caption": "同意する", "on_mark": "Agree/On"}},
+        "Agree/On": {"active": false},
+        "Box": {"button": {}, "face": {"on_mark": "Box/OnOff"}}, "Box/OnOff": {},
+        "Hand": {"face": {"pointer": true}}}})"));
+    eng::Object* terms = library.instantiate("ui/Terms.json", ui_root);
+    ASSERT_NE(terms, nullptr);
+    const auto* check = terms->find<eng::ui::Face>("Agree/Check");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->caption(), "同意する");
+    EXPECT_EQ(check->on_mark(), terms->find("Agree/On"));
+    EXPECT_EQ(check->on(), false);
+    EXPECT_FALSE(check->pointer());
+    EXPECT_EQ(terms->find<eng::ui::Face>("Box")->on(), true);
+    EXPECT_TRUE(terms->find<eng::ui::Face>("Hand")->pointer());
+    EXPECT_EQ(terms->find<eng::ui::Face>("Hand")->on(), std::nullopt);
 }
 
 TEST_F(TemplateTest, LibraryLogsAMalformedTemplateAndKeepsNoneOfIt) {

@@ -32,7 +32,8 @@ export class Browser {
     b.session = sessionId;
     await b.call('Page.enable', {}, sessionId);
     await b.call('Runtime.enable', {}, sessionId);
-    await b.call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 760, deviceScaleFactor: 1, mobile: false }, sessionId);
+    // A 1280x720 window: the page's bar and its stage have to fit it.
+    await b.call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, sessionId);
     return b;
   }
 
@@ -97,6 +98,9 @@ export class Browser {
       await this.call('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: type === 'mouseMoved' ? 0 : 1 });
     }
   }
+
+  // Text typed into the focused field, as a keyboard's input method gives it.
+  async type(text) { await this.call('Input.insertText', { text }); }
 
   async key(key, code = key, keyCode = 0) {
     for (const type of ['keyDown', 'keyUp']) {

@@ -41,32 +41,32 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
     const char* body;
     const char* logged;
   } rows[] = {
-      {"271,-1,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"-1\" is none of its cases"},
-      {"271,0,1#1#1$271,x,0", "reply record 1 (GetMysteryDungeonLobbyInfo): ST \"x\" is none of its cases"},
-      {"271,\x01,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"\\x01\" is none of its cases"},
-      {"143,-1,", "reply record 0 (DirtyFightNewsInfo): ST \"-1\" is none of its cases"},
-      {"196,x,", "reply record 0 (DirtyFightTotalNewsInfo): ST \"x\" is none of its cases"},
-      {"144,-1,", "reply record 0 (DirtyFightRankingInfo): ST \"-1\" is none of its cases"},
-      {"144,10,", "reply record 0 (DirtyFightRankingInfo): ST \"10\" is none of its cases"},  // the total's alone
-      {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo): ST \"x\" is none of its cases"},
-      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo): ST \"-1\" is none of its cases"},
-      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo): ST \"x\" is none of its cases"},
-      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo): ST \"x\" is none of its cases"},
-      {"115,-1,", "reply record 0 (guildmembers): ST \"-1\" is none of its cases"},
-      {"116,x,", "reply record 0 (guildinfos): ST \"x\" is none of its cases"},
-      {"273,-1,", "reply record 0 (UpdateZeroPackage): ST \"-1\" is none of its cases"},
-      {"107,x,", "reply record 0 (rankingdata): ST \"x\" is none of its cases"},
-      {"111,-1,", "reply record 0 (PVPrankingdata): ST \"-1\" is none of its cases"},
-      {"140,x,1001", "reply record 0 (DirtyFightMainInfo): ST \"x\" is none of its cases"},
-      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo): ST \"-1\" is none of its cases"},
-      {"121,x,", "reply record 0 (rankingeventdata): ST \"x\" is none of its cases"},
-      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo): ST \"-1\" is none of its cases"},
+      {"271,-1,0", "reply record 0 (GetMysteryDungeonLobbyInfo, ST \"-1\")"},
+      {"271,0,1#1#1$271,x,0", "reply record 1 (GetMysteryDungeonLobbyInfo, ST \"x\")"},
+      {"271,\x01,0", "reply record 0 (GetMysteryDungeonLobbyInfo, ST \"\\x01\")"},
+      {"143,-1,", "reply record 0 (DirtyFightNewsInfo, ST \"-1\")"},
+      {"196,x,", "reply record 0 (DirtyFightTotalNewsInfo, ST \"x\")"},
+      {"144,-1,", "reply record 0 (DirtyFightRankingInfo, ST \"-1\")"},
+      {"144,10,", "reply record 0 (DirtyFightRankingInfo, ST \"10\")"},  // the total's alone
+      {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo, ST \"x\")"},
+      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo, ST \"-1\")"},
+      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo, ST \"x\")"},
+      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo, ST \"x\")"},
+      {"115,-1,", "reply record 0 (guildmembers, ST \"-1\")"},
+      {"116,x,", "reply record 0 (guildinfos, ST \"x\")"},
+      {"273,-1,", "reply record 0 (UpdateZeroPackage, ST \"-1\")"},
+      {"107,x,", "reply record 0 (rankingdata, ST \"x\")"},
+      {"111,-1,", "reply record 0 (PVPrankingdata, ST \"-1\")"},
+      {"140,x,1001", "reply record 0 (DirtyFightMainInfo, ST \"x\")"},
+      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo, ST \"-1\")"},
+      {"121,x,", "reply record 0 (rankingeventdata, ST \"x\")"},
+      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo, ST \"-1\")"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     const size_t from = log_lines().size();
     EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), ReplyBodyResult::completed);
-    EXPECT_TRUE(WarnedSince(from, row.logged));
+    EXPECT_TRUE(WarnedSince(from, std::string(row.logged) + " of the reply to a reply: the ST is none of its cases"));
   }
   // The cases they do know stay quiet.
   const size_t from = log_lines().size();
@@ -263,7 +263,8 @@ TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
        40,
        "243,",
        "40,True,243|211,x,",
-       {"reply record 0 (OnePunchRankingData): ST \"x\" is none of its cases"}},
+       {"reply record 0 (OnePunchRankingData, ST \"x\") of the reply to PT_Totalpacket/OnePunchRanking: the ST is "
+        "none of its cases; ignored"}},
       {"a flag slot of other characters",
        40,
        "21,1",

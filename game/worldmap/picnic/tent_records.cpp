@@ -68,6 +68,8 @@ RecordResult GameManagerWorldmapPart::Record_UpgradePicnicSkillInfo(const DataRe
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicExpPopup(const DataRecord& record) {
+  // ST "1" is the experience gained and "2" a notice about the tent; nothing else is shown.
+  if (record.ST != "1" && record.ST != "2") return replies::UnknownCase(record);
   auto* picnic = Picnic<ProcessButtonTentActionsPart>(record);
   if (picnic == nullptr) return {};
   if (!picnic->PicnicExpPopup(record.ST, record.Data)) return replies::NotANumber("the experience", record.Data);

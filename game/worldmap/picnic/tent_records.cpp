@@ -50,7 +50,7 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
     const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
     if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
     picnic->PicnicTentHistory(record.Data);
-  } else {
+  } else if (record.ST != "3") {  // "3" asks for nothing
     return replies::UnknownCase(record);
   }
   return {};

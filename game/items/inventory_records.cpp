@@ -238,7 +238,8 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_memory(const D
       const std::string_view id = cut.field(Idx(::playerinfo::ST_Inventory_memory::id));
       int32_t read = 0;
       if (codec::ParseInt32(id, read)) return true;
-      replies::Damaged(record, fmt::format("the girl id \"{}\" is not a number; the record is dropped", id.substr(0, 40)));
+      replies::Damaged(record,
+                       fmt::format("the girl id \"{}\" is not a number; the record is dropped", id.substr(0, 40)));
       return false;
     }
   };

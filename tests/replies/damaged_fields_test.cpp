@@ -305,14 +305,15 @@ TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
        40,
        "229,9002,1001,",
        "40,True,229,2|5,2," + girl("99999999999", "1001"),
-       {"reply record 0 (characterdata_inventory_memory, ST \"2\") of the reply to PT_Totalpacket/EquipGirlPrivateItem: "
-        "the girl id \"99999999999\" is not a number; the record is dropped"}},
+       {"reply record 0 (characterdata_inventory_memory, ST \"2\") of the reply to "
+        "PT_Totalpacket/EquipGirlPrivateItem: the girl id \"99999999999\" is not a number; the record is dropped"}},
       {"an owned girl whose girl id is no number, summoned",
        40,
        "260,9,",
        "40,True,260,1,9,1008|5,1," + girl("99999999999", "1008"),
        {"reply record 0 (characterdata_inventory_memory, ST \"1\") of the reply to PT_Totalpacket/SummonMythGirl: the "
         "girl id \"99999999999\" is not a number"}},
+      // Refused, so that no battle starts; the body still applies.
       {"an owned girl whose girl id is no number, entering the legend dungeon",
        51,
        "1",

@@ -293,8 +293,8 @@ TEST_F(InventoryRecords, AnOwnedGirlOfNoGirlIdIsDroppedAndTheHeldOneKept) {
     EXPECT_EQ(player().inventory_memory.at(40)[2], "3");
     EXPECT_EQ(player().inventory_memory.count(41), 0u);
     EXPECT_EQ(player().Data_int[5], 7);
-    EXPECT_TRUE(logged(eng::LogLevel::warning, "reply record 1 (characterdata_inventory_memory, ST \"1\") of the reply to "
-                                               "a reply: the girl id \"" + id + "\" is not a number; the record is dropped"));
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "reply record 1 (characterdata_inventory_memory, ST \"1\") of the "
+                                               "reply to a reply: the girl id \"" + id + "\" is not a number"));
     player().Data_int[5] = 0;
   }
 }

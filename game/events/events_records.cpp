@@ -103,6 +103,9 @@ RecordResult GameManagerEventsPart::Record_updaterankingeventrewardui(const Data
 }
 
 RecordResult GameManagerEventsPart::Record_updatelobbylasteventreward(const DataRecord& record) {
+  // The kind reads nothing from ST, which the server leaves empty or writes as a number: a text
+  // there is a damaged record, named, whose reward text still applies.
+  if (!record.ST.empty() && !net::ReadInt32(record.ST)) replies::UnknownCase(record, "its reward text applies");
   if (ProcessButton* ui = replies::Controller(record)) {
     RunningEventsOf(*ui).showrewardlastevent.assign(record.Data);
     PartOf<ProcessButtonLobbyMenuPart>(*ui).initMenu();

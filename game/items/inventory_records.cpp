@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "game/data/entry_spares.h"
 #include "game/data/playerinfo.h"
@@ -121,7 +123,9 @@ void MissingKey(const DataRecord& record, std::string_view action, int32_t key) 
                    replies::NameOfKind(record.kind), action, key);
 }
 
-// What an inventory does after its map took an add or a delete: nothing by default.
+// What an inventory does after its map took an add or a delete: nothing by default. A follow-up
+// may also vet a record held in one text before its entry is written (`Accepts`, given the
+// record's cut fields): a record it refuses, which it names, changes nothing.
 struct NoFollowUp {
   void Added(int32_t) const {}
   void Deleted(int32_t) const {}
@@ -171,6 +175,9 @@ RecordResult SyncInventory(const DataRecord& record, std::map<int32_t, Record>& 
         int32_t key = 0;
         if (!replies::CutKeyedText<Record>(record.Data, keyField, cut, key, why)) {
           return RecordResult::Fail(std::move(why));
+        }
+        if constexpr (requires { then.Accepts(cut); }) {
+          if (!then.Accepts(cut)) return {};
         }
         put(key, [&cut](Record& into) { into.assign(cut); });
       } else if constexpr (std::is_same_v<typename Record::value_type, std::string>) {
@@ -222,7 +229,21 @@ RecordResult GameManagerItemsPart::Record_characterdata_inventory_items2(const D
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_memory(const DataRecord& record) {
-  return SyncInventory(record, Player(ControllerOf(*this)).inventory_memory, 1);
+  // An owned girl whose girl id is no number has no template row: every list that shows her
+  // would leave her out without a word. Such a record is named and dropped, and the girl held
+  // under its key keeps her record.
+  struct OwnedGirls : NoFollowUp {
+    const DataRecord& record;
+    bool Accepts(const ::playerinfo::MemoryRecord::Cut& cut) const {
+      const std::string_view id = cut.field(Idx(::playerinfo::ST_Inventory_memory::id));
+      int32_t read = 0;
+      if (codec::ParseInt32(id, read)) return true;
+      replies::Damaged(record,
+                       fmt::format("the girl id \"{}\" is not a number; the record is dropped", id.substr(0, 40)));
+      return false;
+    }
+  };
+  return SyncInventory(record, Player(ControllerOf(*this)).inventory_memory, 1, OwnedGirls{{}, record});
 }
 
 RecordResult GameManagerItemsPart::Record_characterdata_inventory_illustration(const DataRecord& record) {

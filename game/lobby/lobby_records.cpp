@@ -15,6 +15,9 @@
 #include "game/ui/process_button_screens_part.h"
 
 RecordResult GameManagerLobbyPart::Record_updatedailyreward(const DataRecord& record) {
+  // ST "1" asks for the review event and any other number reads as "0"; a text that is no
+  // number at all is a damaged record, named, and it reads as "0" too.
+  if (!record.ST.empty() && !net::ReadInt32(record.ST)) replies::UnknownCase(record, "read as \"0\"");
   PartOf<GameManagerLobbyPart>(*this).UpdateDailyReward(1, record.ST == "1" ? "1" : "0");
   return {};
 }

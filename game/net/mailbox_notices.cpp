@@ -10,8 +10,10 @@
 #include "game/net/game_manager_content_settings_part.h"
 #include "game/net/game_manager_settings_part.h"
 #include "game/net/game_platform.h"
+#include "game/net/header/reply_header.h"
 #include "game/net/network_manager.h"
 #include "game/net/reply_text.h"
+#include "game/net/request_kinds.h"
 
 namespace {
 
@@ -27,6 +29,14 @@ std::string SeenCount(std::string_view id) {
 
 void GameManagerCorePart::getpostboxlist(std::string_view GetData) {
   const std::vector<std::string_view> parts = net::SplitView(GetData, '|');
+  const std::string_view request = PacketTypeName(PACKETTYPE::PT_getpostboxlist);
+  // The list is taken whatever the header says; a header whose flag is neither "True" nor
+  // "False" is a damaged reply, which is named.
+  if (!net::header::ParseTruth(net::FieldAt(parts[0], 1, ','))) {
+    eng::log_warning("GameManager::getpostboxlist: the reply to {}: header \"{}\" has no success flag; the mail "
+                     "list is taken as it stands",
+                     request, parts[0].substr(0, 40));
+  }
   std::string price = "100";
   if (parts.size() >= 3 && !parts[2].empty() && parts[2] != "0") price = std::string(parts[2]);
   hooks.SetNotePrice(price);
@@ -40,13 +50,14 @@ void GameManagerCorePart::getpostboxlist(std::string_view GetData) {
       // A mail cut short of its fields (a list cut in half ends in one) is no mail to list.
       const size_t need = static_cast<size_t>(Idx(::playerinfo::ST_PostBox::max));
       if (fields.size() < need) {
-        eng::log_warning("GameManager::getpostboxlist: mail \"{}\" has {} fields of {}; left out", entry.substr(0, 60),
-                         fields.size(), need);
+        eng::log_warning("GameManager::getpostboxlist: the reply to {}: mail \"{}\" has {} fields of {}; left out",
+                         request, entry.substr(0, 60), fields.size(), need);
         continue;
       }
       int32_t id = 0;
       if (!codec::ParseInt32(fields.front(), id)) {
-        eng::log_warning("GameManager::getpostboxlist: mail id \"{}\" is not a number", fields.front());
+        eng::log_warning("GameManager::getpostboxlist: the reply to {}: mail id \"{}\" is not a number; left out",
+                         request, fields.front().substr(0, 40));
         continue;
       }
       ::playerinfo::PostBoxRecord record{};

@@ -191,6 +191,13 @@ void ProcessButtonPvpListsPart::SetPvPList(std::string myInfo, std::string enemy
   const std::optional<int64_t> myRank = net::ReadInt64(rank);
   if (!myRank) eng::log_warning("PvP list: my rank \"{}\" is not a number; shown as 0", rank);
   ShowMyInfo(screen, *player, std::to_string(myRank.value_or(-1) + 1));
+  // Every opponent ends in '@': text after the last one is an opponent cut short.
+  const std::string_view tail = std::string_view(enemyItem).substr(enemyItem.rfind('@') + 1);
+  if (!tail.empty()) {
+    eng::log_warning("PvP list (the reply to {}, header field 5): the opponent list's last entry \"{}\" has no "
+                     "closing '@'; dropped",
+                     NetworkManager::ApplyingRequestName(), tail.substr(0, 60));
+  }
   PvPEnemyCurrentIndex = -1;
   pvpListRows.clear();
   AsBehaviour(ControllerOf(*this)).start_routine(DelayShowPvPList(std::move(myInfo), std::move(enemyItem), eng::ui::ObjectRef(screen)));

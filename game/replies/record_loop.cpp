@@ -70,6 +70,12 @@ bool CarriesSecret(int32_t kind) {
   return kind == Idx(PlayerGoodsKinds::BT_::updateNewAuthKey) || kind == Idx(PlayerGoodsKinds::BT_::GameCenterLink);
 }
 
+// A record's kind and ST for a log line; only the kind for the kinds that carry a secret.
+std::string RecordName(const DataRecord& record) {
+  if (CarriesSecret(record.kind)) return replies::NameOfKind(record.kind);
+  return fmt::format("{}, ST \"{}\"", replies::NameOfKind(record.kind), record.ST.substr(0, 40));
+}
+
 // Names the first record of the body that holds a control byte (its index, kind, ST and
 // field) and how many records do. The records still apply as they stand; what a damaged
 // field spoils is named by the record that reads it, where it can tell.
@@ -187,21 +193,24 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
     if (!cut) {
       // The empty text after a closing '$' is no record.
       if (!text.empty()) {
-        eng::log_warning("GameManager::ReceiveDataST: record {} has fewer than three fields: \"{}\"; skipped", at,
-                         text.substr(0, 80));
+        eng::log_warning("GameManager::ReceiveDataST: record {} of the reply to {} has fewer than three fields: "
+                         "\"{}\"; skipped",
+                         at, NetworkManager::ApplyingRequestName(), text.substr(0, 80));
       }
       return true;
     }
     // The out-parameter reader: a returned optional costs a stall here, once per record.
     int32_t kind = 0;
     if (!ReadKind(kindText, kind)) {
-      eng::log_warning("GameManager::ReceiveDataST: record {} kind is not a number: \"{}\"; the reply is dropped",
-                       at, kindText);
+      eng::log_warning("GameManager::ReceiveDataST: record {} of the reply to {}: its kind is not a number: \"{}\"; "
+                       "the reply is dropped",
+                       at, NetworkManager::ApplyingRequestName(), kindText.substr(0, 40));
       return false;
     }
     // Kinds outside the table (negative ones too, read as unsigned) are skipped.
     if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(replies::kRecordKinds)) {
-      eng::log_warning("GameManager::ReceiveDataST: record {} has the unknown kind {}; skipped", at, kind);
+      eng::log_warning("GameManager::ReceiveDataST: record {} of the reply to {} has the unknown kind {}; skipped", at,
+                       NetworkManager::ApplyingRequestName(), kind);
       return true;
     }
     record.kind = kind;
@@ -227,8 +236,9 @@ ReplyBodyResult GameManagerCorePart::ReceiveDataST(std::string_view body) {
         endedEarly = true;
         break;
       case RecordResult::Step::fail:
-        eng::log_warning("GameManager::ReceiveDataST: record {} ({}) cannot be applied: {}; the reply is dropped",
-                         at, replies::NameOfKind(kind), result.why());
+        eng::log_warning("GameManager::ReceiveDataST: record {} ({}) of the reply to {} cannot be applied: {}; the "
+                         "reply is dropped",
+                         at, RecordName(record), NetworkManager::ApplyingRequestName(), result.why());
         return false;
     }
     return true;

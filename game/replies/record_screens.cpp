@@ -31,9 +31,8 @@ eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>
   return Require(record, open != nullptr, what) ? open : nullptr;
 }
 
-RecordResult UnknownCase(const DataRecord& record) {
-  eng::log_warning("reply record {} ({}): ST \"{}\" is none of its cases; ignored", record.index,
-                   NameOfKind(record.kind), record.ST.substr(0, 40));
+RecordResult UnknownCase(const DataRecord& record, std::string_view outcome) {
+  Damaged(record, fmt::format("the ST is none of its cases; {}", outcome));
   return {};
 }
 

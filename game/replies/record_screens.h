@@ -25,9 +25,10 @@ eng::Object* OpenScreen(const DataRecord& record, const eng::Handle<eng::Object>
 // held in a screen reference (a battle controller, an owned girl).
 bool Require(const DataRecord& record, bool open, std::string_view what);
 
-// Logs a record whose ST text is none of the cases its kind acts on, naming the record (its
-// index, kind and ST); the record is then ignored and the body goes on.
-RecordResult UnknownCase(const DataRecord& record);
+// Logs a record whose ST text is none of the cases its kind acts on, naming the reply's request
+// and the record (its index, kind and ST) and `outcome`, what becomes of the record; by default
+// it is ignored. The body goes on.
+RecordResult UnknownCase(const DataRecord& record, std::string_view outcome = "ignored");
 
 // Logs a damaged part of a record (an entry with fewer parts than its layout, a list cut
 // before its end mark), naming the reply's request, the record (its index, kind and ST) and

@@ -2,6 +2,7 @@
 // logs a line naming the record (its index, kind and ST) or the header field.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,32 +42,32 @@ TEST_F(DamagedFields, RecordsWhoseSTIsNoneOfTheirCasesAreNamed) {
     const char* body;
     const char* logged;
   } rows[] = {
-      {"271,-1,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"-1\" is none of its cases"},
-      {"271,0,1#1#1$271,x,0", "reply record 1 (GetMysteryDungeonLobbyInfo): ST \"x\" is none of its cases"},
-      {"271,\x01,0", "reply record 0 (GetMysteryDungeonLobbyInfo): ST \"\\x01\" is none of its cases"},
-      {"143,-1,", "reply record 0 (DirtyFightNewsInfo): ST \"-1\" is none of its cases"},
-      {"196,x,", "reply record 0 (DirtyFightTotalNewsInfo): ST \"x\" is none of its cases"},
-      {"144,-1,", "reply record 0 (DirtyFightRankingInfo): ST \"-1\" is none of its cases"},
-      {"144,10,", "reply record 0 (DirtyFightRankingInfo): ST \"10\" is none of its cases"},  // the total's alone
-      {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo): ST \"x\" is none of its cases"},
-      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo): ST \"-1\" is none of its cases"},
-      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo): ST \"x\" is none of its cases"},
-      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo): ST \"x\" is none of its cases"},
-      {"115,-1,", "reply record 0 (guildmembers): ST \"-1\" is none of its cases"},
-      {"116,x,", "reply record 0 (guildinfos): ST \"x\" is none of its cases"},
-      {"273,-1,", "reply record 0 (UpdateZeroPackage): ST \"-1\" is none of its cases"},
-      {"107,x,", "reply record 0 (rankingdata): ST \"x\" is none of its cases"},
-      {"111,-1,", "reply record 0 (PVPrankingdata): ST \"-1\" is none of its cases"},
-      {"140,x,1001", "reply record 0 (DirtyFightMainInfo): ST \"x\" is none of its cases"},
-      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo): ST \"-1\" is none of its cases"},
-      {"121,x,", "reply record 0 (rankingeventdata): ST \"x\" is none of its cases"},
-      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo): ST \"-1\" is none of its cases"},
+      {"271,-1,0", "reply record 0 (GetMysteryDungeonLobbyInfo, ST \"-1\")"},
+      {"271,0,1#1#1$271,x,0", "reply record 1 (GetMysteryDungeonLobbyInfo, ST \"x\")"},
+      {"271,\x01,0", "reply record 0 (GetMysteryDungeonLobbyInfo, ST \"\\x01\")"},
+      {"143,-1,", "reply record 0 (DirtyFightNewsInfo, ST \"-1\")"},
+      {"196,x,", "reply record 0 (DirtyFightTotalNewsInfo, ST \"x\")"},
+      {"144,-1,", "reply record 0 (DirtyFightRankingInfo, ST \"-1\")"},
+      {"144,10,", "reply record 0 (DirtyFightRankingInfo, ST \"10\")"},  // the total's alone
+      {"192,x,", "reply record 0 (DirtyFightTotalRankingInfo, ST \"x\")"},
+      {"62,-1,0", "reply record 0 (updatedirtypvpenemyinfo, ST \"-1\")"},
+      {"194,x,0", "reply record 0 (updatedirtypvpTotalenemyinfo, ST \"x\")"},
+      {"158,x,3#2#2", "reply record 0 (GetMysteryDungeonMainInfo, ST \"x\")"},
+      {"115,-1,", "reply record 0 (guildmembers, ST \"-1\")"},
+      {"116,x,", "reply record 0 (guildinfos, ST \"x\")"},
+      {"273,-1,", "reply record 0 (UpdateZeroPackage, ST \"-1\")"},
+      {"107,x,", "reply record 0 (rankingdata, ST \"x\")"},
+      {"111,-1,", "reply record 0 (PVPrankingdata, ST \"-1\")"},
+      {"140,x,1001", "reply record 0 (DirtyFightMainInfo, ST \"x\")"},
+      {"191,-1,-1", "reply record 0 (DirtyFightTotalMainInfo, ST \"-1\")"},
+      {"121,x,", "reply record 0 (rankingeventdata, ST \"x\")"},
+      {"159,-1,7001#3", "reply record 0 (GetMysteryDungeonMonsterSearchInfo, ST \"-1\")"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     const size_t from = log_lines().size();
     EXPECT_EQ(test_support::ReceiveDataST(game(), row.body), ReplyBodyResult::completed);
-    EXPECT_TRUE(WarnedSince(from, row.logged));
+    EXPECT_TRUE(WarnedSince(from, std::string(row.logged) + " of the reply to a reply: the ST is none of its cases"));
   }
   // The cases they do know stay quiet.
   const size_t from = log_lines().size();
@@ -210,16 +211,35 @@ class DamagedReplies : public DamagedFields {
 };
 
 TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
+  using UI = ProcessButtonCorePart::UI_STATE;
   // The period event board of event 1 is open, as the package offers show it.
-  Player(game()).Data_string[PlayerSlotKinds::ST_characterdata_string::PeriodEventReward] = "1#1*0#150";
-  PartOf<ProcessButtonPackageStorePart>(ui()).OpenPeriodEventDetail("1");
-  step(2);
+  const auto openBoard = [this] {
+    Player(game()).Data_string[PlayerSlotKinds::ST_characterdata_string::PeriodEventReward] = "1#1*0#150";
+    PartOf<ProcessButtonPackageStorePart>(ui()).OpenPeriodEventDetail("1");
+    step(2);
+  };
+  // The screen a reply draws into, for the rows that name one.
+  const auto open = [this](std::optional<UI> screen) {
+    if (!screen) return;
+    PartOf<ProcessButtonSwitchPart>(ui()).ChangeUI(*screen, "");
+    step(2);
+    SettleRequests();
+  };
+  openBoard();
+  // An owned girl's record (kind 5) with its girl id first.
+  const auto girl = [](const char* id, const char* key) {
+    return std::string(id) + '#' + key + "#20#1#1#3500#501_1*502_1*#120*0*35#0#0#0#9001*9002#0#0#7001*0*0#0#0#0#0";
+  };
+  const std::string mail = "101#1001#3#100#Crystals#Thanks##2030-01-01 00:00:00##";
+  const std::string draws = "23*2*1#21*5001*0#23*3*2#2*100*0#12*5*0#23*4*3#23*5*4#21*5004*0#23*6*5#23*8*6";
+  const std::string opponent = "Rival#Girl1#Girl2#Girl3#######5#3000#0#4000#1180#2400";
   struct Row {
     const char* name;
     int32_t kind;
     const char* data;
     std::string reply;
     std::vector<std::string> logged;
+    std::optional<UI> screen = {};
   } rows[] = {
       {"the guild lobby header with a control byte",
        40,
@@ -263,7 +283,8 @@ TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
        40,
        "243,",
        "40,True,243|211,x,",
-       {"reply record 0 (OnePunchRankingData): ST \"x\" is none of its cases"}},
+       {"reply record 0 (OnePunchRankingData, ST \"x\") of the reply to PT_Totalpacket/OnePunchRanking: the ST is "
+        "none of its cases; ignored"}},
       {"a flag slot of other characters",
        40,
        "21,1",
@@ -280,17 +301,106 @@ TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
        "108,",
        "40,True,108|143,1,7#u9#Rival#Rina#3#",
        {"the list's last entry \"7#u9#Rival#Rina#3#\" has no closing '*'; dropped"}},
+      {"an owned girl whose girl id is no number, equipping an exclusive item",
+       40,
+       "229,9002,1001,",
+       "40,True,229,2|5,2," + girl("99999999999", "1001"),
+       {"reply record 0 (characterdata_inventory_memory, ST \"2\") of the reply to "
+        "PT_Totalpacket/EquipGirlPrivateItem: the girl id \"99999999999\" is not a number; the record is dropped"}},
+      {"an owned girl whose girl id is no number, summoned",
+       40,
+       "260,9,",
+       "40,True,260,1,9,1008|5,1," + girl("99999999999", "1008"),
+       {"reply record 0 (characterdata_inventory_memory, ST \"1\") of the reply to PT_Totalpacket/SummonMythGirl: the "
+        "girl id \"99999999999\" is not a number"}},
+      // Refused, so that no battle starts; the body still applies.
+      {"an owned girl whose girl id is no number, entering the legend dungeon",
+       51,
+       "1",
+       "51,False|5,1," + girl("x", "3008"),
+       {"reply record 0 (characterdata_inventory_memory, ST \"1\") of the reply to PT_StartLegendGirlDungeon: the "
+        "girl id \"x\" is not a number"}},
+      {"a summon result of no reward kind and value",
+       5,
+       "8,",
+       "5,True,8,23*x*0#" + draws,
+       {"summon results (the reply to PT_buyitem, header field 3): entry 0 \"23*x*0\" has no reward kind and value; "
+        "its card is left empty"},
+       UI::vipstore},
+      {"a daily reward flag that is no number",
+       9,
+       "",
+       "9,True|18,x,",
+       {"reply record 0 (updatedailyreward, ST \"x\") of the reply to PT_dailyreward: the ST is none of its cases; "
+        "read as \"0\""}},
+      {"a mail list whose header has no success flag",
+       13,
+       "",
+       "13,x|" + mail + "|100",
+       {"the reply to PT_getpostboxlist: header \"13,x\" has no success flag; the mail list is taken as it stands"}},
+      {"a mail cut short",
+       13,
+       "",
+       "13,True|x|100",
+       {"the reply to PT_getpostboxlist: mail \"x\" has 1 fields of 10; left out"}},
+      {"a slot record of a cleared mission whose ST is no slot",
+       24,
+       "1,4",
+       "24,True,1,4|0,x,400",
+       {"record 0 (characterdata_int, ST \"x\") of the reply to PT_missionclear cannot be applied: the slot index is "
+        "not a number"}},
+      {"a study room record whose ST is no case",
+       40,
+       "124,",
+       "40,True,124|138,x,1*#2*",
+       {"reply record 0 (getStudyRoomInfo, ST \"x\") of the reply to PT_Totalpacket/studyComplate: the ST is none of "
+        "its cases; ignored"}},
+      {"a last event reward whose ST is text",
+       40,
+       "208,",
+       "40,True,208|47,x,0",
+       {"reply record 0 (updatelobbylasteventreward, ST \"x\") of the reply to PT_Totalpacket/CheckNoticeMessage: the "
+        "ST is none of its cases; its reward text applies"}},
+      {"an opponent list whose header has no success flag",
+       40,
+       "333,",
+       "40,x,333,0#1200,," + opponent + "@",
+       {"the reply to PT_Totalpacket/loadPvpList: success flag is not a truth value; the header is dropped"}},
+      {"an opponent list cut before its closing mark",
+       40,
+       "333,",
+       "40,True,333,0#1200,," + opponent + "@" + opponent,
+       {"PvP list (the reply to PT_Totalpacket/loadPvpList, header field 5): the opponent list's last entry "
+        "\"Rival#Girl1#"},
+       UI::pvplobby},
+      {"a tent record whose ST is no case",
+       40,
+       "68,1,",
+       "40,True,68|129,x,",
+       {"reply record 0 (getPicnicTentInfo, ST \"x\") of the reply to PT_Totalpacket/PicnicGetTentInfo: the ST is none "
+        "of its cases; ignored"}},
+      {"a tent experience popup whose ST is no case",
+       40,
+       "69,1,3",
+       "40,True,69|136,x,250",
+       {"reply record 0 (picnicExpPopup, ST \"x\") of the reply to PT_Totalpacket/PicnicTentAttack: the ST is none of "
+        "its cases; ignored"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    open(row.screen);
     const size_t from = log_lines().size();
     Answer(row.kind, row.data, row.reply);
     for (const std::string& text : row.logged) EXPECT_TRUE(WarnedSince(from, text)) << text;
   }
-  // The same replies as the server sends them say nothing.
+  // The same replies as the server sends them say nothing. The screens the rows opened closed
+  // the board.
+  openBoard();
   const struct {
     const char* data;
-    const char* reply;
+    std::string reply;
+    int32_t kind = 40;
+    std::optional<UI> screen = {};
   } sound[] = {
       {"10,,", "40,True,10,7#Local Knights#2,3#1#500#0#,,False"},
       {"102,1,0,1", "40,True,102,1|1,54,1#1*0#150"},
@@ -300,11 +410,24 @@ TEST_F(DamagedReplies, EachNamesWhatIsDropped) {
       {"243,", "40,True,243|211,0,$211,2,0#1500#1#0#Top#0$211,3,4#900#me#0"},
       {"21,1", "40,True,21|1,27,110000"},
       {"108,", "40,True,108|143,1,7#u9#Rival#Rina#3#u9#Rival#4#2026-12-27 10:00#0#3#a&b*"},
+      {"229,9002,1001,", "40,True,229,2|5,2," + girl("11", "1001")},
+      {"260,9,", "40,True,260,1,9,1008|5,1," + girl("8", "1008")},
+      {"1", "51,False|5,1," + girl("8", "3008"), 51},
+      {"", "9,True|18,0,$18,1,", 9},
+      {"", "13,True|" + mail + "|100", 13},
+      {"1,4", "24,True,1,4|0,60,5", 24},
+      {"124,", "40,True,124|138,4,1*#2*"},
+      {"208,", "40,True,208|47,,0"},
+      {"68,1,", "40,True,68|129,3,"},
+      {"69,1,3", "40,True,69|136,1,250"},
+      {"8,", "5,True,8,23*1*0#" + draws, 5, UI::vipstore},
+      {"333,", "40,True,333,0#1200,," + opponent + "@", 40, UI::pvplobby},
   };
   for (const auto& row : sound) {
     SCOPED_TRACE(row.reply);
+    open(row.screen);
     const size_t from = log_lines().size();
-    Answer(40, row.data, row.reply);
+    Answer(row.kind, row.data, row.reply);
     EXPECT_FALSE(WarnedSince(from, ""));
   }
 }

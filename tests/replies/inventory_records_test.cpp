@@ -279,6 +279,26 @@ TEST_F(InventoryRecords, ItemKindsKeepToTheirOwnMapAndAccessoriesToTheirFirstFie
   EXPECT_EQ(player().inventory_memory.at(40)[6], "11_1*12_0*");
 }
 
+// An owned girl whose girl id is no number has no template row to show her by: her record is
+// named and dropped, the girl held under its key keeps hers, and the body goes on.
+TEST_F(InventoryRecords, AnOwnedGirlOfNoGirlIdIsDroppedAndTheHeldOneKept) {
+  const auto girl = [](const std::string& id, const char* key, const char* level) {
+    return id + '#' + key + '#' + level + "#0#0#0##0*0*0#0#0#0#0#0#0#0*0*0#0#0#0#0";
+  };
+  ASSERT_EQ(Apply("5,1," + girl("8", "40", "3")), R::completed);
+  for (const std::string id : {"99999999999", "x", ""}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Apply("5,2," + girl(id, "40", "9") + "$5,1," + girl(id, "41", "1") + "$0,5,7"), R::completed);
+    EXPECT_EQ(player().inventory_memory.at(40)[0], "8");
+    EXPECT_EQ(player().inventory_memory.at(40)[2], "3");
+    EXPECT_EQ(player().inventory_memory.count(41), 0u);
+    EXPECT_EQ(player().Data_int[5], 7);
+    EXPECT_TRUE(logged(eng::LogLevel::warning, "reply record 1 (characterdata_inventory_memory, ST \"1\") of the "
+                                               "reply to a reply: the girl id \"" + id + "\" is not a number"));
+    player().Data_int[5] = 0;
+  }
+}
+
 TEST_F(InventoryRecords, MailRemovalSwitchesTheMailboxDotOffWithTheLastMail) {
   PartOf<ProcessButtonRedPointPart>(ui()).redpointinfo.emplace();
   PartOf<ProcessButtonRedPointPart>(ui()).SetRedPointInfo(ProcessButtonRedPointPart::redpointtype_::postbox, true);

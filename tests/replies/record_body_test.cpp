@@ -73,9 +73,9 @@ TEST_F(RecordBody, SkippedRecordsAndHeadersAreLogged) {
     const char* body;
     const char* warning;
   } const cases[] = {
-      {"211,0", "record 0 has fewer than three fields: \"211,0\"; skipped"},
-      {"0,4,1$9999,1,2", "record 1 has the unknown kind 9999; skipped"},
-      {"0,4,1$-3,1,2", "record 1 has the unknown kind -3; skipped"},
+      {"211,0", "record 0 of the reply to a reply has fewer than three fields: \"211,0\"; skipped"},
+      {"0,4,1$9999,1,2", "record 1 of the reply to a reply has the unknown kind 9999; skipped"},
+      {"0,4,1$-3,1,2", "record 1 of the reply to a reply has the unknown kind -3; skipped"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(test_support::ReceiveDataST(game(), c.body), R::failed) << c.body;

@@ -173,7 +173,9 @@ TEST_F(RecordStage, AFailedBodyDropsItsHeaderAndDisarmsTheHook) {
   EXPECT_EQ(Player(game()).Data_int[Slot::money], 1);
   EXPECT_NE(Player(game()).Data_int[Slot::cash], 7);
   EXPECT_FALSE(GuildInfoHeaderRan());
-  EXPECT_TRUE(logged(eng::LogLevel::warning, "record 1 (characterdata_int) cannot be applied"));
+  EXPECT_TRUE(logged(eng::LogLevel::warning,
+                     "record 1 (characterdata_int, ST \"-1\") of the reply to PT_Totalpacket/getguildinfo cannot be "
+                     "applied"));
   Send("10,records-battle");
   EXPECT_EQ(hooks, 0);
   EXPECT_TRUE(GuildInfoHeaderRan());

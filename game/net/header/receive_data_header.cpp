@@ -69,7 +69,9 @@ void GameManagerCorePart::ReceiveDataHeader(std::string_view header) {
   }
   const std::optional<bool> success = fields.size() > 1 ? net::header::ParseTruth(fields[1]) : std::nullopt;
   if (!success) {
-    eng::log_warning("GameManager::ReceiveDataHeader: success flag is not a truth value: {}", header);
+    eng::log_warning("GameManager::ReceiveDataHeader: the reply to {}: success flag is not a truth value; the header "
+                     "is dropped: {}",
+                     RequestNameOfHeader(header), header.substr(0, 80));
     return;
   }
   // A refused auth key ends its header ("17,False,0,authkey"): every later request would be

@@ -46,10 +46,19 @@ struct Entry {
   std::string kind, value, effect;
 };
 
+// Entry j of the drawn list, empty past its end. An entry whose reward kind or value is no number
+// is a damaged reply: it is named and its card is drawn as a missing one is.
 Entry EntryAt(const std::vector<std::string_view>& entries, size_t j) {
   if (j >= entries.size()) return {};
   const std::string_view text = entries[j];
-  return {Util::getdataparse(text, 0, '*'), Util::getdataparse(text, 1, '*'), Util::getdataparse(text, 2, '*')};
+  Entry entry{Util::getdataparse(text, 0, '*'), Util::getdataparse(text, 1, '*'), Util::getdataparse(text, 2, '*')};
+  if (!net::ReadInt32(entry.kind) || !net::ReadInt32(entry.value)) {
+    eng::log_warning("summon results (the reply to {}, header field 3): entry {} \"{}\" has no reward kind and "
+                     "value; its card is left empty",
+                     NetworkManager::ApplyingRequestName(), j, text.substr(0, 60));
+    return {};
+  }
+  return entry;
 }
 
 }  // namespace
@@ -128,7 +137,10 @@ void ProcessButtonSummonPart::DrawGachaResults(std::string_view window, std::str
   if (store == nullptr) return;
   const std::vector<std::string_view> entries = net::SplitView(items, '#');
   // The client reads entries 0 to 10; a shorter list leaves the missing cards unset.
-  if (entries.size() < 11) eng::log_warning("summon results: {} entries, 11 expected", entries.size());
+  if (entries.size() < 11) {
+    eng::log_warning("summon results (the reply to {}, header field 3): {} entries, 11 expected",
+                     NetworkManager::ApplyingRequestName(), entries.size());
+  }
   ProcessButtonCorePart& core = PartOf<ProcessButtonCorePart>(self);
   const auto draw = [&](eng::Object* grid, size_t j, float delay) {
     eng::Object* made = core.GetPrefabsBase(card, grid, true);

@@ -50,7 +50,7 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
     const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();
     if (!replies::Require(record, open, "the picnic tent")) return RecordResult::EndedEarly();
     picnic->PicnicTentHistory(record.Data);
-  } else {
+  } else if (record.ST != "3") {  // "3" asks for nothing
     return replies::UnknownCase(record);
   }
   return {};
@@ -68,6 +68,8 @@ RecordResult GameManagerWorldmapPart::Record_UpgradePicnicSkillInfo(const DataRe
 }
 
 RecordResult GameManagerWorldmapPart::Record_picnicExpPopup(const DataRecord& record) {
+  // ST "1" is the experience gained and "2" a notice about the tent; nothing else is shown.
+  if (record.ST != "1" && record.ST != "2") return replies::UnknownCase(record);
   auto* picnic = Picnic<ProcessButtonTentActionsPart>(record);
   if (picnic == nullptr) return {};
   if (!picnic->PicnicExpPopup(record.ST, record.Data)) return replies::NotANumber("the experience", record.Data);

@@ -22,7 +22,7 @@ bool is_hex(std::string_view s) {
 // stands for); false when it is no tag, so the bracket is text.
 bool apply(std::string_view tag, Style& style, std::string* literal) {
     if (tag == "[") {
-        *literal = "[";
+        literal->assign(1, '[');
         return true;
     }
     if (tag == "-") {

@@ -11,7 +11,14 @@ class RandomSource {
   // A uniform integer in [lo, hi); lo when hi <= lo.
   virtual int32_t Range(int32_t lo, int32_t hi) = 0;
   // A uniform integer in [0, 10000): the draw that a rate in 1/10,000 is tested against.
-  int32_t Draw10000() { return Range(0, 10000); }
+  // Always the value `Range(0, 10000)` gives; the seeded generator draws it inline.
+  int32_t Draw10000();
+
+ private:
+  friend class SeededRandomSource;
+  // Set by the seeded generator alone: a battle makes a dozen of these draws a hit, and a
+  // call through the table costs as much as the draw.
+  bool seeded_ = false;
 };
 
 // `x % span` and `x / span` for one fixed span, by a multiply with a rounded-up reciprocal
@@ -56,7 +63,27 @@ class SeededRandomSource final : public RandomSource {
   void Seed(uint64_t seed);
   int32_t Range(int32_t lo, int32_t hi) override;
   // The generator's next raw word; every draw is made of these.
-  uint64_t Next64();
+  uint64_t Next64() {
+    const uint64_t result = std::rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = std::rotl(s_[3], 45);
+    return result;
+  }
+  // `Range(0, 10000)` with the span known here, so the divisor is the compiler's.
+  int32_t Draw10000Seeded() {
+    constexpr uint64_t kSpan = 10000;
+    constexpr uint64_t kLimit = UINT64_MAX - UINT64_MAX % kSpan;
+    uint64_t x;
+    do {
+      x = Next64();
+    } while (x >= kLimit);
+    return static_cast<int32_t>(x % kSpan);
+  }
 
  private:
   const SpanDivisor& DivisorFor(uint64_t span) {
@@ -72,6 +99,11 @@ class SeededRandomSource final : public RandomSource {
   SpanDivisor divisors_[2] = {SpanDivisor(10000), SpanDivisor(1)};
   unsigned nextSlot_ = 1;
 };
+
+inline int32_t RandomSource::Draw10000() {
+  // The seeded generator is final, so the flag names its dynamic type.
+  return seeded_ ? static_cast<SeededRandomSource*>(this)->Draw10000Seeded() : Range(0, 10000);
+}
 
 // The process-wide source. Until one is installed it is a SeededRandomSource with a
 // time-based seed. `SetGameRandom(nullptr)` restores that default; the caller keeps

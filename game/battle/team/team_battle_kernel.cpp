@@ -75,7 +75,7 @@ void LiveTeamBattleModel::BeginFight(const Team& first, const Team& second) {
   fight_[1].team = &second;
 }
 
-void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
+TeamBattleModel::HitSkills LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
   held_ = {};
   // The cache keeps both: a reference lives while fewer look-ups than its capacity follow.
   const Team* sides[] = {&first, &second};
@@ -95,6 +95,7 @@ void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
       held_[i].row = &f->girls[slot].row;
     }
   }
+  return HitSkills{held_[0].skills, held_[1].skills};
 }
 
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
@@ -114,44 +115,56 @@ DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, Gir
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
-// Opens a model scope (`Begin`) unless one of its kind is open, and closes what it opened.
-template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
-          void (TeamBattleModel::*End)()>
-class TeamBattleKernel::ModelScope {
+// Opens the model's hit unless one is open, and closes what it opened.
+class TeamBattleKernel::HitScope {
  public:
-  explicit ModelScope(TeamBattleKernel& k) : k_(k), outer_(!(k.*Open)) {
+  explicit HitScope(TeamBattleKernel& k) : k_(k), outer_(!k.inHit_) {
     if (!outer_) return;
-    k_.*Open = true;
-    (k_.model_.*Begin)(k_.MyTeam, k_.EnemyTeam);
+    k_.inHit_ = true;
+    const TeamBattleModel::HitSkills held = k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
+    k_.heldMine_ = held.first;
+    k_.heldEnemy_ = held.second;
   }
-  ~ModelScope() {
+  ~HitScope() {
     if (!outer_) return;
-    (k_.model_.*End)();
-    k_.*Open = false;
+    k_.model_.EndHit();
+    k_.heldMine_ = k_.heldEnemy_ = nullptr;
+    k_.inHit_ = false;
   }
-  ModelScope(const ModelScope&) = delete;
-  ModelScope& operator=(const ModelScope&) = delete;
+  HitScope(const HitScope&) = delete;
+  HitScope& operator=(const HitScope&) = delete;
 
  private:
   TeamBattleKernel& k_;
   bool outer_;
 };
 
-class TeamBattleKernel::HitScope
-    : public ModelScope<&TeamBattleKernel::inHit_, &TeamBattleModel::BeginHit, &TeamBattleModel::EndHit> {
-  using ModelScope::ModelScope;
-};
+// Opens the model's fight unless one is open, and closes what it opened.
+class TeamBattleKernel::FightScope {
+ public:
+  explicit FightScope(TeamBattleKernel& k) : k_(k), outer_(!k.inFight_) {
+    if (!outer_) return;
+    k_.inFight_ = true;
+    k_.model_.BeginFight(k_.MyTeam, k_.EnemyTeam);
+  }
+  ~FightScope() {
+    if (!outer_) return;
+    k_.model_.EndFight();
+    k_.inFight_ = false;
+  }
+  FightScope(const FightScope&) = delete;
+  FightScope& operator=(const FightScope&) = delete;
 
-class TeamBattleKernel::FightScope
-    : public ModelScope<&TeamBattleKernel::inFight_, &TeamBattleModel::BeginFight, &TeamBattleModel::EndFight> {
-  using ModelScope::ModelScope;
+ private:
+  TeamBattleKernel& k_;
+  bool outer_;
 };
 
 CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   const HitScope held(*this);
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
-  const combat::FighterSkills* mine = model_.HeldSkills(MyTeam);
-  const combat::FighterSkills* enemy = model_.HeldSkills(EnemyTeam);
+  const combat::FighterSkills* mine = heldMine_;
+  const combat::FighterSkills* enemy = heldEnemy_;
   const int32_t myCri = Total(MyTeam, mine, SkillKind::critical_rate);
   const int32_t enemyCri = Total(EnemyTeam, enemy, SkillKind::critical_rate);
   const int32_t myFinish = Total(MyTeam, mine, SkillKind::finishattackspawnrate);
@@ -159,7 +172,7 @@ CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   const Team& a = Side(isMe);
   const int64_t c = static_cast<int64_t>(a.teambuff.crirate) + (isMe ? myCri : enemyCri);
   const int64_t f = isMe ? myFinish : enemyFinish;
-  const int64_t r = random_.Range(0, 10000);
+  const int64_t r = random_.Draw10000();
   // The roll selects the outcome rather than steering branches: a finishing blow is a
   // critical one whose roll also falls under the finishing threshold.
   const bool critical = r < c;
@@ -227,7 +240,7 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 
   out = model_.GetDamage(call, a, d, de.teambuff);
-  const combat::FighterSkills* skills = model_.HeldSkills(at);
+  const combat::FighterSkills* skills = Held(isMe);
   // A negative result heals the defender; the shown damage stays at 0 for it.
   const int64_t dmg = out.damage > 0 ? out.damage : 0;
 
@@ -285,7 +298,7 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   auto stun = [&] {
     const int32_t s = Total(at, skills, SkillKind::stun_rate);
     if (s > 0) {
-      const bool stuns = random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000;
+      const bool stuns = random_.Draw10000() < static_cast<int64_t>(s) + 1000;
       de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
     }
   };

@@ -42,15 +42,18 @@ class TeamBattleModel {
   // The damage formula; it may change both girls' buffs and the defending team's buff.
   virtual DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                               PlayerinfoCombat::Cteambuff& defenderBuff) = 0;
+  // Each side's current girl's prepared skills for one hit, whose `DrawTotal` gives what
+  // `SideTotal` gives for every kind they prepare; null where the model holds none (the
+  // caller asks `SideTotal`).
+  struct HitSkills {
+    const combat::FighterSkills* first = nullptr;
+    const combat::FighterSkills* second = nullptr;
+  };
   // Between the two calls the caller changes neither team's turn, girls' skill lists,
   // item passives nor illustrations, so a model may look each side's skills up once
-  // instead of once per total. Never nested.
-  virtual void BeginHit(const Team& /*first*/, const Team& /*second*/) {}
+  // instead of once per total; what it returns stays valid until `EndHit`. Never nested.
+  virtual HitSkills BeginHit(const Team& /*first*/, const Team& /*second*/) { return {}; }
   virtual void EndHit() {}
-  // Between `BeginHit` and `EndHit`: the side's current girl's prepared skills, whose
-  // `DrawTotal` gives what `SideTotal` gives for every kind they prepare; null where the
-  // model holds none (the caller asks `SideTotal`).
-  virtual const combat::FighterSkills* HeldSkills(const Team& /*side*/) const { return nullptr; }
   // Between these two calls the caller changes no girl's id or skill list, neither team's
   // item passives nor illustrations, and no table (turns, HP and buffs do change), so a model
   // may prepare each girl once for the whole fight. Hits begin and end inside as above.
@@ -78,12 +81,8 @@ class LiveTeamBattleModel final : public TeamBattleModel {
   }
   DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                       PlayerinfoCombat::Cteambuff& defenderBuff) override;
-  void BeginHit(const Team& first, const Team& second) override;
+  HitSkills BeginHit(const Team& first, const Team& second) override;
   void EndHit() override { held_ = {}; }
-  const combat::FighterSkills* HeldSkills(const Team& side) const override {
-    const Held* h = HeldFor(side);
-    return h != nullptr ? h->skills : nullptr;
-  }
   void BeginFight(const Team& first, const Team& second) override;
   void EndFight() override { fight_ = {}; }
   // The girl's prepared skills as a hit of her team reads them.
@@ -213,12 +212,13 @@ class TeamBattleKernel {
                                                                     : model_.SideTotal(side, kind);
   }
   void EmergencyShield(Team& team, bool isMyTeam);
-  template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
-            void (TeamBattleModel::*End)()>
-  class ModelScope;
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;
   bool inHit_ = false;
+  // What the model holds for the hit under way, by side.
+  const combat::FighterSkills* heldMine_ = nullptr;
+  const combat::FighterSkills* heldEnemy_ = nullptr;
+  const combat::FighterSkills* Held(bool mine) const { return mine ? heldMine_ : heldEnemy_; }
   // Holds the fight in the model while it lives (`BeginFight`).
   class FightScope;
   bool inFight_ = false;

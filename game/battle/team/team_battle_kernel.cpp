@@ -76,40 +76,48 @@ void LiveTeamBattleModel::BeginFight(const Team& first, const Team& second) {
 }
 
 TeamBattleModel::HitSkills LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
-  held_ = {};
-  // The cache keeps both: a reference lives while fewer look-ups than its capacity follow.
-  const Team* sides[] = {&first, &second};
-  for (size_t i = 0; i < 2; ++i) {
-    const Team& t = *sides[i];
-    const GirlObject& g = t.GetMyTurn();
-    const auto slot = static_cast<size_t>(t.TurnIdex) % 3;
-    FightSide* f = fight_[i].team == &t ? &fight_[i] : fight_[1 - i].team == &t ? &fight_[1 - i] : nullptr;
-    if (f != nullptr && f->girls[slot].skills != nullptr) {
-      held_[i] = Held{&t, &g, f->girls[slot].skills, &f->girls[slot].row};
-      continue;
-    }
-    const combat::FighterSkills& skills = skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hints_[i][slot]);
-    held_[i] = Held{&t, &g, &skills};
-    if (f != nullptr) {
-      f->girls[slot] = FightGirl{&skills, RowOf(g.girlID)};
-      held_[i].row = &f->girls[slot].row;
-    }
-  }
+  Hold(0, first);
+  Hold(1, second);
   return HitSkills{held_[0].skills, held_[1].skills};
+}
+
+void LiveTeamBattleModel::HoldFirst(size_t i, const Team& t, const GirlObject& g, size_t slot) {
+  FightSide* f = fight_[i].team == &t ? &fight_[i] : fight_[1 - i].team == &t ? &fight_[1 - i] : nullptr;
+  if (f != nullptr && f->girls[slot].skills != nullptr) {
+    held_[i] = Held{&t, &g, f->girls[slot].skills, &f->girls[slot].row};
+    return;
+  }
+  // The cache keeps both: a reference lives while fewer look-ups than its capacity follow.
+  const combat::FighterSkills& skills = skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hints_[i][slot]);
+  held_[i] = Held{&t, &g, &skills};
+  if (f != nullptr) {
+    f->girls[slot] = FightGirl{&skills, RowOf(g.girlID)};
+    held_[i].row = &f->girls[slot].row;
+  }
 }
 
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
                                          PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
-  const Team& de = *c.defender;
   const bool best = at.bestgirldamageturn == at.TurnIdex;
+  const Held* ah = HeldFor(at);
+  const Held* dh = HeldFor(*c.defender);
+  if (ah == nullptr || dh == nullptr || ah->girl != &a || dh->girl != &d || ah->row == nullptr || dh->row == nullptr) {
+    return UnheldDamage(c, a, d, defenderBuff, best);
+  }
+  return PlayerinfoCombat::getdamage(HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best, *ah->row, *dh->row),
+                                     *ah->skills, *dh->skills, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
+}
+
+DamageOut LiveTeamBattleModel::UnheldDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
+                                            PlayerinfoCombat::Cteambuff& defenderBuff, bool best) {
+  const Team& at = *c.attacker;
+  const Team& de = *c.defender;
   const Held* ah = HeldFor(at);
   const Held* dh = HeldFor(de);
   const bool held = ah != nullptr && ah->girl == &a && dh != nullptr && dh->girl == &d;
-  const PlayerinfoCombat::HitInput in =
-      held && ah->row != nullptr && dh->row != nullptr
-          ? HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best, *ah->row, *dh->row)
-          : HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best);
+  // Outside a fight no row cells are held: they are read here.
+  const PlayerinfoCombat::HitInput in = HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best);
   const combat::FighterSkills& attacker = held ? *ah->skills : Prepared(a, at);
   const combat::FighterSkills& defender = held ? *dh->skills : Prepared(d, de);
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
@@ -160,8 +168,12 @@ class TeamBattleKernel::FightScope {
   bool outer_;
 };
 
-CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
+int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   const HitScope held(*this);
+  return HitHeld(isMe, cricount, out);
+}
+
+inline CriticalRoll TeamBattleKernel::RollCritical(bool isMe) {
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
   const combat::FighterSkills* mine = heldMine_;
   const combat::FighterSkills* enemy = heldEnemy_;
@@ -180,17 +192,32 @@ CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   return static_cast<CriticalRoll>(int32_t{critical} + int32_t{finishing});
 }
 
-int32_t TeamBattleKernel::CriticalStep(bool isMe) {
-  const CriticalRoll r = GetCritical(isMe);
+inline int32_t TeamBattleKernel::StepCritical(bool isMe) {
+  const CriticalRoll r = RollCritical(isMe);
   Team& a = Side(isMe);
   const int32_t raised = a.teamCriCount < std::numeric_limits<int32_t>::max() ? a.teamCriCount + 1 : a.teamCriCount;
   a.teamCriCount = r == CriticalRoll::normal ? 0 : r == CriticalRoll::finishing ? 1000 : raised;
   return a.teamCriCount;
 }
 
+CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
+  const HitScope held(*this);
+  return RollCritical(isMe);
+}
+
+int32_t TeamBattleKernel::CriticalStep(bool isMe) {
+  const HitScope held(*this);
+  return StepCritical(isMe);
+}
+
 int64_t PoisonTick(int64_t poisondamage) {
   const double tenth = static_cast<double>(poisondamage) * 0.10000000149011612;
-  return combat::TruncLong(combat::RoundHalfEven(tenth * 100.0) / 100.0);
+  const double hundredths = combat::RoundHalfEven(tenth * 100.0);
+  // An integer n below 2^53 in magnitude, divided by 100 in double precision and truncated,
+  // is n / 100 in integers: the quotient k + r/100 with r != 0 lies at least 0.01 from every
+  // integer, and below 2^47 rounding moves it at most 2^-7, so it never crosses one.
+  if (std::fabs(hundredths) < 9007199254740992.0) return static_cast<int64_t>(hundredths) / 100;
+  return combat::TruncLong(hundredths / 100.0);
 }
 
 int64_t PoisonFromRate(int32_t rate, int64_t attack) {
@@ -210,8 +237,7 @@ void TeamBattleKernel::EmergencyShield(Team& team, bool isMyTeam) {
   if (display_ != nullptr) display_->OpenEmergencyShield(isMyTeam);
 }
 
-int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
-  const HitScope held(*this);
+int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut& out) {
   Team& at = Side(isMe);
   Team& de = Side(!isMe);
   GirlObject& a = at.GetMyTurn();
@@ -336,9 +362,9 @@ std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t 
     if (!a.isFirstAttack) a.SetNextFilledTurn();
     // The roll and the hit read the same girls' skills.
     const HitScope held(*this);
-    const int32_t cri = CriticalStep(mine);
+    const int32_t cri = StepCritical(mine);
     DamageOut out;
-    Hit(mine, cri, out);
+    HitHeld(mine, cri, out);
     if (b.CurHP <= 0) return attackerWins;
   }
   return std::nullopt;

@@ -120,6 +120,22 @@ class LiveTeamBattleModel final : public TeamBattleModel {
     return nullptr;
   }
   int32_t UnheldSideTotal(const Team& side, SkillKind kind);
+  // Holds side `i`'s current girl (`held_[i]`); the first hit of a fight's girl prepares her.
+  void Hold(size_t i, const Team& t) {
+    const GirlObject& g = t.GetMyTurn();
+    const auto slot = static_cast<size_t>(t.TurnIdex) % 3;
+    // The kernel opens its hits on the fight's two teams in the fight's order.
+    const FightGirl& f = fight_[i].girls[slot];
+    if (fight_[i].team == &t && f.skills != nullptr) {
+      held_[i] = Held{&t, &g, f.skills, &f.row};
+      return;
+    }
+    HoldFirst(i, t, g, slot);
+  }
+  [[gnu::noinline]] void HoldFirst(size_t i, const Team& t, const GirlObject& g, size_t slot);
+  // The formula over girls the hit does not hold.
+  [[gnu::noinline]] DamageOut UnheldDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
+                                           PlayerinfoCombat::Cteambuff& defenderBuff, bool best);
   combat::FighterSkillsCache skills_;
   std::array<Held, 2> held_{};
   std::array<FightSide, 2> fight_{};
@@ -212,6 +228,11 @@ class TeamBattleKernel {
                                                                     : model_.SideTotal(side, kind);
   }
   void EmergencyShield(Team& team, bool isMyTeam);
+  // `GetCritical`, `CriticalStep` and `Hit` inside a hit scope that is open already; the roll
+  // goes inline into the half-turn loop, which makes one a hit.
+  [[gnu::always_inline]] inline CriticalRoll RollCritical(bool isMe);
+  [[gnu::always_inline]] inline int32_t StepCritical(bool isMe);
+  int64_t HitHeld(bool isMe, int32_t cricount, DamageOut& out);
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;
   bool inHit_ = false;

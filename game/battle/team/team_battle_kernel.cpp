@@ -168,11 +168,6 @@ class TeamBattleKernel::FightScope {
   bool outer_;
 };
 
-int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
-  const HitScope held(*this);
-  return HitHeld(isMe, cricount, out);
-}
-
 inline CriticalRoll TeamBattleKernel::RollCritical(bool isMe) {
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
   const combat::FighterSkills* mine = heldMine_;
@@ -237,7 +232,7 @@ void TeamBattleKernel::EmergencyShield(Team& team, bool isMyTeam) {
   if (display_ != nullptr) display_->OpenEmergencyShield(isMyTeam);
 }
 
-int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut& out) {
+inline int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut& out) {
   Team& at = Side(isMe);
   Team& de = Side(!isMe);
   GirlObject& a = at.GetMyTurn();
@@ -344,6 +339,11 @@ int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut& out) {
     observer_->OnHit(HitRecord{isMe, at.TurnIdex, cricount, shown, at.CurHP, de.CurHP});
   }
   return shown;
+}
+
+int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
+  const HitScope held(*this);
+  return HitHeld(isMe, cricount, out);
 }
 
 std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t maxHalfTurns) {

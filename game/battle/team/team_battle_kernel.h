@@ -228,11 +228,11 @@ class TeamBattleKernel {
                                                                     : model_.SideTotal(side, kind);
   }
   void EmergencyShield(Team& team, bool isMyTeam);
-  // `GetCritical`, `CriticalStep` and `Hit` inside a hit scope that is open already; the roll
-  // goes inline into the half-turn loop, which makes one a hit.
+  // `GetCritical`, `CriticalStep` and `Hit` inside a hit scope that is open already; they go
+  // inline into the half-turn loop, which makes one of each a hit.
   [[gnu::always_inline]] inline CriticalRoll RollCritical(bool isMe);
   [[gnu::always_inline]] inline int32_t StepCritical(bool isMe);
-  int64_t HitHeld(bool isMe, int32_t cricount, DamageOut& out);
+  [[gnu::always_inline]] inline int64_t HitHeld(bool isMe, int32_t cricount, DamageOut& out);
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;
   bool inHit_ = false;

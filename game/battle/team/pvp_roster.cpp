@@ -37,10 +37,6 @@ bool ReadNumber(std::string_view field, T& out, size_t index, std::string& error
 
 }  // namespace
 
-void Team::SkipEmptySlots() {
-  for (int i = 0; i < 3 && !GetMyTurn().filled(); ++i) SetNextTurn();
-}
-
 void Team::setbestturn() {
   bestgirldamageturn = 0;
   for (int32_t i = 1; i < 3; ++i) {

@@ -62,7 +62,9 @@ struct Team {
   void SetNextTurn() { TurnIdex = TurnIdex >= 2 ? 0 : TurnIdex + 1; }
   // Moves on while the current slot is empty (at most once round, so an empty roster
   // cannot spin).
-  void SkipEmptySlots();
+  void SkipEmptySlots() {
+    for (int i = 0; i < 3 && !GetMyTurn().filled(); ++i) SetNextTurn();
+  }
   // The next girl, then past empty slots.
   void SetNextFilledTurn() {
     SetNextTurn();

@@ -291,30 +291,27 @@ inline int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut&
   const int32_t p1 = Total(at, skills, SkillKind::poisondamage);
   const int32_t p2 = Total(at, skills, SkillKind::poisondamage_basehpper);
   const int32_t dp = Total(at, skills, SkillKind::deadlypoison);
-  bool poisoned = true;
-  if (p1 > 0 || p2 > 0) {
-    if (dp > 0 && display_ != nullptr) display_->ShowDeadlyPoison(defenderIsMine);
-    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, p1);
-    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, PoisonFromRate(p2, SatAdd(a.damage, at.addDamage)));
-  } else if (de.teambuff.poisondamage < 1) {
-    poisoned = false;
-  } else if (dp > 0 && display_ != nullptr) {
-    display_->ShowDeadlyPoison(defenderIsMine);
-  }
-  if (poisoned) {
-    de.teambuff.poisonminusdamage = PoisonTick(de.teambuff.poisondamage);
-    if (display_ != nullptr) display_->ShowPoison(defenderIsMine);
+  // Fresh poison adds to what is there; a poisoned defender's tick is taken anew. Whether a
+  // chance row counted decides both, so the new values are selected rather than branched to.
+  PlayerinfoCombat::Cteambuff& db = de.teambuff;
+  const bool fresh = p1 > 0 || p2 > 0;
+  const int64_t added = SatAdd(SatAdd(db.poisondamage, p1), PoisonFromRate(p2, SatAdd(a.damage, at.addDamage)));
+  db.poisondamage = fresh ? added : db.poisondamage;
+  const bool poisoned = fresh || db.poisondamage >= 1;
+  const int64_t tick = PoisonTick(db.poisondamage);
+  db.poisonminusdamage = poisoned ? tick : db.poisonminusdamage;
+  if (display_ != nullptr && poisoned) {
+    if (dp > 0) display_->ShowDeadlyPoison(defenderIsMine);
+    display_->ShowPoison(defenderIsMine);
   }
 
   const int32_t bomb = Total(at, skills, SkillKind::bombdamage);
-  if (bomb > 0) {
-    de.teambuff.bombdamage = bomb;
-    if (display_ != nullptr) display_->ShowBomb(defenderIsMine);
-  }
+  db.bombdamage = bomb > 0 ? bomb : db.bombdamage;
+  if (display_ != nullptr && bomb > 0) display_->ShowBomb(defenderIsMine);
 
   auto bleed = [&] {
     const bool bleeding = Total(at, skills, SkillKind::bleedingforcount) > 0 || Total(at, skills, SkillKind::bleeding) > 0;
-    if (bleeding && display_ != nullptr) display_->ShowBleed(defenderIsMine);
+    if (display_ != nullptr && bleeding) display_->ShowBleed(defenderIsMine);
   };
   auto stun = [&] {
     const int32_t s = Total(at, skills, SkillKind::stun_rate);

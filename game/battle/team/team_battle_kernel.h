@@ -123,7 +123,8 @@ class LiveTeamBattleModel final : public TeamBattleModel {
   // Holds side `i`'s current girl (`held_[i]`); the first hit of a fight's girl prepares her.
   void Hold(size_t i, const Team& t) {
     const GirlObject& g = t.GetMyTurn();
-    const auto slot = static_cast<size_t>(t.TurnIdex) % 3;
+    // The turn indexes the roster as `GetMyTurn` does.
+    const auto slot = static_cast<size_t>(t.TurnIdex);
     // The kernel opens its hits on the fight's two teams in the fight's order.
     const FightGirl& f = fight_[i].girls[slot];
     if (fight_[i].team == &t && f.skills != nullptr) {

@@ -106,10 +106,12 @@ class FighterSkills {
     // dozen totals, so the draws are made here rather than in a call.
     if (first == last) return fixed_[k];
     if (kind == SkillKind::bleedingforcount) return DrawnBleedCount(first, last);
+    // Outside bleedingforcount only chance entries are drawn ones: each draws.
     int32_t total = fixed_[k];
     RandomSource& random = GameRandom();
     for (const Drawn* d = byKind_.data() + first; d != byKind_.data() + last; ++d) {
-      total = WrapAdd(total, Counted(random, d->chance, d->value));
+      const bool hit = random.Draw10000() < d->chance;
+      total = WrapAdd(total, d->value & -static_cast<int32_t>(hit));
     }
     return total;
   }
@@ -122,7 +124,7 @@ class FighterSkills {
   struct Drawn {
     int32_t kind;
     int32_t value;
-    int32_t chance;  // 0: always
+    int32_t chance;  // 0: always, which only a bleedingforcount entry holds
   };
   // A drawn entry of one side's totals, by its slot there.
   struct SlotDrawn {

@@ -314,11 +314,11 @@ inline int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut&
     if (display_ != nullptr && bleeding) display_->ShowBleed(defenderIsMine);
   };
   auto stun = [&] {
+    // Only a positive total rolls; it may come from chance rows, so the roll is selected.
     const int32_t s = Total(at, skills, SkillKind::stun_rate);
-    if (s > 0) {
-      const bool stuns = random_.Draw10000() < static_cast<int64_t>(s) + 1000;
-      de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
-    }
+    const int64_t roll = random_.Draw10000If(s > 0);
+    const bool stuns = s > 0 && roll < static_cast<int64_t>(s) + 1000;
+    de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
   };
   if (isMe) {
     bleed();

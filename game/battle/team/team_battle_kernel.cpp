@@ -129,13 +129,18 @@ class TeamBattleKernel::HitScope {
   explicit HitScope(TeamBattleKernel& k) : k_(k), outer_(!k.inHit_) {
     if (!outer_) return;
     k_.inHit_ = true;
-    const TeamBattleModel::HitSkills held = k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
+    const TeamBattleModel::HitSkills held = k_.live_ != nullptr ? k_.live_->BeginHit(k_.MyTeam, k_.EnemyTeam)
+                                                                 : k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
     k_.heldMine_ = held.first;
     k_.heldEnemy_ = held.second;
   }
   ~HitScope() {
     if (!outer_) return;
-    k_.model_.EndHit();
+    if (k_.live_ != nullptr) {
+      k_.live_->EndHit();
+    } else {
+      k_.model_.EndHit();
+    }
     k_.heldMine_ = k_.heldEnemy_ = nullptr;
     k_.inHit_ = false;
   }

@@ -197,7 +197,8 @@ enum class Outcome { win, lose };
 
 class TeamBattleKernel {
  public:
-  TeamBattleKernel(TeamBattleModel& model, RandomSource& random) : model_(model), random_(random) {}
+  TeamBattleKernel(TeamBattleModel& model, RandomSource& random)
+      : model_(model), live_(dynamic_cast<LiveTeamBattleModel*>(&model)), random_(random) {}
 
   Team MyTeam;
   Team EnemyTeam;
@@ -246,6 +247,8 @@ class TeamBattleKernel {
   bool inFight_ = false;
 
   TeamBattleModel& model_;
+  // The model when it is the live one: its hit calls are made directly, so they go inline.
+  LiveTeamBattleModel* live_;
   RandomSource& random_;
   HitDisplay* display_ = nullptr;
   HitObserver* observer_ = nullptr;

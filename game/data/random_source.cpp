@@ -11,26 +11,15 @@ uint64_t SplitMix64(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 }  // namespace
 
-SeededRandomSource::SeededRandomSource(uint64_t seed) { Seed(seed); }
+SeededRandomSource::SeededRandomSource(uint64_t seed) {
+  seeded_ = true;
+  Seed(seed);
+}
 
 void SeededRandomSource::Seed(uint64_t seed) {
   for (auto& word : s_) word = SplitMix64(seed);
-}
-
-uint64_t SeededRandomSource::Next64() {
-  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
 }
 
 const SpanDivisor& SeededRandomSource::NewDivisor(uint64_t span) {

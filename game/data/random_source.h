@@ -11,7 +11,18 @@ class RandomSource {
   // A uniform integer in [lo, hi); lo when hi <= lo.
   virtual int32_t Range(int32_t lo, int32_t hi) = 0;
   // A uniform integer in [0, 10000): the draw that a rate in 1/10,000 is tested against.
-  int32_t Draw10000() { return Range(0, 10000); }
+  // Always the value `Range(0, 10000)` gives; the seeded generator draws it inline.
+  int32_t Draw10000();
+  // `Draw10000()` where `draw` holds; otherwise nothing is drawn and the result means nothing.
+  // The seeded generator selects its next state instead of branching, for a draw that a
+  // chance row decides.
+  int32_t Draw10000If(bool draw);
+
+ private:
+  friend class SeededRandomSource;
+  // Set by the seeded generator alone: a battle makes a dozen of these draws a hit, and a
+  // call through the table costs as much as the draw.
+  bool seeded_ = false;
 };
 
 // `x % span` and `x / span` for one fixed span, by a multiply with a rounded-up reciprocal
@@ -56,7 +67,16 @@ class SeededRandomSource final : public RandomSource {
   void Seed(uint64_t seed);
   int32_t Range(int32_t lo, int32_t hi) override;
   // The generator's next raw word; every draw is made of these.
-  uint64_t Next64();
+  uint64_t Next64() { return Step(s_); }
+  // `Range(0, 10000)` with the span known here, so the divisor is the compiler's.
+  int32_t Draw10000Seeded() { return Draw10000From(s_); }
+  // The same on a copy of the state, kept only where `draw` holds.
+  int32_t Draw10000SeededIf(bool draw) {
+    uint64_t next[4] = {s_[0], s_[1], s_[2], s_[3]};
+    const int32_t value = Draw10000From(next);
+    for (int i = 0; i < 4; ++i) s_[i] = draw ? next[i] : s_[i];
+    return value;
+  }
 
  private:
   const SpanDivisor& DivisorFor(uint64_t span) {
@@ -66,12 +86,41 @@ class SeededRandomSource final : public RandomSource {
   }
   // Out of the draw's way: a draw keeps to registers it need not save.
   [[gnu::cold, gnu::noinline]] const SpanDivisor& NewDivisor(uint64_t span);
+  static uint64_t Step(uint64_t (&s)[4]) {
+    const uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 45);
+    return result;
+  }
+  static int32_t Draw10000From(uint64_t (&s)[4]) {
+    constexpr uint64_t kLimit = UINT64_MAX - UINT64_MAX % 10000;
+    uint64_t x;
+    do {
+      x = Step(s);
+    } while (x >= kLimit);
+    return static_cast<int32_t>(x % 10000);
+  }
   uint64_t s_[4];
   // The spans drawn last: a battle draws from one or two spans, so the divisors are built
   // once and the draws divide nothing.
   SpanDivisor divisors_[2] = {SpanDivisor(10000), SpanDivisor(1)};
   unsigned nextSlot_ = 1;
 };
+
+inline int32_t RandomSource::Draw10000() {
+  // The seeded generator is final, so the flag names its dynamic type.
+  return seeded_ ? static_cast<SeededRandomSource*>(this)->Draw10000Seeded() : Range(0, 10000);
+}
+
+inline int32_t RandomSource::Draw10000If(bool draw) {
+  if (seeded_) return static_cast<SeededRandomSource*>(this)->Draw10000SeededIf(draw);
+  return draw ? Range(0, 10000) : 0;
+}
 
 // The process-wide source. Until one is installed it is a SeededRandomSource with a
 // time-based seed. `SetGameRandom(nullptr)` restores that default; the caller keeps

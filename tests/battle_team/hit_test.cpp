@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "battle_fakes.h"
+#include "game/data/combat/truncation.h"
 
 namespace {
 
@@ -149,6 +152,35 @@ TEST_F(HitTest, PoisonAccumulatesAndTicksATenth) {
 TEST(PoisonTickTest, RoundsTheTenthToHundredthsThenTruncates) {
   const std::pair<int64_t, int64_t> cases[] = {{0, 0}, {9, 0}, {10, 1}, {74, 7}, {99, 9}, {1005, 100}};
   for (const auto& [poison, tick] : cases) EXPECT_EQ(teambattle::PoisonTick(poison), tick) << poison;
+}
+
+// The tick divides its rounded hundredths in integers where that is exact; it must give what
+// the double division gives for every poison: at the ends, across the powers of two, and where
+// the hundredths reach 2^53 (a poison near 9.007e14), the widest the integer form takes.
+TEST(PoisonTickTest, IntegerQuotientIsTheDoubleDivisionsTruncation) {
+  const auto byDoubles = [](int64_t poison) {
+    const double tenth = static_cast<double>(poison) * 0.10000000149011612;
+    return combat::TruncLong(combat::RoundHalfEven(tenth * 100.0) / 100.0);
+  };
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  std::vector<int64_t> poisons = {0, 1, 9, 10, 99, 100, 1005, kMax, kMax - 1, kMin, kMin + 1};
+  constexpr int64_t kEdge = 900719912052326;
+  for (int64_t d = -50000; d <= 50000; ++d) poisons.push_back(kEdge + d);
+  for (int bit = 1; bit < 63; ++bit) {
+    for (int64_t d : {-1, 0, 1}) poisons.push_back((int64_t{1} << bit) + d);
+  }
+  uint64_t mix = 0x9e3779b97f4a7c15ULL;
+  for (int i = 0; i < 20000; ++i) {
+    mix ^= mix << 13;
+    mix ^= mix >> 7;
+    mix ^= mix << 17;
+    poisons.push_back(static_cast<int64_t>(mix >> (i % 40)));
+  }
+  for (size_t i = 0, n = poisons.size(); i < n; ++i) {
+    if (poisons[i] != kMin) poisons.push_back(-poisons[i]);
+  }
+  for (int64_t poison : poisons) ASSERT_EQ(teambattle::PoisonTick(poison), byDoubles(poison)) << poison;
 }
 
 TEST_F(HitTest, PoisonOnDefenderRecomputesTickWithoutNewPoison) {

@@ -80,6 +80,44 @@ TEST(SeededRandomSource, DrawsTheValuesOfTheDividingForm) {
   }
 }
 
+// A draw made only where its condition holds: there it gives the plain draw's value and moves
+// the sequence on as that draw does; elsewhere the sequence stays where it was.
+TEST(SeededRandomSource, ConditionalDrawMovesTheSequenceOnlyWhereItHolds) {
+  for (uint64_t seed : {uint64_t{0}, uint64_t{5}, uint64_t{9}, UINT64_MAX}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SeededRandomSource source(seed);
+    DividingSource expected(seed);
+    for (int i = 0; i < 5000; ++i) {
+      const bool draw = (i * 7 + i / 13) % 3 != 0;
+      const int32_t value = source.Draw10000If(draw);
+      if (draw) {
+        ASSERT_EQ(value, expected.Range(0, 10000)) << "draw " << i;
+      }
+      // Plain draws in between keep to the same sequence.
+      if (i % 5 == 0) {
+        ASSERT_EQ(source.Draw10000(), expected.Range(0, 10000)) << "draw " << i;
+      }
+    }
+  }
+}
+
+// Any other source is asked for the draw only where the condition holds.
+TEST(RandomSource, ConditionalDrawAsksOnlyWhereItHolds) {
+  class Counting final : public RandomSource {
+   public:
+    int32_t Range(int32_t lo, int32_t hi) override {
+      asked.push_back({lo, hi});
+      return 1234;
+    }
+    std::vector<Bounds> asked;
+  } source;
+  EXPECT_EQ(source.Draw10000If(true), 1234);
+  source.Draw10000If(false);
+  ASSERT_EQ(source.asked.size(), 1u);
+  EXPECT_EQ(source.asked[0].lo, 0);
+  EXPECT_EQ(source.asked[0].hi, 10000);
+}
+
 // Spans beyond an int32 range too (up to UINT64_MAX), and numerators at the ends, at the
 // multiples of the span and around the rejection limit.
 TEST(SpanDivisor, MatchesDivisionForEverySpanAndNumerator) {

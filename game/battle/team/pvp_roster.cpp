@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "game/data/combat/stat_formula.h"
@@ -14,9 +13,6 @@
 namespace teambattle {
 
 namespace {
-
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
 // A numeric field: empty reads 0, anything else must be a number.
 template <class T>
@@ -40,10 +36,6 @@ bool ReadNumber(std::string_view field, T& out, size_t index, std::string& error
 }
 
 }  // namespace
-
-void Team::SkipEmptySlots() {
-  for (int i = 0; i < 3 && !GetMyTurn().filled(); ++i) SetNextTurn();
-}
 
 void Team::setbestturn() {
   bestgirldamageturn = 0;
@@ -247,20 +239,6 @@ float HpFill(int64_t cur, int64_t max) {
 int64_t HpFillHeight(int64_t width, int64_t cur2, int64_t max) {
   if (max <= 0) return 0;
   return SatMul(width, cur2) / max;
-}
-
-int64_t SatAdd(int64_t a, int64_t b) { return combat::SatAdd64(a, b); }
-
-int64_t SatSub(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? kMax : kMin;
-  return r;
-}
-
-int64_t SatMul(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? kMax : kMin;
-  return r;
 }
 
 }  // namespace teambattle

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/data/combat/playerinfo_combat.h"
+#include "game/data/combat/truncation.h"
 
 // The rosters of a team battle and the arithmetic that builds them from a start reply.
 // Plain data and free functions: the PvP fight, the instant series and later battle
@@ -60,7 +62,9 @@ struct Team {
   void SetNextTurn() { TurnIdex = TurnIdex >= 2 ? 0 : TurnIdex + 1; }
   // Moves on while the current slot is empty (at most once round, so an empty roster
   // cannot spin).
-  void SkipEmptySlots();
+  void SkipEmptySlots() {
+    for (int i = 0; i < 3 && !GetMyTurn().filled(); ++i) SetNextTurn();
+  }
   // The next girl, then past empty slots.
   void SetNextFilledTurn() {
     SetNextTurn();
@@ -163,9 +167,17 @@ float HpFill(int64_t cur, int64_t max);
 // is not positive.
 int64_t HpFillHeight(int64_t width, int64_t cur2, int64_t max);
 
-// Saturating 64-bit helpers for HP arithmetic.
-int64_t SatAdd(int64_t a, int64_t b);
-int64_t SatSub(int64_t a, int64_t b);
-int64_t SatMul(int64_t a, int64_t b);
+// Saturating 64-bit helpers for HP arithmetic; inline, since every hit makes several.
+inline int64_t SatAdd(int64_t a, int64_t b) { return combat::SatAdd64(a, b); }
+inline int64_t SatSub(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
+}
+inline int64_t SatMul(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
+}
 
 }  // namespace teambattle

@@ -75,83 +75,108 @@ void LiveTeamBattleModel::BeginFight(const Team& first, const Team& second) {
   fight_[1].team = &second;
 }
 
-void LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
-  held_ = {};
+TeamBattleModel::HitSkills LiveTeamBattleModel::BeginHit(const Team& first, const Team& second) {
+  Hold(0, first);
+  Hold(1, second);
+  return HitSkills{held_[0].skills, held_[1].skills};
+}
+
+void LiveTeamBattleModel::HoldFirst(size_t i, const Team& t, const GirlObject& g, size_t slot) {
+  FightSide* f = fight_[i].team == &t ? &fight_[i] : fight_[1 - i].team == &t ? &fight_[1 - i] : nullptr;
+  if (f != nullptr && f->girls[slot].skills != nullptr) {
+    held_[i] = Held{&t, &g, f->girls[slot].skills, &f->girls[slot].row};
+    return;
+  }
   // The cache keeps both: a reference lives while fewer look-ups than its capacity follow.
-  const Team* sides[] = {&first, &second};
-  for (size_t i = 0; i < 2; ++i) {
-    const Team& t = *sides[i];
-    const GirlObject& g = t.GetMyTurn();
-    const auto slot = static_cast<size_t>(t.TurnIdex) % 3;
-    FightSide* f = fight_[i].team == &t ? &fight_[i] : fight_[1 - i].team == &t ? &fight_[1 - i] : nullptr;
-    if (f != nullptr && f->girls[slot].skills != nullptr) {
-      held_[i] = Held{&t, &g, f->girls[slot].skills, &f->girls[slot].row};
-      continue;
-    }
-    const combat::FighterSkills& skills = skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hints_[i][slot]);
-    held_[i] = Held{&t, &g, &skills};
-    if (f != nullptr) {
-      f->girls[slot] = FightGirl{&skills, RowOf(g.girlID)};
-      held_[i].row = &f->girls[slot].row;
-    }
+  const combat::FighterSkills& skills = skills_.Get(g.skilldatas, t.itemPassive, t.illustration, &hints_[i][slot]);
+  held_[i] = Held{&t, &g, &skills};
+  if (f != nullptr) {
+    f->girls[slot] = FightGirl{&skills, RowOf(g.girlID)};
+    held_[i].row = &f->girls[slot].row;
   }
 }
 
 DamageOut LiveTeamBattleModel::GetDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
                                          PlayerinfoCombat::Cteambuff& defenderBuff) {
   const Team& at = *c.attacker;
-  const Team& de = *c.defender;
   const bool best = at.bestgirldamageturn == at.TurnIdex;
+  const Held* ah = HeldFor(at);
+  const Held* dh = HeldFor(*c.defender);
+  if (ah == nullptr || dh == nullptr || ah->girl != &a || dh->girl != &d || ah->row == nullptr || dh->row == nullptr) {
+    return UnheldDamage(c, a, d, defenderBuff, best);
+  }
+  return PlayerinfoCombat::getdamage(HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best, *ah->row, *dh->row),
+                                     *ah->skills, *dh->skills, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
+}
+
+DamageOut LiveTeamBattleModel::UnheldDamage(const DamageCall& c, GirlObject& a, GirlObject& d,
+                                            PlayerinfoCombat::Cteambuff& defenderBuff, bool best) {
+  const Team& at = *c.attacker;
+  const Team& de = *c.defender;
   const Held* ah = HeldFor(at);
   const Held* dh = HeldFor(de);
   const bool held = ah != nullptr && ah->girl == &a && dh != nullptr && dh->girl == &d;
-  const PlayerinfoCombat::HitInput in =
-      held && ah->row != nullptr && dh->row != nullptr
-          ? HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best, *ah->row, *dh->row)
-          : HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best);
+  // Outside a fight no row cells are held: they are read here.
+  const PlayerinfoCombat::HitInput in = HitBetween(c, a, d, PlayerinfoCombat::BattleType::PVP, best);
   const combat::FighterSkills& attacker = held ? *ah->skills : Prepared(a, at);
   const combat::FighterSkills& defender = held ? *dh->skills : Prepared(d, de);
   return PlayerinfoCombat::getdamage(in, attacker, defender, a.girlBuff, d.girlBuff, at.teambuff, defenderBuff);
 }
 
-// Opens a model scope (`Begin`) unless one of its kind is open, and closes what it opened.
-template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
-          void (TeamBattleModel::*End)()>
-class TeamBattleKernel::ModelScope {
+// Opens the model's hit unless one is open, and closes what it opened.
+class TeamBattleKernel::HitScope {
  public:
-  explicit ModelScope(TeamBattleKernel& k) : k_(k), outer_(!(k.*Open)) {
+  explicit HitScope(TeamBattleKernel& k) : k_(k), outer_(!k.inHit_) {
     if (!outer_) return;
-    k_.*Open = true;
-    (k_.model_.*Begin)(k_.MyTeam, k_.EnemyTeam);
+    k_.inHit_ = true;
+    const TeamBattleModel::HitSkills held = k_.live_ != nullptr ? k_.live_->BeginHit(k_.MyTeam, k_.EnemyTeam)
+                                                                 : k_.model_.BeginHit(k_.MyTeam, k_.EnemyTeam);
+    k_.heldMine_ = held.first;
+    k_.heldEnemy_ = held.second;
   }
-  ~ModelScope() {
+  ~HitScope() {
     if (!outer_) return;
-    (k_.model_.*End)();
-    k_.*Open = false;
+    if (k_.live_ != nullptr) {
+      k_.live_->EndHit();
+    } else {
+      k_.model_.EndHit();
+    }
+    k_.heldMine_ = k_.heldEnemy_ = nullptr;
+    k_.inHit_ = false;
   }
-  ModelScope(const ModelScope&) = delete;
-  ModelScope& operator=(const ModelScope&) = delete;
+  HitScope(const HitScope&) = delete;
+  HitScope& operator=(const HitScope&) = delete;
 
  private:
   TeamBattleKernel& k_;
   bool outer_;
 };
 
-class TeamBattleKernel::HitScope
-    : public ModelScope<&TeamBattleKernel::inHit_, &TeamBattleModel::BeginHit, &TeamBattleModel::EndHit> {
-  using ModelScope::ModelScope;
+// Opens the model's fight unless one is open, and closes what it opened.
+class TeamBattleKernel::FightScope {
+ public:
+  explicit FightScope(TeamBattleKernel& k) : k_(k), outer_(!k.inFight_) {
+    if (!outer_) return;
+    k_.inFight_ = true;
+    k_.model_.BeginFight(k_.MyTeam, k_.EnemyTeam);
+  }
+  ~FightScope() {
+    if (!outer_) return;
+    k_.model_.EndFight();
+    k_.inFight_ = false;
+  }
+  FightScope(const FightScope&) = delete;
+  FightScope& operator=(const FightScope&) = delete;
+
+ private:
+  TeamBattleKernel& k_;
+  bool outer_;
 };
 
-class TeamBattleKernel::FightScope
-    : public ModelScope<&TeamBattleKernel::inFight_, &TeamBattleModel::BeginFight, &TeamBattleModel::EndFight> {
-  using ModelScope::ModelScope;
-};
-
-CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
-  const HitScope held(*this);
+inline CriticalRoll TeamBattleKernel::RollCritical(bool isMe) {
   // Both sides' totals are looked up (their chance rows roll), only the attacker's count.
-  const combat::FighterSkills* mine = model_.HeldSkills(MyTeam);
-  const combat::FighterSkills* enemy = model_.HeldSkills(EnemyTeam);
+  const combat::FighterSkills* mine = heldMine_;
+  const combat::FighterSkills* enemy = heldEnemy_;
   const int32_t myCri = Total(MyTeam, mine, SkillKind::critical_rate);
   const int32_t enemyCri = Total(EnemyTeam, enemy, SkillKind::critical_rate);
   const int32_t myFinish = Total(MyTeam, mine, SkillKind::finishattackspawnrate);
@@ -159,7 +184,7 @@ CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   const Team& a = Side(isMe);
   const int64_t c = static_cast<int64_t>(a.teambuff.crirate) + (isMe ? myCri : enemyCri);
   const int64_t f = isMe ? myFinish : enemyFinish;
-  const int64_t r = random_.Range(0, 10000);
+  const int64_t r = random_.Draw10000();
   // The roll selects the outcome rather than steering branches: a finishing blow is a
   // critical one whose roll also falls under the finishing threshold.
   const bool critical = r < c;
@@ -167,17 +192,32 @@ CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
   return static_cast<CriticalRoll>(int32_t{critical} + int32_t{finishing});
 }
 
-int32_t TeamBattleKernel::CriticalStep(bool isMe) {
-  const CriticalRoll r = GetCritical(isMe);
+inline int32_t TeamBattleKernel::StepCritical(bool isMe) {
+  const CriticalRoll r = RollCritical(isMe);
   Team& a = Side(isMe);
   const int32_t raised = a.teamCriCount < std::numeric_limits<int32_t>::max() ? a.teamCriCount + 1 : a.teamCriCount;
   a.teamCriCount = r == CriticalRoll::normal ? 0 : r == CriticalRoll::finishing ? 1000 : raised;
   return a.teamCriCount;
 }
 
+CriticalRoll TeamBattleKernel::GetCritical(bool isMe) {
+  const HitScope held(*this);
+  return RollCritical(isMe);
+}
+
+int32_t TeamBattleKernel::CriticalStep(bool isMe) {
+  const HitScope held(*this);
+  return StepCritical(isMe);
+}
+
 int64_t PoisonTick(int64_t poisondamage) {
   const double tenth = static_cast<double>(poisondamage) * 0.10000000149011612;
-  return combat::TruncLong(combat::RoundHalfEven(tenth * 100.0) / 100.0);
+  const double hundredths = combat::RoundHalfEven(tenth * 100.0);
+  // An integer n below 2^53 in magnitude, divided by 100 in double precision and truncated,
+  // is n / 100 in integers: the quotient k + r/100 with r != 0 lies at least 0.01 from every
+  // integer, and below 2^47 rounding moves it at most 2^-7, so it never crosses one.
+  if (std::fabs(hundredths) < 9007199254740992.0) return static_cast<int64_t>(hundredths) / 100;
+  return combat::TruncLong(hundredths / 100.0);
 }
 
 int64_t PoisonFromRate(int32_t rate, int64_t attack) {
@@ -197,8 +237,7 @@ void TeamBattleKernel::EmergencyShield(Team& team, bool isMyTeam) {
   if (display_ != nullptr) display_->OpenEmergencyShield(isMyTeam);
 }
 
-int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
-  const HitScope held(*this);
+inline int64_t TeamBattleKernel::HitHeld(bool isMe, int32_t cricount, DamageOut& out) {
   Team& at = Side(isMe);
   Team& de = Side(!isMe);
   GirlObject& a = at.GetMyTurn();
@@ -227,7 +266,7 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 
   out = model_.GetDamage(call, a, d, de.teambuff);
-  const combat::FighterSkills* skills = model_.HeldSkills(at);
+  const combat::FighterSkills* skills = Held(isMe);
   // A negative result heals the defender; the shown damage stays at 0 for it.
   const int64_t dmg = out.damage > 0 ? out.damage : 0;
 
@@ -257,37 +296,34 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   const int32_t p1 = Total(at, skills, SkillKind::poisondamage);
   const int32_t p2 = Total(at, skills, SkillKind::poisondamage_basehpper);
   const int32_t dp = Total(at, skills, SkillKind::deadlypoison);
-  bool poisoned = true;
-  if (p1 > 0 || p2 > 0) {
-    if (dp > 0 && display_ != nullptr) display_->ShowDeadlyPoison(defenderIsMine);
-    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, p1);
-    de.teambuff.poisondamage = SatAdd(de.teambuff.poisondamage, PoisonFromRate(p2, SatAdd(a.damage, at.addDamage)));
-  } else if (de.teambuff.poisondamage < 1) {
-    poisoned = false;
-  } else if (dp > 0 && display_ != nullptr) {
-    display_->ShowDeadlyPoison(defenderIsMine);
-  }
-  if (poisoned) {
-    de.teambuff.poisonminusdamage = PoisonTick(de.teambuff.poisondamage);
-    if (display_ != nullptr) display_->ShowPoison(defenderIsMine);
+  // Fresh poison adds to what is there; a poisoned defender's tick is taken anew. Whether a
+  // chance row counted decides both, so the new values are selected rather than branched to.
+  PlayerinfoCombat::Cteambuff& db = de.teambuff;
+  const bool fresh = p1 > 0 || p2 > 0;
+  const int64_t added = SatAdd(SatAdd(db.poisondamage, p1), PoisonFromRate(p2, SatAdd(a.damage, at.addDamage)));
+  db.poisondamage = fresh ? added : db.poisondamage;
+  const bool poisoned = fresh || db.poisondamage >= 1;
+  const int64_t tick = PoisonTick(db.poisondamage);
+  db.poisonminusdamage = poisoned ? tick : db.poisonminusdamage;
+  if (display_ != nullptr && poisoned) {
+    if (dp > 0) display_->ShowDeadlyPoison(defenderIsMine);
+    display_->ShowPoison(defenderIsMine);
   }
 
   const int32_t bomb = Total(at, skills, SkillKind::bombdamage);
-  if (bomb > 0) {
-    de.teambuff.bombdamage = bomb;
-    if (display_ != nullptr) display_->ShowBomb(defenderIsMine);
-  }
+  db.bombdamage = bomb > 0 ? bomb : db.bombdamage;
+  if (display_ != nullptr && bomb > 0) display_->ShowBomb(defenderIsMine);
 
   auto bleed = [&] {
     const bool bleeding = Total(at, skills, SkillKind::bleedingforcount) > 0 || Total(at, skills, SkillKind::bleeding) > 0;
-    if (bleeding && display_ != nullptr) display_->ShowBleed(defenderIsMine);
+    if (display_ != nullptr && bleeding) display_->ShowBleed(defenderIsMine);
   };
   auto stun = [&] {
+    // Only a positive total rolls; it may come from chance rows, so the roll is selected.
     const int32_t s = Total(at, skills, SkillKind::stun_rate);
-    if (s > 0) {
-      const bool stuns = random_.Range(0, 10000) < static_cast<int64_t>(s) + 1000;
-      de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
-    }
+    const int64_t roll = random_.Draw10000If(s > 0);
+    const bool stuns = s > 0 && roll < static_cast<int64_t>(s) + 1000;
+    de.teambuff.sturn = stuns ? 1 : de.teambuff.sturn;
   };
   if (isMe) {
     bleed();
@@ -307,6 +343,11 @@ int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
   return shown;
 }
 
+int64_t TeamBattleKernel::Hit(bool isMe, int32_t cricount, DamageOut& out) {
+  const HitScope held(*this);
+  return HitHeld(isMe, cricount, out);
+}
+
 std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t maxHalfTurns) {
   // Nothing here changes a skill list, a passive, an illustration or a table.
   const FightScope fight(*this);
@@ -323,9 +364,9 @@ std::optional<Outcome> TeamBattleKernel::ResolveHalfTurns(bool meFirst, int32_t 
     if (!a.isFirstAttack) a.SetNextFilledTurn();
     // The roll and the hit read the same girls' skills.
     const HitScope held(*this);
-    const int32_t cri = CriticalStep(mine);
+    const int32_t cri = StepCritical(mine);
     DamageOut out;
-    Hit(mine, cri, out);
+    HitHeld(mine, cri, out);
     if (b.CurHP <= 0) return attackerWins;
   }
   return std::nullopt;

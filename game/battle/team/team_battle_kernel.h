@@ -42,15 +42,18 @@ class TeamBattleModel {
   // The damage formula; it may change both girls' buffs and the defending team's buff.
   virtual DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                               PlayerinfoCombat::Cteambuff& defenderBuff) = 0;
+  // Each side's current girl's prepared skills for one hit, whose `DrawTotal` gives what
+  // `SideTotal` gives for every kind they prepare; null where the model holds none (the
+  // caller asks `SideTotal`).
+  struct HitSkills {
+    const combat::FighterSkills* first = nullptr;
+    const combat::FighterSkills* second = nullptr;
+  };
   // Between the two calls the caller changes neither team's turn, girls' skill lists,
   // item passives nor illustrations, so a model may look each side's skills up once
-  // instead of once per total. Never nested.
-  virtual void BeginHit(const Team& /*first*/, const Team& /*second*/) {}
+  // instead of once per total; what it returns stays valid until `EndHit`. Never nested.
+  virtual HitSkills BeginHit(const Team& /*first*/, const Team& /*second*/) { return {}; }
   virtual void EndHit() {}
-  // Between `BeginHit` and `EndHit`: the side's current girl's prepared skills, whose
-  // `DrawTotal` gives what `SideTotal` gives for every kind they prepare; null where the
-  // model holds none (the caller asks `SideTotal`).
-  virtual const combat::FighterSkills* HeldSkills(const Team& /*side*/) const { return nullptr; }
   // Between these two calls the caller changes no girl's id or skill list, neither team's
   // item passives nor illustrations, and no table (turns, HP and buffs do change), so a model
   // may prepare each girl once for the whole fight. Hits begin and end inside as above.
@@ -78,12 +81,8 @@ class LiveTeamBattleModel final : public TeamBattleModel {
   }
   DamageOut GetDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
                       PlayerinfoCombat::Cteambuff& defenderBuff) override;
-  void BeginHit(const Team& first, const Team& second) override;
+  HitSkills BeginHit(const Team& first, const Team& second) override;
   void EndHit() override { held_ = {}; }
-  const combat::FighterSkills* HeldSkills(const Team& side) const override {
-    const Held* h = HeldFor(side);
-    return h != nullptr ? h->skills : nullptr;
-  }
   void BeginFight(const Team& first, const Team& second) override;
   void EndFight() override { fight_ = {}; }
   // The girl's prepared skills as a hit of her team reads them.
@@ -121,6 +120,23 @@ class LiveTeamBattleModel final : public TeamBattleModel {
     return nullptr;
   }
   int32_t UnheldSideTotal(const Team& side, SkillKind kind);
+  // Holds side `i`'s current girl (`held_[i]`); the first hit of a fight's girl prepares her.
+  void Hold(size_t i, const Team& t) {
+    const GirlObject& g = t.GetMyTurn();
+    // The turn indexes the roster as `GetMyTurn` does.
+    const auto slot = static_cast<size_t>(t.TurnIdex);
+    // The kernel opens its hits on the fight's two teams in the fight's order.
+    const FightGirl& f = fight_[i].girls[slot];
+    if (fight_[i].team == &t && f.skills != nullptr) {
+      held_[i] = Held{&t, &g, f.skills, &f.row};
+      return;
+    }
+    HoldFirst(i, t, g, slot);
+  }
+  [[gnu::noinline]] void HoldFirst(size_t i, const Team& t, const GirlObject& g, size_t slot);
+  // The formula over girls the hit does not hold.
+  [[gnu::noinline]] DamageOut UnheldDamage(const DamageCall& call, GirlObject& attackerGirl, GirlObject& defenderGirl,
+                                           PlayerinfoCombat::Cteambuff& defenderBuff, bool best);
   combat::FighterSkillsCache skills_;
   std::array<Held, 2> held_{};
   std::array<FightSide, 2> fight_{};
@@ -181,7 +197,8 @@ enum class Outcome { win, lose };
 
 class TeamBattleKernel {
  public:
-  TeamBattleKernel(TeamBattleModel& model, RandomSource& random) : model_(model), random_(random) {}
+  TeamBattleKernel(TeamBattleModel& model, RandomSource& random)
+      : model_(model), live_(dynamic_cast<LiveTeamBattleModel*>(&model)), random_(random) {}
 
   Team MyTeam;
   Team EnemyTeam;
@@ -213,17 +230,25 @@ class TeamBattleKernel {
                                                                     : model_.SideTotal(side, kind);
   }
   void EmergencyShield(Team& team, bool isMyTeam);
-  template <bool TeamBattleKernel::*Open, void (TeamBattleModel::*Begin)(const Team&, const Team&),
-            void (TeamBattleModel::*End)()>
-  class ModelScope;
+  // `GetCritical`, `CriticalStep` and `Hit` inside a hit scope that is open already; they go
+  // inline into the half-turn loop, which makes one of each a hit.
+  [[gnu::always_inline]] inline CriticalRoll RollCritical(bool isMe);
+  [[gnu::always_inline]] inline int32_t StepCritical(bool isMe);
+  [[gnu::always_inline]] inline int64_t HitHeld(bool isMe, int32_t cricount, DamageOut& out);
   // Holds both sides' skills in the model while it lives; an inner scope leaves them held.
   class HitScope;
   bool inHit_ = false;
+  // What the model holds for the hit under way, by side.
+  const combat::FighterSkills* heldMine_ = nullptr;
+  const combat::FighterSkills* heldEnemy_ = nullptr;
+  const combat::FighterSkills* Held(bool mine) const { return mine ? heldMine_ : heldEnemy_; }
   // Holds the fight in the model while it lives (`BeginFight`).
   class FightScope;
   bool inFight_ = false;
 
   TeamBattleModel& model_;
+  // The model when it is the live one: its hit calls are made directly, so they go inline.
+  LiveTeamBattleModel* live_;
   RandomSource& random_;
   HitDisplay* display_ = nullptr;
   HitObserver* observer_ = nullptr;

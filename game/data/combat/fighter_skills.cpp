@@ -39,14 +39,6 @@ bool IsChainKind(int32_t kind) {
 // Whether an entry counts on this hit: a chance entry draws once.
 bool Counts(RandomSource& random, int32_t chance) { return chance == 0 || random.Draw10000() < chance; }
 
-// What an entry adds on this hit: its value, or 0 where its chance fails. The draw masks the
-// value instead of steering a branch, since a chance goes either way.
-int32_t Counted(RandomSource& random, int32_t chance, int32_t value) {
-  if (chance == 0) return value;
-  const bool hit = random.Draw10000() < chance;
-  return value & -static_cast<int32_t>(hit);
-}
-
 int32_t BleedingRule(int32_t sum, int32_t value) {
   return sum > 0 ? std::max(sum, value) : WrapAdd(sum, value);
 }
@@ -146,20 +138,13 @@ void FighterSkills::DrawTotals(Defender& totals) const {
   }
 }
 
-int32_t FighterSkills::DrawnTotal(size_t k) const {
-  int32_t total = fixed_[k];
-  const Drawn* first = byKind_.data() + kindStart_[k];
-  const Drawn* last = byKind_.data() + kindStart_[k + 1];
-  RandomSource& random = GameRandom();
-  if (static_cast<int32_t>(k) != kBleedCount) {
-    for (const Drawn* d = first; d != last; ++d) total = WrapAdd(total, Counted(random, d->chance, d->value));
-    return total;
-  }
+int32_t FighterSkills::DrawnBleedCount(uint32_t first, uint32_t last) const {
   int32_t skillBleedCount = 0;
-  for (const Drawn* d = first; d != last; ++d) {
+  RandomSource& random = GameRandom();
+  for (const Drawn* d = byKind_.data() + first; d != byKind_.data() + last; ++d) {
     if (Counts(random, d->chance)) skillBleedCount = BleedingRule(skillBleedCount, d->value);
   }
-  return WrapAdd(total, skillBleedCount);
+  return WrapAdd(fixed_[static_cast<size_t>(kBleedCount)], skillBleedCount);
 }
 
 const FighterSkills& FighterSkillsCache::Get(std::string_view skilldatas, std::string_view itemPassive,

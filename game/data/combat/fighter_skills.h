@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "game/data/combat/skill_catalog.h"
+#include "game/data/combat/skill_entries.h"
 #include "game/data/player/content_kinds.h"
+#include "game/data/random_source.h"
 
 // One fighter's skill list, item passive list and illustration list, resolved once
 // per fighter and battle into what the damage formula needs: the fixed part of every
@@ -98,8 +100,20 @@ class FighterSkills {
   }
   int32_t DrawTotal(SkillKind kind) const {
     const auto k = static_cast<size_t>(kind);
-    // Most kinds have nothing to draw: a hit asks for a dozen totals.
-    return kindStart_[k] == kindStart_[k + 1] ? fixed_[k] : DrawnTotal(k);
+    const uint32_t first = kindStart_[k];
+    const uint32_t last = kindStart_[k + 1];
+    // Most kinds have nothing to draw, and the rest a row or two: a battle hit asks for a
+    // dozen totals, so the draws are made here rather than in a call.
+    if (first == last) return fixed_[k];
+    if (kind == SkillKind::bleedingforcount) return DrawnBleedCount(first, last);
+    // Outside bleedingforcount only chance entries are drawn ones: each draws.
+    int32_t total = fixed_[k];
+    RandomSource& random = GameRandom();
+    for (const Drawn* d = byKind_.data() + first; d != byKind_.data() + last; ++d) {
+      const bool hit = random.Draw10000() < d->chance;
+      total = WrapAdd(total, d->value & -static_cast<int32_t>(hit));
+    }
+    return total;
   }
 
   // Largest `chainattack_2` / `chainattack_2_once` value over the skill list and then
@@ -110,7 +124,7 @@ class FighterSkills {
   struct Drawn {
     int32_t kind;
     int32_t value;
-    int32_t chance;  // 0: always
+    int32_t chance;  // 0: always, which only a bleedingforcount entry holds
   };
   // A drawn entry of one side's totals, by its slot there.
   struct SlotDrawn {
@@ -118,8 +132,16 @@ class FighterSkills {
     int32_t value;
     int32_t chance;  // 0: always
   };
+  // What an entry adds on this hit: its value, or 0 where its chance fails. The draw masks
+  // the value instead of steering a branch, since a chance goes either way.
+  static int32_t Counted(RandomSource& random, int32_t chance, int32_t value) {
+    if (chance == 0) return value;
+    const bool hit = random.Draw10000() < chance;
+    return value & -static_cast<int32_t>(hit);
+  }
   void Index(const std::vector<Drawn>& drawn);
-  int32_t DrawnTotal(size_t kind) const;
+  // The bleedingforcount total over its entries byKind_[first .. last).
+  int32_t DrawnBleedCount(uint32_t first, uint32_t last) const;
   // Everything that needs no draw; bleedingforcount holds its item passive (larger-of
   // rule) and illustration parts.
   std::array<int32_t, kKindCount> fixed_{};

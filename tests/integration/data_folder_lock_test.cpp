@@ -1,7 +1,6 @@
 // One client a data folder: a second one on a folder in use exits at once, saying which
 // folder and who holds it, and the first plays on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "support/harness/services_fixtures.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 TEST(DataFolderLock, ASecondClientOnAFolderInUseExitsAndTheFirstPlaysOn) {
-  const fs::path root = fs::temp_directory_path() / ("gc-lock-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
+  const test_support::TempDir dir;
+  const fs::path& root = dir.path();
   const fs::path home = root / "home";
   const fs::path script = root / "stay.txt";
   // Real time, so the first client holds the folder while the second one starts.
@@ -42,7 +41,6 @@ TEST(DataFolderLock, ASecondClientOnAFolderInUseExitsAndTheFirstPlaysOn) {
   // Once the first has ended, the folder is free again.
   integration::LiveChild third(program, args, env);
   EXPECT_EQ(third.WaitForExit(30s), std::optional<int>(0)) << third.err();
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #ifdef GC_LOCALSERVER_PROGRAM
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -15,6 +14,7 @@
 #include "engine/services/receipt.h"
 #include "localserver/form.h"
 #include "child_process.h"
+#include "support/harness/services_fixtures.h"
 
 namespace {
 
@@ -53,13 +53,9 @@ size_t Count(const std::string& text, const std::string& what) {
 class StandaloneServer : public testing::Test {
  protected:
   void SetUp() override {
-    m_root = fs::temp_directory_path() / ("gc-standalone-" + std::to_string(::getpid()));
-    fs::remove_all(m_root);
-    fs::create_directories(m_root);
     m_keys = *rc::NewKeyPair();
     m_bill = "GooglePlay*gc.dia.1*" + rc::Sign(m_keys.privateKey, {"LOCAL.7-kill", "gc.dia.1", "tok-7", 1700000000});
   }
-  void TearDown() override { fs::remove_all(m_root); }
 
   std::vector<std::string> Args(const std::optional<fs::path>& dataDir) const {
     std::vector<std::string> args{"--port", "0", "--store-key", m_keys.publicKey};
@@ -92,7 +88,8 @@ class StandaloneServer : public testing::Test {
     EXPECT_EQ(Count(log, "granted"), 1u) << log;
   }
 
-  fs::path m_root;
+  test_support::TempDir m_dir;
+  const fs::path& m_root = m_dir.path();
   rc::KeyPair m_keys;
   std::string m_bill;
 };

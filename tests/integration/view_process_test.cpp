@@ -11,6 +11,7 @@
 
 #include "app/view/view_server.h"
 #include "child_process.h"
+#include "support/harness/services_fixtures.h"
 #include "support/raw_socket.h"
 
 namespace {
@@ -22,13 +23,8 @@ const std::string kGameclient = std::string(GC_BINARY_DIR) + "/app/gameclient";
 
 class ViewProcess : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = fs::temp_directory_path() / ("gc-view-process-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home);
-  }
-  void TearDown() override { fs::remove_all(home); }
-  fs::path home;
+  test_support::TempDir dir;
+  const fs::path home = dir.path() / "home";
 };
 
 TEST_F(ViewProcess, ASecondClientOnAViewPortInUseExits1SayingSo) {

@@ -13,7 +13,9 @@
 #include <fstream>
 
 #include "engine/services/receipt.h"
+#include "localserver/form.h"
 #include "localserver/gamedata/gamedata_fixture.h"
+#include "localserver/userdata_fixture.h"
 
 namespace localserver {
 
@@ -25,17 +27,6 @@ constexpr size_t kCrystalsColumn = 15;
 constexpr int kCrystalSlot = 2;
 constexpr int kVipTotalSlot = 36;
 constexpr int kLastRow = 499;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> out;
-  size_t begin = 0;
-  while (true) {
-    const size_t end = text.find(separator, begin);
-    out.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-    if (end == std::string_view::npos) return out;
-    begin = end + 1;
-  }
-}
 
 constexpr const char* kGrantedFile = "granted-orders.json";
 
@@ -144,13 +135,8 @@ bool Billing::SaveGranted(std::string& why) const {
 
 Billing::Balance Billing::BalanceIn(std::string_view userdata_reply) {
   Balance out;
-  // Section 0 of the user data holds the numeric slots; element 0 of the reply is its head.
-  const std::vector<std::string_view> sections = Split(userdata_reply, '|');
-  if (sections.size() > 1) {
-    const std::vector<std::string_view> slots = Split(sections[1], ',');
-    if (slots.size() > kCrystalSlot) ReadNumber(slots[kCrystalSlot], out.crystal);
-    if (slots.size() > kVipTotalSlot) ReadNumber(slots[kVipTotalSlot], out.vipTotal);
-  }
+  out.crystal = UserDataNumber(userdata_reply, kCrystalSlot).value_or(0);
+  out.vipTotal = UserDataNumber(userdata_reply, kVipTotalSlot).value_or(0);
   return out;
 }
 

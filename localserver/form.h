@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localserver/request_record.h"
 
@@ -17,5 +18,8 @@ std::string EncodeUrlEncodedForm(const FormFields& fields);
 
 // A decimal integer that fills the whole text (an optional leading '-').
 std::optional<long long> ParseWholeNumber(std::string_view text);
+
+// The parts of `text` between `separator`s, empty ones too: one part when it has none.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 }  // namespace localserver

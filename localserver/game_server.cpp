@@ -42,13 +42,10 @@ std::vector<int64_t> BoxPrices(const std::filesystem::path& fixtures_dir) {
   const auto row = rows.find(kPriceRow);
   if (row == rows.end()) return {};
   // The cells: id, desc, value1 .. value5.
+  const std::vector<std::string_view> cells = Split(row->second, ',');
   std::vector<int64_t> prices;
-  std::string_view cells = row->second;
-  for (int column = 0; column < 6; ++column) {
-    const size_t end = cells.find(',');
-    if (column >= 2) prices.push_back(ParseWholeNumber(cells.substr(0, end)).value_or(0));
-    if (end == std::string_view::npos) break;
-    cells.remove_prefix(end + 1);
+  for (size_t column = 2; column < cells.size() && column < 6; ++column) {
+    prices.push_back(ParseWholeNumber(cells[column]).value_or(0));
   }
   return prices;
 }

@@ -6,20 +6,11 @@
 #include <array>
 
 #include "localserver/form.h"
+#include "localserver/userdata_fixture.h"
 
 namespace localserver {
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  for (size_t at = 0;;) {
-    const size_t end = text.find(sep, at);
-    out.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-    if (end == std::string_view::npos) return out;
-    at = end + 1;
-  }
-}
 
 // One mail of the list: "id#sender#kinds#values#title#text#...", kinds and values '*'-lists.
 struct Mail {
@@ -171,14 +162,8 @@ std::string PlayerState::PollChat(std::string_view data, const std::string& fixt
 
 void PlayerState::StartFrom(const std::string& user, std::string_view userdata_reply) {
   constexpr size_t kIcePieceSlot = 101, kBoxLevelSlot = 660;
-  IcePieces start;
-  // Section 0 of the user data holds the numeric slots; element 0 of the reply is its head.
-  const auto sections = Split(userdata_reply, '|');
-  if (sections.size() > 1) {
-    const auto slots = Split(sections[1], ',');
-    if (slots.size() > kIcePieceSlot) start.pieces = ParseWholeNumber(slots[kIcePieceSlot]).value_or(0);
-    if (slots.size() > kBoxLevelSlot) start.level = ParseWholeNumber(slots[kBoxLevelSlot]).value_or(0);
-  }
+  const IcePieces start{UserDataNumber(userdata_reply, kIcePieceSlot).value_or(0),
+                        UserDataNumber(userdata_reply, kBoxLevelSlot).value_or(0)};
   m_icePieces.try_emplace(user, start);
 }
 

@@ -70,4 +70,12 @@ UserDataFixture LoadUserDataFixture(const std::filesystem::path& file,
   return ParseUserDataFixture(ss.str(), file.filename().string(), errors);
 }
 
+std::optional<long long> UserDataNumber(std::string_view reply, size_t slot) {
+  const std::vector<std::string_view> sections = Split(reply, '|');
+  if (sections.size() < 2) return std::nullopt;
+  const std::vector<std::string_view> slots = Split(sections[1], ',');
+  if (slots.size() <= slot) return std::nullopt;
+  return ParseWholeNumber(slots[slot]);
+}
+
 }  // namespace localserver

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +26,9 @@ UserDataFixture ParseUserDataFixture(std::string_view text, const std::string& o
 
 UserDataFixture LoadUserDataFixture(const std::filesystem::path& file,
                                     std::vector<std::string>& errors);
+
+// Numeric slot `slot` of a user-data reply (its section 0, the element after the head);
+// none when the reply lacks it or it holds no whole number.
+std::optional<long long> UserDataNumber(std::string_view reply, size_t slot);
 
 }  // namespace localserver

@@ -80,7 +80,6 @@ class GuardedStream final : public httplib::Stream {
   GuardedStream(int fd, const Limits& limits, Refused refused)
       : m_fd(fd), m_limits(limits), m_deadline(Clock::now() + limits.request_deadline), m_refused(std::move(refused)) {}
 
-  bool refused() const { return m_done; }
   // The library has the head; what it reads from now on is the body.
   void head_read() { m_inHead = false; }
 
@@ -334,8 +333,13 @@ void GuardedServer::Stream(const std::string& pattern, Handler handler) {
 
 void GuardedServer::Refuse(httplib::Response& res, int status, std::string_view why) const {
   res.status = status;
-  RefusalText text = m_hooks.refusal ? m_hooks.refusal(status, why) : RefusalText{"text/plain", std::string(why)};
+  RefusalText text = RefusalFor(status, why);
   res.set_content(std::move(text.body), text.content_type.c_str());
+}
+
+// The owner's words for a refusal; plain text when it gives none.
+RefusalText GuardedServer::RefusalFor(int status, std::string_view why) const {
+  return m_hooks.refusal ? m_hooks.refusal(status, why) : RefusalText{"text/plain", std::string(why)};
 }
 
 bool GuardedServer::TakeStreamPlace() {
@@ -355,8 +359,7 @@ void GuardedServer::Log(std::string_view line) const {
 
 // A refusal written before the library read a request it could answer itself.
 void GuardedServer::SendRefusal(int fd, int status, std::string_view why) const {
-  const RefusalText text =
-      m_hooks.refusal ? m_hooks.refusal(status, why) : RefusalText{"text/plain", std::string(why)};
+  const RefusalText text = RefusalFor(status, why);
   SendAll(fd,
           fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                       status, Phrase(status), text.content_type, text.body.size(), text.body),

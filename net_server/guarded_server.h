@@ -89,6 +89,7 @@ class GuardedServer final : public httplib::Server {
   bool TakeStreamPlace();
   void CloseAll();
   void Log(std::string_view line) const;
+  RefusalText RefusalFor(int status, std::string_view why) const;
   void SendRefusal(int fd, int status, std::string_view why) const;
   void LingerAndClose(int fd);
 
@@ -96,7 +97,6 @@ class GuardedServer final : public httplib::Server {
   const Hooks m_hooks;
   std::thread m_thread;
   int m_port = 0;
-  std::atomic<bool> m_listening{false};
   std::atomic<bool> m_returned{false};
   std::atomic<bool> m_stopping{false};
   std::atomic<int> m_requests{0};

@@ -142,9 +142,6 @@ void AppendKey(std::string& out, Key key) {
   out += '"';
 }
 
-
-// The shown ones among `count` siblings (got by `at`), with their addresses: "Name#n" among
-// namesakes, shown or not, as the driver's addresses have it. Names are counted once.
 // The object's own fields, without its children and the closing brace; its face's switch mark
 // goes to `mark`.
 std::string OwnJson(const eng::Object& o, std::string_view address, eng::Handle<eng::Object>* mark) {
@@ -223,6 +220,8 @@ std::string OwnJson(const eng::Object& o, std::string_view address, eng::Handle<
   return out;
 }
 
+// The shown ones among `count` siblings (got by `at`), with their addresses: "Name#n" among
+// namesakes, shown or not, as the driver's addresses have it. Names are counted once.
 template <class Shown, class At, class Wanted>
 std::vector<Shown> ShownAmong(std::string_view prefix, size_t count, At at, Wanted wanted) {
   std::unordered_map<std::string_view, int> namesakes;
@@ -437,11 +436,6 @@ void ShownTree::Visit(const eng::Object& o, const std::string& address, Node* pa
 std::string ShownTree::Update(const eng::World& world) {
   m_written = 0;
   if (m_primed && world.changes() == m_seen) return "";
-  if (!m_primed) {
-    m_nodes.clear();
-    m_roots.clear();
-    m_root_shows.clear();
-  }
   Ops ops;
   // Which roots show a widget may change with anything below them, so their list is read
   // again whenever one of them changed; there are few.

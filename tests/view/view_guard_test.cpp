@@ -15,6 +15,7 @@
 
 #include "app/view/view_server.h"
 #include "localserver/local_server.h"
+#include "support/harness/services_fixtures.h"
 #include "support/raw_socket.h"
 #include "view_fixture.h"
 
@@ -268,7 +269,8 @@ TEST_F(ViewGuard, ThePageTreeAndInputAnswerWhileStreamsAndSlowPeersAreOpen) {
 // game needs: the game's server is reached and its files are read meanwhile.
 TEST_F(ViewGuard, ConnectionsPastTheCapAreRefusedWhileTheGamesRequestsAndFilesGoOn) {
   namespace fs = std::filesystem;
-  const fs::path content = fs::temp_directory_path() / ("view-guard-" + std::to_string(::getpid()));
+  const test_support::TempDir dir;
+  const fs::path content = dir.path() / "content";
   fs::create_directories(content / "Android");
   std::ofstream(content / "Android" / "bundle.jqx") << "bundle bytes";
   localserver::LocalServerOptions options;
@@ -313,7 +315,6 @@ TEST_F(ViewGuard, ConnectionsPastTheCapAreRefusedWhileTheGamesRequestsAndFilesGo
   EXPECT_TRUE(logged(eng::LogLevel::warning,
                      "view: refused a connection: " + std::to_string(view::kMaxOpenRequests) + " are open already"));
   game_server.stop();
-  fs::remove_all(content);
 }
 
 }  // namespace

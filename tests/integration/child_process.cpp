@@ -159,7 +159,13 @@ std::optional<int> LiveChild::StopWith(int signal, std::chrono::milliseconds dea
   kill(m_pid, signal);
   int status = 0;
   while (waitpid(m_pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    if (std::chrono::steady_clock::now() >= end) {
+      // Killed now, so what the test does next never meets it still running.
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+      m_reaped = true;
+      return std::nullopt;
+    }
     // Its output is read meanwhile, so a full pipe never holds up its exit.
     if (!Pump(5)) usleep(5'000);
   }

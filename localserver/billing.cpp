@@ -14,7 +14,6 @@
 
 #include "engine/services/receipt.h"
 #include "localserver/form.h"
-#include "localserver/gamedata/gamedata_fixture.h"
 #include "localserver/userdata_fixture.h"
 
 namespace localserver {
@@ -56,17 +55,8 @@ bool ReadNumber(std::string_view text, T& out) {
 
 }  // namespace
 
-bool Billing::load(const std::filesystem::path& fixtures_dir, const std::string& userdata_reply,
-                   std::vector<std::string>& errors) {
-  // The game-data reply reports a missing table file itself.
-  if (!std::filesystem::exists(fixtures_dir / "gamedata" / "tables.txt")) return true;
-  GameDataFixture fixture;
-  std::string why;
-  if (!ReadGameDataFixture(fixtures_dir, fixture, why)) {
-    errors.push_back(std::move(why));
-    return false;
-  }
-  for (const auto& [row, cells] : fixture.Table("billingTemplate")) {
+void Billing::load(GameDataFixture& tables, const std::string& userdata_reply) {
+  for (const auto& [row, cells] : tables.Table("billingTemplate")) {
     const std::vector<std::string_view> parts = Split(cells, ',');
     if (parts.size() <= kCrystalsColumn || parts[kItemCodeColumn].empty()) continue;
     Product product{row, 0};
@@ -75,7 +65,6 @@ bool Billing::load(const std::filesystem::path& fixtures_dir, const std::string&
     m_products.emplace(std::string(parts[kItemCodeColumn]), product);
   }
   m_start = BalanceIn(userdata_reply);
-  return true;
 }
 
 bool Billing::keep_granted_in(const std::filesystem::path& dir, std::vector<std::string>& errors) {

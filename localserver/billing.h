@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localserver/gamedata/gamedata_fixture.h"
 #include "localserver/protocol.h"
 #include "localserver/recorder.h"
 
@@ -31,9 +32,9 @@ class Billing {
  public:
   explicit Billing(Recorder& recorder) : m_recorder(recorder) {}
 
-  // The rows of the fixture tables and the fixture player's start balances.
-  bool load(const std::filesystem::path& fixtures_dir, const std::string& userdata_reply,
-            std::vector<std::string>& errors);
+  // The rows of the fixture tables that sell a store product and the fixture player's start
+  // balances.
+  void load(GameDataFixture& tables, const std::string& userdata_reply);
   // The local store's public key (base64); without one every receipt is refused.
   void set_store_key(std::string public_key) { m_storeKey = std::move(public_key); }
 

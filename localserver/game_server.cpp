@@ -33,11 +33,8 @@ std::string WithAuthKey(const std::string& reply, std::string_view key) {
 
 // The ice pieces an adventure box takes at box levels 0 to 3: `value1` to `value4` of the
 // game table row "adventurestoneboxprice"; none when the tables lack it.
-std::vector<int64_t> BoxPrices(const std::filesystem::path& fixtures_dir) {
+std::vector<int64_t> BoxPrices(GameDataFixture& tables) {
   constexpr int32_t kPriceRow = 75;
-  GameDataFixture tables;
-  std::string why;
-  if (!ReadGameDataFixture(fixtures_dir, tables, why)) return {};
   const auto& rows = tables.Table("systemdataTemplate");
   const auto row = rows.find(kPriceRow);
   if (row == rows.end()) return {};
@@ -64,6 +61,15 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
     servers.emplace(name.substr(kPrefix.size(), name.size() - kPrefix.size() - 4),
                     LoadUserDataFixture(entry.path(), errors));
   }
+  // The tables, read once for the billing rows and the box prices; a missing table file is
+  // the game-data reply's to report.
+  GameDataFixture tables;
+  bool have_tables = false;
+  if (std::filesystem::exists(fixtures_dir / "gamedata" / "tables.txt")) {
+    std::string why;
+    have_tables = ReadGameDataFixture(fixtures_dir, tables, why);
+    if (!have_tables) errors.push_back(std::move(why));
+  }
   auto loaded = LoadReplyScripts(fixtures_dir / "game");
   errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
   std::map<std::string, std::vector<ReplyScript>> serverScripts;
@@ -74,8 +80,8 @@ bool GameServer::load(const std::filesystem::path& fixtures_dir, std::vector<std
   }
   std::lock_guard lock(m_mutex);
   m_fixtures = fixtures_dir;
-  m_billing.load(fixtures_dir, userdata.reply, errors);
-  m_state.SetBoxPrices(BoxPrices(fixtures_dir));
+  if (have_tables) m_billing.load(tables, userdata.reply);
+  m_state.SetBoxPrices(have_tables ? BoxPrices(tables) : std::vector<int64_t>{});
   m_userdata = std::move(userdata);
   m_serverUserdata = std::move(servers);
   m_scripts = std::move(loaded.scripts);

@@ -13,6 +13,14 @@ namespace {
 
 namespace rc = eng::services::receipt;
 
+// The fixture tables, as the game server reads them.
+localserver::GameDataFixture FixtureTables() {
+  localserver::GameDataFixture tables;
+  std::string why;
+  EXPECT_TRUE(localserver::ReadGameDataFixture(lstest::kFixtures, tables, why)) << why;
+  return tables;
+}
+
 // The game server's purchase checks on the fixture tables: row 1 sells "gc.dia.1" for 100
 // crystals, row 7 sells nothing; the fixture player starts with 150 crystals.
 class Billing : public testing::Test {
@@ -20,7 +28,8 @@ class Billing : public testing::Test {
   void SetUp() override {
     std::vector<std::string> errors;
     const auto userdata = localserver::LoadUserDataFixture(lstest::kFixtures / "userdata.txt", errors);
-    ASSERT_TRUE(m_billing.load(lstest::kFixtures, userdata.reply, errors));
+    localserver::GameDataFixture tables = FixtureTables();
+    m_billing.load(tables, userdata.reply);
     ASSERT_TRUE(errors.empty());
     m_keys = *rc::NewKeyPair();
     m_billing.set_store_key(m_keys.publicKey);
@@ -108,7 +117,8 @@ TEST_F(Billing, GrantedOrdersOutliveARestartInTheDataFolder) {
       {"u1", second, "42,False,replay"},
   };
   localserver::Billing restarted{m_recorder};
-  ASSERT_TRUE(restarted.load(lstest::kFixtures, "", errors));
+  localserver::GameDataFixture tables = FixtureTables();
+  restarted.load(tables, "");
   restarted.set_store_key(m_keys.publicKey);
   ASSERT_TRUE(restarted.keep_granted_in(folder, errors));
   for (const auto& c : afterRestart) {
@@ -119,7 +129,7 @@ TEST_F(Billing, GrantedOrdersOutliveARestartInTheDataFolder) {
   localserver::Billing again{m_recorder};
   ASSERT_TRUE(again.keep_granted_in(folder, errors));
   again.set_store_key(m_keys.publicKey);
-  again.load(lstest::kFixtures, "", errors);
+  again.load(tables, "");
   EXPECT_EQ(again.CheckBill("u1", second).text, "42,False,replay");
 }
 

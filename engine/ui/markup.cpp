@@ -10,14 +10,6 @@ struct Style {
     TextRun look;
 };
 
-bool is_hex(std::string_view s) {
-    for (const char c : s) {
-        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!digit) return false;
-    }
-    return true;
-}
-
 // Applies the tag between '[' and ']' to the style (or, for the escape, gives the text it
 // stands for); false when it is no tag, so the bracket is text.
 bool apply(std::string_view tag, Style& style, std::string* literal) {
@@ -29,9 +21,7 @@ bool apply(std::string_view tag, Style& style, std::string* literal) {
         if (!style.colors.empty()) style.colors.pop_back();
         return true;
     }
-    if ((tag.size() == 6 || tag.size() == 8) && is_hex(tag)) {
-        std::optional<Color> c = Color::from_hex(tag);
-        if (!c) return false;
+    if (std::optional<Color> c = Color::from_hex(tag)) {
         style.colors.push_back(*c);
         return true;
     }

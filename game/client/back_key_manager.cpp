@@ -74,6 +74,13 @@ const eng::Object& ScreenOf(const eng::Object& button) {
   return *o;
 }
 
+// Drops registration `i` with what was shown when it was made: the two lists stay in step.
+void Forget(std::size_t i) {
+  const auto at = static_cast<std::ptrdiff_t>(i);
+  BackKeyManager::BackKeyActions.erase(BackKeyManager::BackKeyActions.begin() + at);
+  BackKeyManager::ShownAtRegistration.erase(BackKeyManager::ShownAtRegistration.begin() + at);
+}
+
 struct Popup {
   eng::Object* root = nullptr;
   eng::Object* close = nullptr;
@@ -138,13 +145,9 @@ void BackKeyManager::SetBackKeyAction(eng::Object* action) {
   for (std::size_t i = BackKeyActions.size(); i > 0; --i) {
     const eng::Handle<eng::Object>& e = BackKeyActions[i - 1];
     if (e.alive() && e != h) continue;
-    BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(i - 1));
-    ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    Forget(i - 1);
   }
-  if (BackKeyActions.size() >= kMaxRegistrations) {
-    BackKeyActions.erase(BackKeyActions.begin());
-    ShownAtRegistration.erase(ShownAtRegistration.begin());
-  }
+  if (BackKeyActions.size() >= kMaxRegistrations) Forget(0);
   BackKeyActions.push_back(h);
   ShownAtRegistration.push_back(ShownUnder(UiBase(*action)));
 }
@@ -154,8 +157,7 @@ std::optional<std::size_t> BackKeyManager::ReachedRegistration(bool& held) {
   for (std::size_t i = BackKeyActions.size(); i > 0; --i) {
     eng::Object* button = BackKeyActions[i - 1].get();
     if (button == nullptr) {
-      BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(i - 1));
-      ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      Forget(i - 1);
       continue;
     }
     if (!ScreenOf(*button).active_in_hierarchy()) continue;
@@ -202,8 +204,7 @@ void BackKeyManager::on_update() {
       Close(popup);
       return;
     }
-    BackKeyActions.erase(BackKeyActions.begin() + static_cast<std::ptrdiff_t>(*at));
-    ShownAtRegistration.erase(ShownAtRegistration.begin() + static_cast<std::ptrdiff_t>(*at));
+    Forget(*at);
     world().input().tap(button);
     return;
   }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/object.h"
 #include "game/battle/dirtyfight/dirty_fight_records.h"
 #include "game/client/back_key_manager.h"
@@ -38,15 +36,11 @@ namespace {
 using GDM = GameDataManager;
 namespace rules = dirtyfight_league;
 
-// The entries of a list ending in '*': every piece but the last.
-// The entries of a '*'-closed list. A list cut before its closing '*' loses its last, unclosed
-// entry, which is named as dropped.
+// The entries of a '*'-closed list: every piece but the last. A list cut before its closing
+// '*' loses its last, unclosed entry, which is named as dropped.
 std::vector<std::string_view> Entries(const DataRecord& record, std::string_view list) {
+  replies::UnclosedEntry(record, list, '*', "the list's last entry");
   std::vector<std::string_view> pieces = net::SplitView(list, '*');
-  if (!pieces.back().empty()) {
-    replies::Damaged(record, fmt::format("the list's last entry \"{}\" has no closing '*'; dropped",
-                                         pieces.back().substr(0, 60)));
-  }
   pieces.pop_back();
   return pieces;
 }

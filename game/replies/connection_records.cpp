@@ -43,20 +43,28 @@ RecordResult GameManagerRepliesPart::Record_characterdata_int(const DataRecord& 
 
 namespace {
 
+using Str = PlayerSlotKinds::ST_characterdata_string;
+
 // The text slots that hold a row of '0'/'1' flags, one a character, which the screens read as
 // set only at '1'.
-constexpr std::pair<int32_t, std::string_view> kFlagSlots[] = {
-    {20, "facegrambinary"},     {21, "killing_facegrambinary"}, {22, "binary_slotopen"},
-    {23, "binary_dailyreward"}, {24, "binary_setup"},           {25, "binary_billing"},
-    {26, "binary_dailymissionbox"}, {27, "binary_adventurebox"}, {28, "binary_firstpurchasebuy"},
-    {29, "binary_firstflags"},
+constexpr std::pair<Str, std::string_view> kFlagSlots[] = {
+    {Str::facegrambinary, "facegrambinary"},
+    {Str::killing_facegrambinary, "killing_facegrambinary"},
+    {Str::binary_slotopen, "binary_slotopen"},
+    {Str::binary_dailyreward, "binary_dailyreward"},
+    {Str::binary_setup, "binary_setup"},
+    {Str::binary_billing, "binary_billing"},
+    {Str::binary_dailymissionbox, "binary_dailymissionbox"},
+    {Str::binary_adventurebox, "binary_adventurebox"},
+    {Str::binary_firstpurchasebuy, "binary_firstpurchasebuy"},
+    {Str::binary_firstflags, "binary_firstflags"},
 };
 
 // Names a flag slot's text of other characters than '0' and '1' (a damaged reply): the text is
 // kept as sent, and each such flag reads as not set.
 void NameDamagedFlags(const DataRecord& record, int32_t slot) {
   for (const auto& [flags, name] : kFlagSlots) {
-    if (flags != slot) continue;
+    if (Idx(flags) != slot) continue;
     if (record.Data.find_first_not_of("01") != std::string_view::npos) {
       replies::Damaged(record, fmt::format("the flags \"{}\" of text slot {} are not 0s and 1s; kept, and a flag of "
                                            "another character reads as not set",

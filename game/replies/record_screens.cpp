@@ -46,4 +46,11 @@ void ShortEntry(const DataRecord& record, std::string_view list, std::string_vie
   Damaged(record, fmt::format("{} \"{}\" has {} parts of {}; {}", list, entry.substr(0, 60), have, need, outcome));
 }
 
+void UnclosedEntry(const DataRecord& record, std::string_view list, char close, std::string_view entry) {
+  if (list.empty() || list.back() == close) return;
+  const std::size_t last = list.rfind(close);
+  const std::string_view unclosed = list.substr(last == std::string_view::npos ? 0 : last + 1);
+  Damaged(record, fmt::format("{} \"{}\" has no closing '{}'; dropped", entry, unclosed.substr(0, 60), close));
+}
+
 }  // namespace replies

@@ -38,6 +38,9 @@ void Damaged(const DataRecord& record, std::string_view what);
 // names the list, `outcome` what becomes of the entry.
 void ShortEntry(const DataRecord& record, std::string_view list, std::string_view entry, std::size_t have,
                 std::size_t need, std::string_view outcome = "dropped");
+// The same for a list whose entries each end in `close`, when the list does not (one cut
+// short): its last, unclosed entry, which `entry` names ("the tent's last seat"), is dropped.
+void UnclosedEntry(const DataRecord& record, std::string_view list, char close, std::string_view entry);
 
 // Runs a controller operation with `args` when the controller is there (else the log line
 // of `Controller`). For the records that only hand their fields on.

@@ -2,48 +2,19 @@
 // name, and refuses, calling nothing, what it cannot call.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include <string>
 
-#include "app/driver_session.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "support/game_stage_fixture.h"
+#include "tests/driver/driver_stage_fixture.h"
 
 namespace {
 
-using Step = driver::Session::Step;
-
-class DriverCall : public GameStageFixture {
+class DriverCall : public DriverStageFixture {
  protected:
-  void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-    frames = std::make_unique<driver::FrameRunner>(world(), driver::Pace::fast, nullptr);
-    session = std::make_unique<driver::Session>(world(), *frames, log, 1.0, out, err);
-  }
-  void TearDown() override {
-    session.reset();
-    frames.reset();
-    GameStageFixture::TearDown();
-  }
-
-  Step Call(std::string line) {
-    driver::ParseError parse;
-    const auto cmd = driver::ParseCommand(line, 1, &parse);
-    EXPECT_TRUE(cmd.has_value()) << parse.message;
-    return cmd ? session->Execute(*cmd) : Step::failed;
-  }
-
   bool ConfirmShown() {
     eng::Object* dialog = world().find_global("UI Root")->try_find("base/SearchWindow");
     return dialog != nullptr && dialog->active_in_hierarchy();
   }
-
-  std::ostringstream out, err;
-  driver::LogBook log{err, eng::LogLevel::error};
-  std::unique_ptr<driver::FrameRunner> frames;
-  std::unique_ptr<driver::Session> session;
 };
 
 TEST_F(DriverCall, CallsTheHandlerWithItsArgumentsAndRefusesWhatDoesNotFit) {
@@ -60,14 +31,14 @@ TEST_F(DriverCall, CallsTheHandlerWithItsArgumentsAndRefusesWhatDoesNotFit) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.line);
     err.str("");
-    EXPECT_EQ(Call(c.line), Step::failed);
+    EXPECT_EQ(Line(c.line), Step::failed);
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     frames->wait(0.5);
     EXPECT_FALSE(ConfirmShown()) << "nothing was called";
   }
 
   // The guild dungeon's entry question, as its button asks it.
-  EXPECT_EQ(Call("call askpopup none 34 1 true 0"), Step::ok);
+  EXPECT_EQ(Line("call askpopup none 34 1 true 0"), Step::ok);
   EXPECT_NE(out.str().find("call: askpopup"), std::string::npos);
   frames->wait(0.5);
   EXPECT_TRUE(ConfirmShown());

@@ -3,44 +3,15 @@
 // says which popup covers it; a popup that leaves the screen under it usable covers nothing.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/driver_session.h"
-#include "engine/core/log.h"
-#include "support/game_stage_fixture.h"
+#include "tests/driver/driver_stage_fixture.h"
 
 namespace {
 
-using Step = driver::Session::Step;
-
-class DriverPopupTouch : public GameStageFixture {
+class DriverPopupTouch : public DriverStageFixture {
  protected:
-  void SetUp() override {
-    GameStageFixture::SetUp();
-    SettleRequests();
-    frames = std::make_unique<driver::FrameRunner>(world(), driver::Pace::fast, nullptr);
-    session = std::make_unique<driver::Session>(world(), *frames, log, 5.0, out, err);
-  }
-  void TearDown() override {
-    session.reset();
-    frames.reset();
-    GameStageFixture::TearDown();
-  }
-
-  // One script line, as the driver reads it.
-  Step Line(const std::string& line) {
-    driver::ParseError parse;
-    const auto cmd = driver::ParseCommand(line, 1, &parse);
-    EXPECT_TRUE(cmd.has_value()) << line << ": " << parse.message;
-    return cmd ? session->Execute(*cmd) : Step::failed;
-  }
-
-  std::ostringstream out, err;
-  driver::LogBook log{err, eng::LogLevel::error};
-  std::unique_ptr<driver::FrameRunner> frames;
-  std::unique_ptr<driver::Session> session;
+  DriverPopupTouch() : DriverStageFixture(5.0) {}
 };
 
 TEST_F(DriverPopupTouch, ALobbyButtonUnderAShownPopupRefusesTheTouchNamingThePopup) {

@@ -56,6 +56,7 @@ TEST(MarkupTest, ReadsRunsAsALabelDrawsThem) {
         {"the escaped bracket", "[[]ff0000]こんにちは[[]-]", {Plain("[ff0000]こんにちは[-]")}, "[ff0000]こんにちは[-]"},
         {"a bracket that is no code", "[note] a[b", {Plain("[note] a[b")}, "[note] a[b"},
         {"seven hex digits are no colour", "[ff00000]x", {Plain("[ff00000]x")}, "[ff00000]x"},
+        {"six letters that are not all hex digits are no colour", "[ff00zz]x", {Plain("[ff00zz]x")}, "[ff00zz]x"},
         {"an unclosed bracket", "x[ff0000", {Plain("x[ff0000")}, "x[ff0000"},
         {"the empty label's warning", "[FF0000][STRING EMPTY!!!!][-]", {Colored("[STRING EMPTY!!!!]", kRed)},
          "[STRING EMPTY!!!!]"},

@@ -10,6 +10,7 @@
 #include "game/data/playerinfo.h"
 #include "game/net/game_manager.h"
 #include "game/net/network_manager.h"
+#include "game/replies/record_screens.h"
 #include "game/shop/packages/process_button_package_store_part.h"
 #include "game/ui/process_button_access.h"
 #include "game/ui/process_button_core_part.h"
@@ -159,6 +160,41 @@ TEST_F(DamagedFields, AUserDataSlotThatIsNoNumberIsNamed) {
       EXPECT_TRUE(WarnedSince(from, row.logged));
     }
   }
+}
+
+// A list whose entries each end in a closing mark, cut short, drops its last, unclosed entry
+// and names it; a whole list and an empty one say nothing.
+TEST_F(DamagedFields, AListCutBeforeItsClosingMarkNamesItsLastEntry) {
+  struct Row {
+    const char* list;
+    char close;
+    const char* logged;  // "" for none
+  } rows[] = {
+      {"a&b&", '&', ""},
+      {"", '&', ""},
+      {"a&b&c", '&', "the list's last entry \"c\" has no closing '&'; dropped"},
+      {"abc", '&', "the list's last entry \"abc\" has no closing '&'; dropped"},
+      {"1*2*", '*', ""},
+      {"1*2", '*', "the list's last entry \"2\" has no closing '*'; dropped"},
+  };
+  DataRecord record;
+  record.kind = 62;
+  record.ST = "3";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.list);
+    const size_t from = log_lines().size();
+    replies::UnclosedEntry(record, row.list, row.close, "the list's last entry");
+    if (*row.logged != '\0') {
+      EXPECT_TRUE(WarnedSince(from, std::string("reply record 0 (updatedirtypvpenemyinfo, ST \"3\") of the reply to "
+                                                "a reply: ") + row.logged));
+    } else {
+      EXPECT_FALSE(WarnedSince(from, ""));
+    }
+  }
+  // A picnic tent's seats follow its number.
+  const size_t from = log_lines().size();
+  test_support::ReceiveDataST(game(), "129,1,7.1#a*2#b");
+  EXPECT_TRUE(WarnedSince(from, "the tent's last seat \"2#b\" has no closing '*'; dropped"));
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/battle/dirtyfight/dirty_fight_duel_screen.h"
@@ -31,11 +29,7 @@ using dirtyfight::League;
 
 // The enemy lists are '&'-closed: one cut short loses its last, unclosed entry, which is named.
 void NameUnclosedEnemyList(const DataRecord& record) {
-  const std::string_view list = record.Data;
-  if (list.empty() || list.back() == '&') return;
-  const std::size_t last = list.rfind('&');
-  replies::Damaged(record, fmt::format("the enemy list's last entry \"{}\" has no closing '&'; dropped",
-                                       list.substr(last == std::string_view::npos ? 0 : last + 1).substr(0, 60)));
+  replies::UnclosedEntry(record, record.Data, '&', "the enemy list's last entry");
 }
 
 RecordResult DuelEntry(League league, const DataRecord& record) {

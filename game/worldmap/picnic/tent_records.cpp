@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "game/net/game_manager_access.h"
 #include "game/replies/record_screens.h"
@@ -40,11 +38,7 @@ RecordResult GameManagerWorldmapPart::Record_getPicnicTentInfo(const DataRecord&
     // unclosed seat, which is named.
     const std::size_t dot = record.Data.find('.');
     const std::string_view seats = dot == std::string_view::npos ? std::string_view() : record.Data.substr(dot + 1);
-    if (!seats.empty() && seats.back() != '*') {
-      const std::size_t last = seats.rfind('*');
-      replies::Damaged(record, fmt::format("the tent's last seat \"{}\" has no closing '*'; dropped",
-                                           seats.substr(last == std::string_view::npos ? 0 : last + 1).substr(0, 60)));
-    }
+    replies::UnclosedEntry(record, seats, '*', "the tent's last seat");
     if (!picnic->PicnicTentBuild(record.Data)) return RecordResult::Fail("the tent");
   } else if (record.ST == "2") {
     const bool open = PartOf<ProcessButtonScreensPart>(ControllerOf(*picnic)).HanRiverPicnicTentObj.alive();

@@ -1,32 +1,15 @@
 #pragma once
 // The game stage started as the client starts it and played into the lobby, for the
-// benchmarks that apply a large body there and read what it cost in memory.
+// benchmarks that apply a large body there and read what it cost in memory
+// (support/harness/process_memory.h).
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <string>
-#include <string_view>
 
 #include "engine/core/world.h"
 #include "game/game_statics.h"
 #include "support/harness/stage.h"
 
 namespace bench {
-
-// The resident set ("VmRSS:") or its peak so far ("VmHWM:") in kB.
-inline double StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::string_view(field).size() + 1);
-  }
-  return 0;
-}
-
-// Lets the peak start again from the present resident set.
-inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Runs `body(world, stage)` on a fresh game stage in the lobby, between two resets of the
 // game's statics; false, with the run skipped, when the lobby is not reached.

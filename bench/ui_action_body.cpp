@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "game/net/game_manager_access.h"
 #include "support/harness/observers.h"
+#include "support/harness/process_memory.h"
 #include "support/harness/reply_entry.h"
 #include "support/harness/stage.h"
 
@@ -36,13 +37,14 @@ void BM_UIActionBody(benchmark::State& state) {
   const std::string body = Body(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const bool reached = bench::InLobby(state, [&](eng::World& world, test_support::GameStage& stage) {
-      const double rssBefore = bench::StatusKb("VmRSS:");
+      const long long rssBefore = test_support::ProcessMemory().resident;
       test_support::ScreenSwitchObserver screens;
       const auto t0 = std::chrono::steady_clock::now();
       const ReplyBodyResult applied = test_support::ReceiveDataST(*LiveGameManager(), body);
       test_support::RunFrames(world, [&] { return stage.Settled(); }, 600);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-      state.counters["peak_growth_MB"] = (bench::StatusKb("VmHWM:") - rssBefore) / 1024.0;
+      state.counters["peak_growth_MB"] =
+          static_cast<double>(test_support::ProcessMemory().peak - rssBefore) / (1024.0 * 1024.0);
       state.counters["objects"] = static_cast<double>(world.object_count());
       // The body's records ran: it switched to the lobby.
       if (bench::Check(state, applied != ReplyBodyResult::failed, "the body failed")) {

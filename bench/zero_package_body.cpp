@@ -18,6 +18,7 @@
 #include "game/ui/process_button_screens_part.h"
 #include "game/ui/process_button_access.h"
 #include "localserver/reply_script.h"
+#include "support/harness/process_memory.h"
 #include "support/harness/stage.h"
 
 namespace {
@@ -46,15 +47,15 @@ void BM_ZeroPackageBody(benchmark::State& state) {
   for (auto _ : state) {
     const bool reached = bench::InLobby(state, [&](eng::World& world, test_support::GameStage& stage) {
       stage.peer().add_game_script(DiamondOffers(copies));
-      bench::ResetPeak();
-      const double rssBefore = bench::StatusKb("VmRSS:");
+      test_support::ResetPeakMemory();
+      const long long rssBefore = test_support::ProcessMemory().resident;
       const auto t0 = std::chrono::steady_clock::now();
       ProcessButton& ui = *LiveProcessButton();
       PartOf<ProcessButtonPackagePagesPart>(ui).OpenZeroPackage("1");
       const bool settled = test_support::RunFrames(world, [&] { return stage.Settled(); });
       world.frame(test_support::kFrame);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-      growthMB = (bench::StatusKb("VmHWM:") - rssBefore) / 1024.0;
+      growthMB = static_cast<double>(test_support::ProcessMemory().peak - rssBefore) / (1024.0 * 1024.0);
       state.counters["objects"] = static_cast<double>(world.object_count());
       // The request was answered and its page stands.
       if (bench::Check(state, settled, "the reply was not handled")) {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 namespace rawsock {
 
@@ -72,16 +71,6 @@ int SendHeaderFlood(int fd, const std::string& head, int lines, size_t line_byte
     if (!Send(fd, "X-Pad-" + std::to_string(sent) + ": " + pad + "\r\n")) break;
   }
   return sent;
-}
-
-Memory ProcessMemory() {
-  Memory m;
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) m.resident = std::stoll(line.substr(6)) * 1024;
-    if (line.rfind("VmHWM:", 0) == 0) m.peak = std::stoll(line.substr(6)) * 1024;
-  }
-  return m;
 }
 
 }  // namespace rawsock

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/harness/process_memory.h"
+
 namespace rawsock {
 
 // A connection to 127.0.0.1:port; -1 when it fails.
@@ -24,11 +26,8 @@ bool ClosedByPeer(int fd);
 // answers; how many it sent.
 int SendHeaderFlood(int fd, const std::string& head, int lines, size_t line_bytes);
 
-// This process's resident memory now and at its peak (VmRSS, VmHWM), in bytes; -1 unknown.
-struct Memory {
-  long long resident = -1;
-  long long peak = -1;
-};
-Memory ProcessMemory();
+// The process's memory, beside the connections whose cost the tests bound with it.
+using test_support::Memory;
+using test_support::ProcessMemory;
 
 }  // namespace rawsock

@@ -1,18 +1,14 @@
 #include "support/harness/local_peer.h"
 
-#include <filesystem>
+#include <string_view>
 
 #include "support/harness/failure.h"
 #include "support/harness/services_fixtures.h"
 
+#include "localserver/content_files.h"
 #include "localserver/local_server.h"
 
 namespace test_support {
-namespace {
-
-const std::filesystem::path kContentBuild = std::filesystem::path(GC_BINARY_DIR) / "content" / "out" / "Android";
-
-}  // namespace
 
 LocalPeer::LocalPeer(eng::services::ScriptedHttpClient& http) {
   std::vector<std::string> errors;
@@ -26,9 +22,11 @@ eng::services::ScriptedReply LocalPeer::answer(const eng::services::RecordedRequ
   using eng::services::ScriptedReply;
   const std::string base = kBase;
   if (request.method == eng::services::HttpMethod::Get && request.url.starts_with(kContent)) {
-    const std::filesystem::path file = kContentBuild / request.url.substr(std::string_view(kContent).size());
-    if (file.lexically_normal().string().starts_with(kContentBuild.string()) && std::filesystem::is_regular_file(file))
-      return ScriptedReply::text(read_all(file));
+    // The content server's own resolution: no path leaves the content build.
+    constexpr std::string_view kFolder = "/content/";
+    const auto file = localserver::ResolveContentPath(localserver::LocalServer::DefaultContentDir(),
+                                                      request.url.substr(base.size() + kFolder.size()));
+    if (file) return ScriptedReply::text(read_all(*file));
     return ScriptedReply::failure(eng::services::ErrorKind::NotFound, "no content at " + request.url);
   }
   if (request.method != eng::services::HttpMethod::Post || !request.url.starts_with(base)) {

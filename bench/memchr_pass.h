@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include <time.h>
-
 #include <benchmark/benchmark.h>
+
+#include "bench/support/cpu_time.h"
 
 namespace bench {
 
@@ -21,13 +21,6 @@ inline size_t MemchrPass(std::string_view text, char sep) {
     p = static_cast<const char*>(hit) + 1;
   }
   return hits;
-}
-
-// This thread's CPU time in seconds: on a loaded machine the wall time counts the waits for a core.
-inline double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Times `work` and a memchr pass over the bytes it reads in turn in every iteration, so both see

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <string>
 
 #include "bench/first_run.h"
+#include "bench/support/cpu_time.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/game_data_manager.h"
@@ -22,11 +22,7 @@
 
 namespace {
 
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::ThreadCpuSeconds;
 
 // Minor page faults of this thread so far: first touches of fresh memory.
 double ThreadPageFaults() {

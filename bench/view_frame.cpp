@@ -9,7 +9,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
-#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +20,7 @@
 
 #include "app/view/view_server.h"
 #include "bench/support/checks.h"
+#include "bench/support/cpu_time.h"
 #include "engine/core/cover.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -32,11 +32,7 @@
 
 namespace {
 
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::ThreadCpuSeconds;
 
 // The lobby, with a counter label of the bench's own that a button of its own bumps.
 struct Lobby {
